@@ -1,0 +1,53 @@
+#include <dlfcn.h>
+#include <execinfo.h>
+
+#include <cstring>
+
+#include "stack_capture.h"
+
+#if defined(__linux__)
+#include <elf.h>
+#include <link.h>
+#endif
+
+namespace {
+
+// Load address of the executable itself, found through a function that lives in it.
+const void* ExecutableBase() {
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&CaptureCallSites), &info) == 0) return nullptr;
+    return info.dli_fbase;
+}
+
+// A position-independent executable is addressed by offset; a fixed-address one by the
+// address itself, which is what addr2line expects for each.
+std::uintptr_t Relocation(const void* base) {
+#if defined(__linux__)
+    const auto* header = static_cast<const ElfW(Ehdr)*>(base);
+    if (header->e_type != ET_DYN) return 0;
+#endif
+    return reinterpret_cast<std::uintptr_t>(base);
+}
+
+}  // namespace
+
+__attribute__((noinline)) std::size_t CaptureCallSites(std::uintptr_t* offsets,
+                                                        std::size_t capacity) {
+    constexpr int Depth = 64;
+    // Our own frame and the raising function's come first.
+    constexpr int Skipped = 2;
+    void* returns[Depth];
+    const int depth = backtrace(returns, Depth);
+    const void* base = ExecutableBase();
+    if (base == nullptr) return 0;
+    const std::uintptr_t relocation = Relocation(base);
+
+    std::size_t count = 0;
+    for (int i = Skipped; i < depth && count < capacity; ++i) {
+        Dl_info info{};
+        if (dladdr(returns[i], &info) == 0 || info.dli_fbase != base) continue;
+        // A return address points past its call; one byte back lies inside the call itself.
+        offsets[count++] = reinterpret_cast<std::uintptr_t>(returns[i]) - 1 - relocation;
+    }
+    return count;
+}

@@ -1,0 +1,109 @@
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <optional>
+
+#include "console_input.h"
+#include "io_error.h"
+#include "key_decoder.h"
+#include "terminal_mode_posix.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Key events decoded from standard input: a terminal in raw mode, or a pipe or file whose
+// bytes are read the same way so a script can drive the viewer.
+class TerminalInput final : public ConsoleInput, public ConsoleEventSource {
+public:
+    TerminalInput(std::function<void()> onResume, InputObserver onBytes)
+        : onResume_(std::move(onResume)), onBytes_(std::move(onBytes)) {
+        if (isatty(STDIN_FILENO) == 1) mode_.emplace(STDIN_FILENO);
+    }
+
+    ConsoleEventSource& Events() override { return *this; }
+
+    bool TakeEvent(ConsoleEvent& event) override {
+        DecodeBuffered();
+        if (!decoder_.HasEvents() && !ended_ && Poll(0) > 0) ReadInput();
+        DecodeBuffered();
+        if (!decoder_.HasEvents()) ExpireIfDue();
+        return decoder_.TakeEvent(event);
+    }
+
+    bool WaitForEvents() override {
+        while (!decoder_.HasEvents() && begin_ == end_) {
+            if (ended_) return false;
+            const int ready = Poll(WaitMilliseconds());
+            if (ready == 0) decoder_.Expire();
+            if (ready > 0) ReadInput();
+        }
+        return true;
+    }
+
+private:
+    // Feeds buffered bytes until they yield an event, so the decoder's queue stays short.
+    void DecodeBuffered() {
+        while (!decoder_.HasEvents() && begin_ < end_) decoder_.Feed(buffer_[begin_++]);
+    }
+
+    void ExpireIfDue() {
+        const auto timeout = decoder_.PendingTimeout();
+        if (timeout && Clock::now() - lastByte_ >= *timeout) decoder_.Expire();
+    }
+
+    // -1 waits without end: with nothing pending, only a key (or a resume) can end the wait.
+    int WaitMilliseconds() const {
+        const auto timeout = decoder_.PendingTimeout();
+        if (!timeout) return -1;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(lastByte_ + *timeout -
+                                                                       Clock::now());
+        return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+    }
+
+    // Waits for input (or a resume) up to `milliseconds`; > 0 when input can be read.
+    int Poll(int milliseconds) {
+        pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {RawTerminalMode::ResumeNotifier(), POLLIN, 0}};
+        const nfds_t count = mode_ && fds[1].fd >= 0 ? 2 : 1;
+        const int ready = poll(fds, count, milliseconds);
+        if (ready < 0 && errno != EINTR) RaiseSystemError(errno);
+        if (mode_ && RawTerminalMode::TakeResume()) onResume_();
+        if (ready <= 0) return ready < 0 ? -1 : 0;
+        return fds[0].revents != 0 ? 1 : -1;
+    }
+
+    void ReadInput() {
+        const ssize_t got = read(STDIN_FILENO, buffer_, sizeof buffer_);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN)) return;
+        if (got < 0 && errno != EIO) RaiseSystemError(errno);
+        if (got <= 0) {
+            // End of a pipe or file, or a terminal that hung up.
+            ended_ = true;
+            decoder_.EndOfInput();
+            return;
+        }
+        begin_ = 0;
+        end_ = static_cast<std::size_t>(got);
+        if (onBytes_) onBytes_(std::span<const std::uint8_t>(buffer_, end_));
+        lastByte_ = Clock::now();
+    }
+
+    std::optional<RawTerminalMode> mode_;
+    std::function<void()> onResume_;
+    InputObserver onBytes_;
+    KeyDecoder decoder_;
+    std::uint8_t buffer_[256] = {};
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
+    bool ended_ = false;
+    Clock::time_point lastByte_ = Clock::now();
+};
+
+}  // namespace
+
+std::unique_ptr<ConsoleInput> OpenConsoleInput(std::function<void()> onResume,
+                                               InputObserver onBytes) {
+    return std::make_unique<TerminalInput>(std::move(onResume), std::move(onBytes));
+}

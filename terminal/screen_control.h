@@ -1,0 +1,24 @@
+// Colour, cursor and clearing by ANSI escape sequences. Each operation appends its bytes to
+// the screen being built; the screen is written out in one piece by the output writer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Classic PC text-mode colour numbers.
+inline constexpr std::uint8_t Blue = 1;
+inline constexpr std::uint8_t Green = 2;
+inline constexpr std::uint8_t Yellow = 14;
+inline constexpr std::uint8_t White = 15;
+
+// Colours 0..15; any other number appends nothing and leaves the colour as it was.
+void SetTextColor(std::string& screen, std::uint8_t color);
+// 1-based; the sequence names the row first.
+void MoveCursor(std::string& screen, std::uint8_t column, std::uint8_t row);
+// Clears the whole screen and homes the cursor.
+void ClearScreen(std::string& screen);
+void ClearToLineEnd(std::string& screen);
+// Appends `value` in decimal, no padding.
+void AppendDecimal(std::string& screen, unsigned value);
+
+inline constexpr std::string_view LineBreak = "\r\n";

@@ -1,0 +1,70 @@
+#include "text_encoding.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+TEST(IsShiftJisCodeset, KnowsTheNamesInAnySpelling) {
+    for (const char* name : {"Shift_JIS", "SHIFT-JIS", "shiftjis", "SJIS", "sjis", "CP932",
+                             "cp-932", "Windows-31J", "WINDOWS31J", "MS_Kanji"}) {
+        EXPECT_TRUE(IsShiftJisCodeset(name)) << name;
+    }
+    for (const char* name : {"UTF-8", "EUC-JP", "ISO-2022-JP", "", "ANSI_X3.4-1968", "C"}) {
+        EXPECT_FALSE(IsShiftJisCodeset(name)) << name;
+    }
+}
+
+TEST(CodesetOfLocaleName, TakesThePartBetweenDotAndModifier) {
+    EXPECT_EQ(CodesetOfLocaleName("ja_JP.SJIS"), "SJIS");
+    EXPECT_EQ(CodesetOfLocaleName("ja_JP.Shift_JIS@cjk"), "Shift_JIS");
+    EXPECT_EQ(CodesetOfLocaleName("ja_JP"), "");
+    EXPECT_EQ(CodesetOfLocaleName("C"), "");
+    EXPECT_EQ(CodesetOfLocaleName("C.UTF-8"), "UTF-8");
+}
+
+class LocaleEnvironment : public testing::Test {
+protected:
+    void TearDown() override {
+        for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) unsetenv(name);
+    }
+    static void Set(const char* all, const char* ctype, const char* lang) {
+        const std::pair<const char*, const char*> values[] = {
+            {"LC_ALL", all}, {"LC_CTYPE", ctype}, {"LANG", lang}};
+        for (const auto& [name, value] : values) {
+            if (value == nullptr) {
+                unsetenv(name);
+            } else {
+                setenv(name, value, 1);
+            }
+        }
+    }
+};
+
+TEST_F(LocaleEnvironment, UsualPrecedenceAndUninstalledLocalesBySuffix) {
+    Set("ja_JP.SJIS", "C.UTF-8", "C.UTF-8");
+    EXPECT_EQ(ChooseOutputCharset(), OutputCharset::ShiftJis);
+    Set(nullptr, "ja_JP.CP932", "C.UTF-8");
+    EXPECT_EQ(ChooseOutputCharset(), OutputCharset::ShiftJis);
+    Set("", "", "ja_JP.Shift_JIS");
+    EXPECT_EQ(ChooseOutputCharset(), OutputCharset::ShiftJis);
+    Set("C.UTF-8", "ja_JP.SJIS", nullptr);
+    EXPECT_EQ(ChooseOutputCharset(), OutputCharset::Utf8);
+    Set(nullptr, nullptr, nullptr);
+    EXPECT_EQ(ChooseOutputCharset(), OutputCharset::Utf8);
+    Set("ja_JP.eucJP", nullptr, nullptr);
+    EXPECT_EQ(ChooseOutputCharset(), OutputCharset::Utf8);
+}
+
+TEST(EncodeText, ShiftJisPassesThroughAndUtf8KeepsTheCharacters) {
+    const std::string spring = "\x8F\x74";          // 春
+    const std::string mixed = "Enter\x82\xC5\x8F\x49\x97\xB9";  // Enterで終了
+    EXPECT_EQ(EncodeText(spring, OutputCharset::ShiftJis), spring);
+    EXPECT_EQ(EncodeText(spring, OutputCharset::Utf8), "春");
+    EXPECT_EQ(EncodeText(mixed, OutputCharset::Utf8), "Enterで終了");
+    EXPECT_EQ(EncodeText("  \x94\x5C\x93\x6F", OutputCharset::Utf8), "  能登");
+    EXPECT_EQ(EncodeText("a\\b~", OutputCharset::Utf8), "a\\b~");
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+// The real turnview binary run through pipes: what it writes, what it reports, how it ends.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "history_fixture.h"
+#include "process.h"
+
+namespace {
+
+const std::string Turnview = TURNVIEW_BINARY;
+const std::string White = "\x1B[97m";
+
+const std::string InstructionUtf8 =
+    "\x1B[97m\x1B[2J\x1B[1;1H"
+    "コマンドラインに TURN.BIN のパスを指定せよ。\r\n"
+    "\r\n"
+    "\x1B[32mEnterで終了\r\n";
+
+const std::string InstructionShiftJis =
+    "\x1B[97m\x1B[2J\x1B[1;1H"
+    "\x83\x52\x83\x7D\x83\x93\x83\x68\x83\x89\x83\x43\x83\x93\x82\xC9 TURN.BIN "
+    "\x82\xCC\x83\x70\x83\x58\x82\xF0\x8E\x77\x92\xE8\x82\xB9\x82\xE6\x81\x42\r\n"
+    "\r\n"
+    "\x1B[32mEnter\x82\xC5\x8F\x49\x97\xB9\r\n";
+
+ProcessResult RunTurnview(std::vector<std::string> arguments, ProcessOptions options = {}) {
+    arguments.insert(arguments.begin(), Turnview);
+    return RunProcess(arguments, options);
+}
+
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+TEST(InstructionScreen, NoOrAnEmptyArgumentShowsItAndWaitsForEnter) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{}, std::vector<std::string>{""}}) {
+        const ProcessResult result = RunTurnview(arguments, {.input = "\n"});
+        EXPECT_EQ(result.exitStatus, 0);
+        EXPECT_EQ(result.out, InstructionUtf8);
+        EXPECT_EQ(result.err, "");
+    }
+}
+
+TEST(InstructionScreen, ShiftJisLocalesGetTheTextsAsTheyStand) {
+    for (const char* locale : {"ja_JP.SJIS", "ja_JP.Shift_JIS", "ja_JP.cp932"}) {
+        const ProcessResult result = RunTurnview({}, {.input = "\n", .env = {{"LC_ALL", locale}}});
+        EXPECT_EQ(result.out, InstructionShiftJis) << locale;
+    }
+    const ProcessResult byLang =
+        RunTurnview({}, {.input = "\n", .env = {{"LC_ALL", ""}, {"LANG", "ja_JP.SJIS"}}});
+    EXPECT_EQ(byLang.out, InstructionShiftJis);
+}
+
+TEST(InstructionScreen, EndOfInputEndsNormallyAndAClosedInputIsReported) {
+    const ProcessResult atEnd = RunTurnview({});
+    EXPECT_EQ(atEnd.exitStatus, 0);
+    EXPECT_EQ(atEnd.out, InstructionUtf8);
+    const ProcessResult closed = RunTurnview({}, {.closeInput = true});
+    EXPECT_EQ(closed.exitStatus, 217);
+    EXPECT_NE(closed.err.find("EInOutError: Invalid file handle\n"), std::string::npos);
+}
+
+// The report's exact shape, with its addresses as they came.
+void ExpectReport(const ProcessResult& result, const std::string& message) {
+    EXPECT_EQ(result.exitStatus, 217);
+    const std::regex shape(
+        "An unhandled exception occurred at \\$([0-9A-F]{8,}):\n"
+        "EInOutError: " + message + "\n"
+        "  \\$\\1\n"
+        "(  \\$[0-9A-F]{8,}\n)*"
+        "\n");
+    EXPECT_TRUE(std::regex_match(result.err, shape)) << result.err;
+}
+
+TEST(FailureReport, LoadFailuresWriteOnlyTheStartColour) {
+    TempDir dir;
+    const std::string shortFile = dir.Write("short.bin", std::vector<std::uint8_t>(6263));
+    const std::pair<std::string, std::string> cases[] = {
+        {dir.Path() + "/missing.bin", "File not found"},
+        {dir.Path() + "/nowhere/TURN.BIN", "Invalid filename"},
+        {dir.Path(), "Access denied"},
+        {shortFile, "Read past end of file"},
+    };
+    for (const auto& [path, message] : cases) {
+        SCOPED_TRACE(path);
+        const ProcessResult result = RunTurnview({path});
+        ExpectReport(result, message);
+        EXPECT_EQ(result.out, White);
+    }
+}
+
+TEST(FailureReport, WriteFailuresAreReportedNotSilent) {
+    ExpectReport(RunTurnview({DEMO_HISTORY}, {.stdoutTarget = StdoutTarget::DevFull}), "Disk Full");
+    ExpectReport(RunTurnview({}, {.stdoutTarget = StdoutTarget::Closed}), "Invalid file handle");
+    const ProcessResult broken =
+        RunTurnview({DEMO_HISTORY}, {.input = "\x1B", .stdoutTarget = StdoutTarget::BrokenPipe});
+    EXPECT_EQ(broken.signal, 0);
+    ExpectReport(broken, "Unknown Run-Time error : 032");
+}
+
+TEST(FailureReport, TheFirstAddressResolvesToOurSource) {
+    const ProcessResult result = RunTurnview({"/nonexistent/dir/TURN.BIN"});
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(result.err, match, std::regex("\\$([0-9A-F]+):")));
+    const ProcessResult where = RunProcess({"/usr/bin/addr2line", "-e", Turnview, match[1]});
+    EXPECT_TRUE(std::regex_search(where.out, std::regex("turnrecord/\\w+\\.cpp:[0-9]+")))
+        << where.out;
+}
+
+TEST(PipedReplay, KeyBytesInScreenBytesOut) {
+    const ProcessResult result = RunTurnview({DEMO_HISTORY, "ignored second argument"}, {.input = "   \x1B"});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.err, "");
+    const std::string start = White + "\x1B[2J\x1B[1;1H";
+    EXPECT_EQ(result.out.substr(0, start.size()), start);
+    // One clear, then four screens: spring to winter 1551.
+    EXPECT_EQ(Count(result.out, "\x1B[2J"), 1U);
+    EXPECT_EQ(Count(result.out, "\x1B[1;1H"), 5U);
+    const std::size_t lastScreen = result.out.rfind("\x1B[1;1H");
+    const std::string winter = "\x1B[1;1H1551年  冬\r\n";
+    EXPECT_EQ(result.out.compare(lastScreen, winter.size(), winter), 0);
+    EXPECT_EQ(result.out.substr(result.out.size() - 5), White);
+    EXPECT_EQ(Count(result.out, "\a"), 0U);  // no bell into a pipe
+}
+
+TEST(PipedReplay, EndOfInputEndsLikeEsc) {
+    const ProcessResult result = RunTurnview({DEMO_HISTORY}, {.input = "  "});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(Count(result.out, "\x1B[1;1H"), 4U);
+}
+
+TEST(PipedReplay, APathWithSpacesIsUsedWhole) {
+    TempDir dir;
+    HistoryImage image;
+    image.RecordTurns(3);
+    const std::string path = dir.Write("my history.bin", image.bytes);
+    const ProcessResult result = RunTurnview({path}, {.input = "\x1B"});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_NE(result.out.find("1551年  春"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+// A terminal emulator (libvterm) fed with a program's output: the screen as a user sees it,
+// its text, colours, cursor and bells.
+#pragma once
+
+#include <string>
+#include <utility>
+
+struct VTerm;
+
+class VirtualScreen {
+public:
+    static constexpr int Rows = 25;
+    static constexpr int Columns = 80;
+
+    VirtualScreen();
+    ~VirtualScreen();
+    VirtualScreen(const VirtualScreen&) = delete;
+    VirtualScreen& operator=(const VirtualScreen&) = delete;
+
+    void Feed(const std::string& utf8Bytes);
+
+    // Row `row` (0-based) as UTF-8, trailing blanks removed.
+    std::string RowText(int row) const;
+    // The palette index of the cell's foreground colour; -1 for the default colour.
+    int ForegroundIndex(int row, int column) const;
+    bool Bold(int row, int column) const;
+    std::pair<int, int> Cursor() const;  // row, column, 0-based
+    int Bells() const { return bells_; }
+
+private:
+    VTerm* vterm_ = nullptr;
+    int bells_ = 0;
+};
+
+// Palette indexes of the colours the viewer uses, as a VT terminal numbers them.
+inline constexpr int PaletteBlue = 4;
+inline constexpr int PaletteGreen = 2;
+inline constexpr int PaletteBrightYellow = 11;
+inline constexpr int PaletteBrightWhite = 15;

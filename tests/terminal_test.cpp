@@ -1,0 +1,167 @@
+// The real turnview binary in a pseudo-terminal, seen through a terminal emulator: the keys a
+// user presses, the screen and bell they get, and the terminal they are given back.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <thread>
+
+#include "history_fixture.h"
+#include "terminal_session.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string Turnview = TURNVIEW_BINARY;
+
+bool SameMode(const termios& a, const termios& b) {
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_lflag == b.c_lflag &&
+           a.c_cflag == b.c_cflag && a.c_cc[VMIN] == b.c_cc[VMIN] && a.c_cc[VTIME] == b.c_cc[VTIME];
+}
+
+class ViewerInTerminal : public testing::Test {
+protected:
+    void Start(const std::string& path) {
+        session_ = std::make_unique<TerminalSession>(std::vector<std::string>{Turnview, path});
+        before_ = session_->Mode();
+        ASSERT_TRUE(ShowsDate("1551年  春"));
+        // Raw input is on once the first screen is up and the program waits for a key.
+        ASSERT_TRUE(session_->WaitUntil([&] { return !(session_->Mode().c_lflag & ICANON); }));
+    }
+    bool ShowsDate(const std::string& date) {
+        return session_->WaitUntil([&] { return Screen().RowText(0) == date; });
+    }
+    const VirtualScreen& Screen() const { return session_->Screen(); }
+    std::string Demo(std::size_t recordedTurns) {
+        HistoryImage image;
+        image.RecordTurns(recordedTurns);
+        for (std::uint8_t p = 0; p < ProvinceCount; ++p) image.SetState(1551, 0, p, p % 3);
+        image.SetKokudaka(0, 1234);
+        return dir_.Write("TURN.BIN", image.bytes);
+    }
+    void ExpectEndedBy(int signal) {
+        const std::optional<int> status = session_->WaitForExit();
+        ASSERT_TRUE(status.has_value());
+        EXPECT_TRUE(WIFSIGNALED(*status));
+        EXPECT_EQ(WTERMSIG(*status), signal);
+        EXPECT_TRUE(SameMode(session_->Mode(), before_));
+    }
+
+    TempDir dir_;
+    std::unique_ptr<TerminalSession> session_;
+    termios before_{};
+};
+
+TEST_F(ViewerInTerminal, StepsWithSpaceAndBackspaceAndLeavesOnEsc) {
+    Start(DEMO_HISTORY);
+    EXPECT_EQ(Screen().RowText(18), "次:SP  前:BS  終:ESC");
+    EXPECT_EQ(Screen().ForegroundIndex(18, 0), PaletteGreen);
+    EXPECT_EQ(Screen().Cursor(), std::make_pair(19, 0));
+
+    session_->Send(" ");
+    EXPECT_TRUE(ShowsDate("1551年  夏"));
+    session_->Send("  ");
+    EXPECT_TRUE(ShowsDate("1551年  冬"));
+    session_->Send(" ");
+    EXPECT_TRUE(ShowsDate("1552年  春"));
+    session_->Send("\x7F");  // what the Backspace key sends
+    EXPECT_TRUE(ShowsDate("1551年  冬"));
+    const std::string winterGrid = Screen().RowText(5);
+
+    session_->Send("\x1B");
+    const std::optional<int> status = session_->WaitForExit();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(WIFEXITED(*status));
+    EXPECT_EQ(WEXITSTATUS(*status), 0);
+    EXPECT_TRUE(SameMode(session_->Mode(), before_));
+    // The last screen stays as it was drawn.
+    EXPECT_EQ(Screen().RowText(0), "1551年  冬");
+    EXPECT_EQ(Screen().RowText(5), winterGrid);
+    EXPECT_EQ(Screen().Cursor(), std::make_pair(19, 0));
+}
+
+TEST_F(ViewerInTerminal, BellsAtEitherEnd) {
+    Start(Demo(2));
+    EXPECT_EQ(Screen().Bells(), 0);
+    session_->Send("\x7F");
+    EXPECT_TRUE(session_->WaitUntil([&] { return Screen().Bells() == 1; }));
+    session_->Send(" ");
+    EXPECT_TRUE(ShowsDate("1551年  夏"));
+    session_->Send(" ");
+    EXPECT_TRUE(session_->WaitUntil([&] { return Screen().Bells() == 2; }));
+    EXPECT_EQ(Screen().RowText(0), "1551年  夏");
+}
+
+TEST_F(ViewerInTerminal, ColoursOfTheProvinceStates) {
+    Start(Demo(2));
+    EXPECT_EQ(Screen().RowText(2), "石高 : 123万石    大名の中での順位 : 1");
+    EXPECT_EQ(Screen().ForegroundIndex(5, 4), PaletteBlue);          // state 0
+    EXPECT_EQ(Screen().ForegroundIndex(5, 12), PaletteBrightYellow);  // state 1
+    EXPECT_EQ(Screen().ForegroundIndex(5, 20), PaletteBrightWhite);  // state 2
+}
+
+TEST_F(ViewerInTerminal, ArrowKeysOnlyRedrawEvenWhenTheirBytesArriveApart) {
+    Start(DEMO_HISTORY);
+    const std::size_t drawn = session_->Output().size();
+    session_->Send("\x1B[A");
+    EXPECT_TRUE(session_->WaitUntil([&] { return session_->Output().size() > drawn; }));
+    session_->Send("\x1B[");
+    std::this_thread::sleep_for(10ms);
+    session_->Send("B");
+    session_->Send("\x1BOP");  // F1
+    session_->Settle(300ms);
+    EXPECT_FALSE(session_->WaitForExit(100ms).has_value()) << "an arrow key quit the viewer";
+    EXPECT_EQ(Screen().RowText(0), "1551年  春");
+    // Then Space still steps: nothing was left half-read.
+    session_->Send(" ");
+    EXPECT_TRUE(ShowsDate("1551年  夏"));
+}
+
+TEST_F(ViewerInTerminal, AltDStepsAsItsSecondCodeIsSpace) {
+    Start(DEMO_HISTORY);
+    session_->Send("\x1B" "d");
+    EXPECT_TRUE(ShowsDate("1551年  夏"));
+}
+
+TEST_F(ViewerInTerminal, TerminalIsGivenBackAfterEndingSignals) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+        SCOPED_TRACE(signal);
+        Start(DEMO_HISTORY);
+        kill(session_->Pid(), signal);
+        ExpectEndedBy(signal);
+    }
+}
+
+TEST_F(ViewerInTerminal, CtrlCInterrupts) {
+    Start(DEMO_HISTORY);
+    session_->Send("\x03");
+    ExpectEndedBy(SIGINT);
+}
+
+TEST_F(ViewerInTerminal, TerminalIsGivenBackAfterAFailureReport) {
+    // Standard output goes to a pipe that closes while the viewer waits for a key.
+    int screens[2];
+    ASSERT_EQ(pipe(screens), 0);
+    // Only the writing end may reach the viewer, or the pipe would never break.
+    fcntl(screens[0], F_SETFD, FD_CLOEXEC);
+    const std::string shell = "exec " + Turnview + " " + std::string(DEMO_HISTORY) + " >&" +
+                              std::to_string(screens[1]);
+    session_ = std::make_unique<TerminalSession>(std::vector<std::string>{"/bin/sh", "-c", shell});
+    close(screens[1]);
+    before_ = session_->Mode();
+    char buffer[4096];
+    ASSERT_GT(read(screens[0], buffer, sizeof buffer), 0);
+    ASSERT_TRUE(session_->WaitUntil([&] { return !(session_->Mode().c_lflag & ICANON); }));
+    close(screens[0]);
+    session_->Send(" ");
+    const std::optional<int> status = session_->WaitForExit();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(WEXITSTATUS(*status), 217);
+    EXPECT_TRUE(SameMode(session_->Mode(), before_));
+    EXPECT_NE(session_->Output().find("EInOutError: Unknown Run-Time error : 032"),
+              std::string::npos);
+}
+
+}  // namespace

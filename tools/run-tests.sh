@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs what the tests need (when missing), then builds and runs every test twice: in the
+# default build and in one with AddressSanitizer and UndefinedBehaviorSanitizer. Ends with a
+# short fuzzing run of the key decoder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(cmake make g++ clang libgtest-dev libgmock-dev libvterm-dev pkg-config tmux
+          binutils libclang-rt-14-dev)
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+        missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    sudo_cmd=""
+    [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
+    $sudo_cmd apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+
+jobs=$(nproc)
+cmake -S . -B build
+cmake --build build -j "$jobs"
+ctest --test-dir build -j "$jobs" --output-on-failure
+
+cmake -S . -B build-sanitize -DTURNVIEW_SANITIZE=ON
+cmake --build build-sanitize -j "$jobs"
+ctest --test-dir build-sanitize -j "$jobs" --output-on-failure
+
+cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DTURNVIEW_FUZZ=ON \
+    -DTURNVIEW_TESTS=OFF
+cmake --build build-fuzz -j "$jobs" --target key_input_fuzz
+seeds=build-fuzz/seeds
+mkdir -p build-fuzz/corpus "$seeds"
+i=0
+for seed in ' \x7f\x1b' '\x1b[A\x1b[1;5A\x1bOP' '\x1b\x1b[B\x1b\xfe\x1b[' '\x1b[15;2~\x1b[[A' \
+            '\x1b[M !!\x1b[<0;1;2M' '\x1bd\x1b]\x1b[Z' '\x1b[200~x\x1b[201~' '\x1b[2$\x1bOa'; do
+    printf "$seed" > "$seeds/seed$((i += 1))"
+done
+build-fuzz/key_input_fuzz -max_total_time=20 -max_len=256 -timeout=5 build-fuzz/corpus "$seeds"

@@ -1,0 +1,11 @@
+// The 67 provinces' names in the order of the province-state rows: each a 6-byte Shift-JIS
+// field six columns wide (two spaces and two kanji, or a direction kanji and two kanji).
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+inline constexpr std::size_t ProvinceNameBytes = 6;
+
+// The name field of `province` (0..66), exactly ProvinceNameBytes bytes of Shift-JIS.
+std::string_view ProvinceName(std::uint8_t province);

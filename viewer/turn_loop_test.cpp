@@ -1,0 +1,111 @@
+#include "turn_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <vector>
+
+#include "history_fixture.h"
+
+namespace {
+
+constexpr std::uint8_t Space = SpaceKey;
+constexpr std::uint8_t Back = BackspaceKey;
+constexpr std::uint8_t Esc = EscapeKeyCode;
+
+struct Turn {
+    std::uint16_t year;
+    std::uint8_t season;
+    bool operator==(const Turn&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Turn& turn) {
+    return out << turn.year << "/" << int(turn.season);
+}
+
+// Runs the loop over scripted key codes and records what each pass drew and every beep.
+struct Replay {
+    std::vector<Turn> drawn;
+    int beeps = 0;
+    ViewerState state;
+
+    Replay(std::size_t recordedTurns, std::vector<std::uint8_t> keys) {
+        HistoryImage image;
+        image.RecordTurns(recordedTurns);
+        std::uint8_t bytes[TurnRecordFileBytes];
+        std::copy(image.bytes.begin(), image.bytes.end(), bytes);
+        const TurnRecord record = DecodeTurnRecord(bytes);
+        const ProgramTexts texts = MakeProgramTexts(OutputCharset::Utf8);
+        std::deque<std::uint8_t> script(keys.begin(), keys.end());
+        state = StartViewerState(record);
+        const ViewerPorts ports{
+            [&](std::string_view) { drawn.push_back({state.Year, state.Season}); },
+            [&]() -> std::optional<std::uint8_t> {
+                if (script.empty()) return std::nullopt;
+                const std::uint8_t key = script.front();
+                script.pop_front();
+                return key;
+            },
+            [&] { ++beeps; }};
+        RunViewerLoop(state, record, texts, ports);
+    }
+    Turn last() const { return drawn.back(); }
+};
+
+std::vector<std::uint8_t> Repeat(std::uint8_t key, std::size_t count) {
+    return std::vector<std::uint8_t>(count, key);
+}
+
+std::vector<std::uint8_t> Then(std::vector<std::uint8_t> keys, std::vector<std::uint8_t> more) {
+    keys.insert(keys.end(), more.begin(), more.end());
+    return keys;
+}
+
+TEST(TurnLoop, NoOrOneRecordedTurnOnlyBeeps) {
+    for (const std::size_t recorded : {0, 1}) {
+        const Replay replay(recorded, {Space, Back, Esc});
+        EXPECT_EQ(replay.drawn, (std::vector<Turn>{{1551, 0}, {1551, 0}, {1551, 0}})) << recorded;
+        EXPECT_EQ(replay.beeps, 2);
+    }
+}
+
+TEST(TurnLoop, FiveRecordedTurns) {
+    const Replay replay(5, Then(Repeat(Space, 5), {Back, Esc}));
+    EXPECT_EQ(replay.drawn, (std::vector<Turn>{{1551, 0}, {1551, 1}, {1551, 2}, {1551, 3},
+                                               {1552, 0}, {1552, 0}, {1551, 3}}));
+    EXPECT_EQ(replay.beeps, 1);
+    EXPECT_EQ(replay.state.Turn, 4);
+}
+
+TEST(TurnLoop, AllTurnsRecordedReachesWinterOfTheLastYear) {
+    const Replay replay(288, Then(Repeat(Space, 288), {Esc}));
+    EXPECT_EQ(replay.drawn[287], (Turn{1622, 3}));
+    EXPECT_EQ(replay.last(), (Turn{1622, 3}));
+    EXPECT_EQ(replay.beeps, 1);
+    EXPECT_EQ(replay.state.Turn, 288);
+}
+
+TEST(TurnLoop, BackspaceOnTheFirstTurnBeepsAndStays) {
+    const Replay replay(10, {Back, Back, Esc});
+    EXPECT_EQ(replay.last(), (Turn{1551, 0}));
+    EXPECT_EQ(replay.beeps, 2);
+}
+
+TEST(TurnLoop, OtherKeysOnlyRedraw) {
+    // Letters, digits, Enter, and an arrow key's two codes: each draws the same screen again.
+    const Replay replay(10, {'a', '7', 13, 0, 72, Esc});
+    EXPECT_EQ(replay.drawn, std::vector<Turn>(6, Turn{1551, 0}));
+    EXPECT_EQ(replay.beeps, 0);
+}
+
+TEST(TurnLoop, ASpecialKeyWhoseSecondCodeIsSpaceSteps) {
+    const Replay replay(10, {0, 32, Esc});  // left Alt with D
+    EXPECT_EQ(replay.drawn, (std::vector<Turn>{{1551, 0}, {1551, 0}, {1551, 1}}));
+}
+
+TEST(TurnLoop, EscAndTheEndOfInputLeaveWithoutAnotherDrawing) {
+    EXPECT_EQ(Replay(10, {Space, Esc, Space}).drawn.size(), 2U);
+    EXPECT_EQ(Replay(10, {Space, Space}).drawn.size(), 3U);
+}
+
+}  // namespace
