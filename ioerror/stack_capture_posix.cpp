@@ -43,9 +43,12 @@ __attribute__((noinline)) std::size_t CaptureCallSites(std::uintptr_t* offsets,
     const std::uintptr_t relocation = Relocation(base);
 
     std::size_t count = 0;
-    for (int i = Skipped; i < depth && count < capacity; ++i) {
+    int skipped = 0;
+    for (int i = 0; i < depth && count < capacity; ++i) {
         Dl_info info{};
         if (dladdr(returns[i], &info) == 0 || info.dli_fbase != base) continue;
+        // Counted among our own frames only: a sanitizer may add frames of its own in front.
+        if (skipped++ < Skipped) continue;
         // A return address points past its call; one byte back lies inside the call itself.
         offsets[count++] = reinterpret_cast<std::uintptr_t>(returns[i]) - 1 - relocation;
     }

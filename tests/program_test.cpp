@@ -1,7 +1,7 @@
 // The real turnview binary run through pipes: what it writes, what it reports, how it ends.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <sstream>
 
 #include "history_fixture.h"
 #include "process.h"
@@ -66,16 +66,35 @@ TEST(InstructionScreen, EndOfInputEndsNormallyAndAClosedInputIsReported) {
     EXPECT_NE(closed.err.find("EInOutError: Invalid file handle\n"), std::string::npos);
 }
 
-// The report's exact shape, with its addresses as they came.
+bool IsCodeAddress(const std::string& text) {
+    return text.size() >= 9 && text[0] == '$' &&
+           text.find_first_not_of("0123456789ABCDEF", 1) == std::string::npos;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The report's exact shape: where, what, the call stack from the same address, an empty line.
 void ExpectReport(const ProcessResult& result, const std::string& message) {
     EXPECT_EQ(result.exitStatus, 217);
-    const std::regex shape(
-        "An unhandled exception occurred at \\$([0-9A-F]{8,}):\n"
-        "EInOutError: " + message + "\n"
-        "  \\$\\1\n"
-        "(  \\$[0-9A-F]{8,}\n)*"
-        "\n");
-    EXPECT_TRUE(std::regex_match(result.err, shape)) << result.err;
+    const std::string opening = "An unhandled exception occurred at ";
+    const std::vector<std::string> lines = Lines(result.err);
+    ASSERT_GE(lines.size(), 4U) << result.err;
+    ASSERT_EQ(lines[0].rfind(opening, 0), 0U) << result.err;
+    const std::string where = lines[0].substr(opening.size(), lines[0].size() - opening.size() - 1);
+    EXPECT_TRUE(IsCodeAddress(where)) << where;
+    EXPECT_EQ(lines[0].back(), ':');
+    EXPECT_EQ(lines[1], "EInOutError: " + message);
+    EXPECT_EQ(lines[2], "  " + where);
+    for (std::size_t i = 3; i + 1 < lines.size(); ++i) {
+        EXPECT_TRUE(lines[i].rfind("  ", 0) == 0 && IsCodeAddress(lines[i].substr(2))) << lines[i];
+    }
+    EXPECT_EQ(lines.back(), "");
+    EXPECT_EQ(result.err.back(), '\n');
 }
 
 TEST(FailureReport, LoadFailuresWriteOnlyTheStartColour) {
@@ -106,11 +125,13 @@ TEST(FailureReport, WriteFailuresAreReportedNotSilent) {
 
 TEST(FailureReport, TheFirstAddressResolvesToOurSource) {
     const ProcessResult result = RunTurnview({"/nonexistent/dir/TURN.BIN"});
-    std::smatch match;
-    ASSERT_TRUE(std::regex_search(result.err, match, std::regex("\\$([0-9A-F]+):")));
-    const ProcessResult where = RunProcess({"/usr/bin/addr2line", "-e", Turnview, match[1]});
-    EXPECT_TRUE(std::regex_search(where.out, std::regex("turnrecord/\\w+\\.cpp:[0-9]+")))
-        << where.out;
+    const std::string firstLine = Lines(result.err).at(0);
+    const std::size_t dollar = firstLine.find('$');
+    ASSERT_NE(dollar, std::string::npos);
+    const std::string address = "0x" + firstLine.substr(dollar + 1, firstLine.size() - dollar - 2);
+    const ProcessResult where = RunProcess({"/usr/bin/addr2line", "-e", Turnview, address});
+    EXPECT_NE(where.out.find("/turnrecord/record_file_posix.cpp:"), std::string::npos)
+        << address << " " << where.out;
 }
 
 TEST(PipedReplay, KeyBytesInScreenBytesOut) {
