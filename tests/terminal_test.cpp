@@ -5,9 +5,11 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <fstream>
 #include <thread>
 
 #include "history_fixture.h"
+#include "process.h"
 #include "terminal_session.h"
 
 namespace {
@@ -162,6 +164,77 @@ TEST_F(ViewerInTerminal, TerminalIsGivenBackAfterAFailureReport) {
     EXPECT_TRUE(SameMode(session_->Mode(), before_));
     EXPECT_NE(session_->Output().find("EInOutError: Unknown Run-Time error : 032"),
               std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// An interactive shell in tmux, for what only a job-control shell does: stop and continue.
+class ShellInTmux {
+public:
+    ShellInTmux() : socket_("turnview-test-" + std::to_string(getpid())) {
+        Tmux({"new-session", "-d", "-x", "80", "-y", "25", "env PS1='shell> ' bash --norc --noprofile -i"});
+    }
+    ~ShellInTmux() { Tmux({"kill-server"}); }
+
+    void Keys(const std::vector<std::string>& keys) {
+        std::vector<std::string> arguments = {"send-keys"};
+        arguments.insert(arguments.end(), keys.begin(), keys.end());
+        Tmux(arguments);
+    }
+    std::string Screen() { return Tmux({"capture-pane", "-p"}).out; }
+    bool WaitFor(const std::function<bool(const std::string&)>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!done(Screen())) {
+            if (std::chrono::steady_clock::now() >= deadline) return false;
+            std::this_thread::sleep_for(20ms);
+        }
+        return true;
+    }
+    bool WaitForText(const std::string& text) {
+        return WaitFor([&](const std::string& screen) { return screen.find(text) != std::string::npos; });
+    }
+
+private:
+    ProcessResult Tmux(const std::vector<std::string>& arguments) {
+        std::vector<std::string> command = {"/usr/bin/tmux", "-L", socket_, "-f", "/dev/null"};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        return RunProcess(command);
+    }
+    std::string socket_;
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(ViewerUnderAShell, CtrlZGivesTheTerminalBackAndFgRedraws) {
+    TempDir dir;
+    ShellInTmux shell;
+    const std::string mode = "stty -a > " + dir.Path() + "/";
+    shell.Keys({mode + "before; " + Turnview + " " + DEMO_HISTORY, "Enter"});
+    ASSERT_TRUE(shell.WaitForText("1551年  春"));
+    shell.Keys({"Space"});
+    ASSERT_TRUE(shell.WaitForText("1551年  夏"));
+    shell.Keys({"C-z"});
+    ASSERT_TRUE(shell.WaitForText("Stopped"));
+    shell.Keys({mode + "stopped; fg", "Enter"});
+    // Redrawn from a cleared screen: the shell's lines are gone, the turn is where it was.
+    ASSERT_TRUE(shell.WaitFor([](const std::string& screen) {
+        return screen.rfind("1551年  夏", 0) == 0 && screen.find("Stopped") == std::string::npos;
+    }));
+    shell.Keys({"Space"});
+    ASSERT_TRUE(shell.WaitForText("1551年  秋"));
+    shell.Keys({"Escape"});
+    // Typing on at once would make the Esc an Alt key: wait for the shell to be back.
+    ASSERT_TRUE(shell.WaitForText("shell>"));
+    shell.Keys({mode + "after; echo done-$?", "Enter"});
+    ASSERT_TRUE(shell.WaitForText("done-0"));
+    EXPECT_EQ(ReadFile(dir.Path() + "/stopped"), ReadFile(dir.Path() + "/before"));
+    EXPECT_EQ(ReadFile(dir.Path() + "/after"), ReadFile(dir.Path() + "/before"));
+    EXPECT_NE(ReadFile(dir.Path() + "/before").find("icanon"), std::string::npos);
 }
 
 }  // namespace
