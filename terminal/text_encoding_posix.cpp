@@ -24,9 +24,11 @@ std::string_view CharacterLocaleName() {
 OutputCharset ChooseOutputCharset() {
     const std::string_view name = CharacterLocaleName();
     std::string codeset(CodesetOfLocaleName(name));
-    // An installed locale knows its codeset even when its name does not say it.
-    if (std::setlocale(LC_CTYPE, "") != nullptr) codeset = nl_langinfo(CODESET);
-    std::setlocale(LC_CTYPE, "C");
+    // A name without a codeset ("ja_JP") leaves it to the installed locale to say.
+    if (codeset.empty() && !name.empty() && std::setlocale(LC_CTYPE, "") != nullptr) {
+        codeset = nl_langinfo(CODESET);
+        std::setlocale(LC_CTYPE, "C");
+    }
     return IsShiftJisCodeset(codeset) ? OutputCharset::ShiftJis : OutputCharset::Utf8;
 }
 

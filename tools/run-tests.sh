@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake make g++ clang libgtest-dev libgmock-dev libvterm-dev pkg-config tmux
-          binutils libclang-rt-14-dev)
+          binutils libclang-rt-14-dev hyperfine strace valgrind time python3)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
@@ -24,6 +24,7 @@ jobs=$(nproc)
 cmake -S . -B build
 cmake --build build -j "$jobs"
 ctest --test-dir build -j "$jobs" --output-on-failure
+bash bench/run.sh --smoke
 
 cmake -S . -B build-sanitize -DTURNVIEW_SANITIZE=ON
 cmake --build build-sanitize -j "$jobs"

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Measures turnview against its physical floor and prints the table of docs/performance.md.
+#   bench/run.sh            full run (a few minutes)
+#   bench/run.sh --smoke    every row with tiny counts: checks that the benchmark still runs
+# Needs a built build/turnview and build/demo/TURN.BIN, and hyperfine, strace, valgrind,
+# GNU time and python3.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+turnview=build/turnview
+demo=build/demo/TURN.BIN
+smoke=false
+[ "${1:-}" = "--smoke" ] && smoke=true
+
+if $smoke; then
+    runs=5 keys=200 idle_seconds=1 latency_keys=50 burst=2000
+else
+    runs=300 keys=10000 idle_seconds=10 latency_keys=1000 burst=100000
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Key scripts: Space and Backspace in turns, so every key redraws; Esc at the end.
+keys_file() {
+    python3 -c "import sys; n=int(sys.argv[1]); sys.stdout.buffer.write(b' \x7f' * (n // 2) + b' ' * (n % 2) + b'\x1b')" "$1"
+}
+printf '\033' > "$work/esc"
+keys_file "$keys" > "$work/keys"
+keys_file "$burst" > "$work/burst"
+
+ratio() { python3 -c "import sys; print(f'{float(sys.argv[1]) / float(sys.argv[2]):.2f}')" "$1" "$2"; }
+median_peak_kb() {
+    local samples=()
+    for _ in $(seq 1 "$runs"); do samples+=("$(/usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1)"); done
+    printf '%s\n' "${samples[@]}" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'
+}
+
+echo "| # | What | Measured | Floor | Ratio or figure | Target |"
+echo "|---|---|---|---|---|---|"
+
+# 1. Start to first complete screen and exit, against cat of the same file.
+hyperfine --style none --warmup 10 -r "$runs" --export-json "$work/start.json" \
+    "cat $demo > /dev/null" "$turnview $demo < $work/esc > /dev/null" > /dev/null 2>&1
+read -r floor_ms viewer_ms < <(python3 -c "
+import json, sys
+r = json.load(open(sys.argv[1]))['results']
+print(r[0]['median'] * 1000, r[1]['median'] * 1000)" "$work/start.json")
+echo "| 1 | start, first screen, exit: median wall time | $(printf %.2f "$viewer_ms") ms | cat: $(printf %.2f "$floor_ms") ms | $(ratio "$viewer_ms" "$floor_ms")× | ≤ 1.3× |"
+floor_kb=$(median_peak_kb cat "$demo")
+viewer_kb=$(median_peak_kb sh -c "exec $turnview $demo < $work/esc")
+echo "| 1 | start, first screen, exit: median peak memory | ${viewer_kb} KB | cat: ${floor_kb} KB | $(ratio "$viewer_kb" "$floor_kb")× | ≤ 1.5× |"
+
+# 2. Output system calls while stepping: one write per screen, plus the colour and the clear.
+strace -f -e trace=write -o "$work/strace" "$turnview" "$demo" < "$work/keys" > /dev/null
+writes=$(grep -c '^[0-9]* *write(1,' "$work/strace" || true)
+screens=$((keys + 1))
+echo "| 2 | write calls for $keys keys | $writes | $screens screens + 2 | $((writes - 2)) per $screens screens | 1 per screen |"
+[ "$writes" -eq $((screens + 2)) ] || { echo "write count $writes is not $((screens + 2))" >&2; exit 1; }
+
+# 3. Instructions per redraw: a run of many keys less a run of none, per screen.
+instructions() {
+    valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$turnview" "$demo" \
+        < "$1" > /dev/null 2> "$work/valgrind.log"
+    grep -E '^summary:|^totals:' "$work/callgrind.out" | head -1 | awk '{print $2}'
+}
+base=$(instructions "$work/esc")
+stepping=$(instructions "$work/keys")
+per_screen=$(( (stepping - base) / keys ))
+echo "| 3 | instructions per redraw (callgrind) | $per_screen | | $stepping − $base over $keys keys | < 20,000 |"
+
+# 4. Idle in a pseudo-terminal.
+idle=$(python3 bench/pty_driver.py idle "$turnview" "$demo" "$idle_seconds")
+idle_cpu=$(python3 -c "import json,sys; print(json.loads(sys.argv[1])['cpu_seconds'])" "$idle")
+idle_wakeups=$(python3 -c "import json,sys; print(json.loads(sys.argv[1])['wakeups'])" "$idle")
+echo "| 4 | idle for ${idle_seconds} s in a pseudo-terminal | ${idle_cpu} s CPU, ${idle_wakeups} wake-ups | 0 | | no measurable CPU |"
+
+# 5. Key to complete screen in a pseudo-terminal.
+latency=$(python3 bench/pty_driver.py latency "$turnview" "$demo" "$latency_keys")
+median=$(python3 -c "import json,sys; print(json.loads(sys.argv[1])['median_ms'])" "$latency")
+p90=$(python3 -c "import json,sys; print(json.loads(sys.argv[1])['p90_ms'])" "$latency")
+echo "| 5 | key to complete screen, $latency_keys keys | median ${median} ms, p90 ${p90} ms | | | median < 1 ms |"
+
+# 6. A burst through a pipe: every screen written.
+start=$(date +%s.%N)
+bytes=$("$turnview" "$demo" < "$work/burst" | tee "$work/burst.out" | wc -c)
+end=$(date +%s.%N)
+drawn=$(grep -ao $'\e\\[1;1H' "$work/burst.out" | wc -l)
+rate=$(python3 -c "import sys; print(int(int(sys.argv[1]) / (float(sys.argv[3]) - float(sys.argv[2]))))" "$drawn" "$start" "$end")
+echo "| 6 | burst of $burst keys through a pipe | $((drawn - 1)) screens, $bytes bytes | | ${rate} screens/s | every screen written |"
+[ $((drawn - 1)) -eq $((burst + 1)) ] || { echo "drew $((drawn - 1)) screens, not $((burst + 1))" >&2; exit 1; }
