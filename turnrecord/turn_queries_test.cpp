@@ -6,12 +6,6 @@
 
 namespace {
 
-TurnRecord RecordOf(const HistoryImage& image) {
-    std::uint8_t bytes[TurnRecordFileBytes];
-    std::copy(image.bytes.begin(), image.bytes.end(), bytes);
-    return DecodeTurnRecord(bytes);
-}
-
 TEST(CountRecordedTurns, StopsAtTheFirstZeroRank) {
     struct Case {
         std::vector<std::uint8_t> ranks;
@@ -27,7 +21,7 @@ TEST(CountRecordedTurns, StopsAtTheFirstZeroRank) {
     for (const Case& c : cases) {
         HistoryImage image;
         for (std::size_t i = 0; i < c.ranks.size(); ++i) image.SetRank(i, c.ranks[i]);
-        EXPECT_EQ(CountRecordedTurns(RecordOf(image)), c.expected) << c.ranks.size();
+        EXPECT_EQ(CountRecordedTurns(image.Decoded()), c.expected) << c.ranks.size();
     }
 }
 
@@ -38,7 +32,7 @@ TEST(TurnQueries, ReadTheTurnIndexOfYearAndSeason) {
     image.SetKokudaka(287, 65535);
     image.SetRank(0, 7);
     image.SetRank(287, 200);
-    const TurnRecord record = RecordOf(image);
+    const TurnRecord record = image.Decoded();
     EXPECT_EQ(image.bytes[578], 0x34);
     EXPECT_EQ(image.bytes[579], 0x12);
     EXPECT_EQ(KokudakaAt(record, 1551, 0), 111);
@@ -55,7 +49,7 @@ TEST(ProvinceStateAt, TakesTwoBitsPerSeasonFromTheYearRow) {
     image.bytes[states] = 0b11'10'01'00;                // 1551, province 0
     image.bytes[TurnRecordFileBytes - 1] = 0b10'00'00'01;  // 1622, province 66
     image.bytes[states + ProvinceCount + 5] = 0b00'00'11'00;  // 1552, province 5
-    const TurnRecord record = RecordOf(image);
+    const TurnRecord record = image.Decoded();
     for (std::uint8_t season = 0; season < 4; ++season) {
         EXPECT_EQ(ProvinceStateAt(record, 1551, season, 0), season);
     }

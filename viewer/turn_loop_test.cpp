@@ -32,9 +32,7 @@ struct Replay {
     Replay(std::size_t recordedTurns, std::vector<std::uint8_t> keys) {
         HistoryImage image;
         image.RecordTurns(recordedTurns);
-        std::uint8_t bytes[TurnRecordFileBytes];
-        std::copy(image.bytes.begin(), image.bytes.end(), bytes);
-        const TurnRecord record = DecodeTurnRecord(bytes);
+        const TurnRecord record = image.Decoded();
         const ProgramTexts texts = MakeProgramTexts(OutputCharset::Utf8);
         std::deque<std::uint8_t> script(keys.begin(), keys.end());
         state = StartViewerState(record);

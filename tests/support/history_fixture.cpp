@@ -1,8 +1,9 @@
 #include "history_fixture.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 
 void HistoryImage::SetKokudaka(std::size_t turnIndex, std::uint16_t value) {
@@ -27,10 +28,23 @@ void HistoryImage::RecordTurns(std::size_t turns) {
     for (std::size_t turn = 0; turn < MaxTurns; ++turn) SetRank(turn, turn < turns ? 1 : 0);
 }
 
+TurnRecord HistoryImage::Decoded() const {
+    std::uint8_t image[TurnRecordFileBytes];
+    std::copy(bytes.begin(), bytes.end(), image);
+    return DecodeTurnRecord(image);
+}
+
 TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "turnview-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const auto candidate = std::filesystem::temp_directory_path() /
+                               ("turnview-" + std::to_string(random()));
+        if (std::filesystem::create_directory(candidate)) {
+            path_ = candidate.generic_string();
+            return;
+        }
+    }
+    throw std::runtime_error("cannot make a temporary directory");
 }
 
 TempDir::~TempDir() {

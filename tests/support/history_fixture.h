@@ -17,6 +17,8 @@ struct HistoryImage {
                   std::uint8_t state);
     // Ranks 1 for the first `turns` turns, 0 after: that many recorded turns.
     void RecordTurns(std::size_t turns);
+    // The record the loader would make of these bytes.
+    TurnRecord Decoded() const;
 };
 
 class TempDir {

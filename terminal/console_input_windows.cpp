@@ -1,0 +1,105 @@
+#include <windows.h>
+
+#include "console_input.h"
+#include "io_error.h"
+#include "key_decoder.h"
+
+namespace {
+
+ConsoleEvent FromInputRecord(const INPUT_RECORD& record) {
+    ConsoleEvent event;
+    switch (record.EventType) {
+        case KEY_EVENT: {
+            const KEY_EVENT_RECORD& key = record.Event.KeyEvent;
+            event.kind = ConsoleEventKind::Key;
+            event.keyDown = key.bKeyDown != 0;
+            event.repeatCount = key.wRepeatCount;
+            event.virtualKey = key.wVirtualKeyCode;
+            event.scanCode = key.wVirtualScanCode;
+            event.character = static_cast<std::uint8_t>(key.uChar.AsciiChar);
+            event.controlState = key.dwControlKeyState;
+            break;
+        }
+        case MOUSE_EVENT: event.kind = ConsoleEventKind::Mouse; break;
+        case WINDOW_BUFFER_SIZE_EVENT: event.kind = ConsoleEventKind::WindowSize; break;
+        case MENU_EVENT: event.kind = ConsoleEventKind::Menu; break;
+        default: event.kind = ConsoleEventKind::Focus; break;
+    }
+    return event;
+}
+
+// The console's own key events, taken with ReadConsoleInputA.
+class WindowsConsoleInput final : public ConsoleInput, public ConsoleEventSource {
+public:
+    WindowsConsoleInput(HANDLE input, DWORD savedMode) : input_(input), savedMode_(savedMode) {
+        // Keys as events, not as the VT sequences some hosts would otherwise translate them to.
+        SetConsoleMode(input_, savedMode_ & ~static_cast<DWORD>(ENABLE_VIRTUAL_TERMINAL_INPUT));
+    }
+    ~WindowsConsoleInput() override { SetConsoleMode(input_, savedMode_); }
+
+    ConsoleEventSource& Events() override { return *this; }
+
+    bool TakeEvent(ConsoleEvent& event) override {
+        DWORD queued = 0;
+        if (!GetNumberOfConsoleInputEvents(input_, &queued) || queued == 0) return false;
+        INPUT_RECORD record{};
+        DWORD read = 0;
+        if (!ReadConsoleInputA(input_, &record, 1, &read) || read == 0) return false;
+        event = FromInputRecord(record);
+        return true;
+    }
+
+    // The key reader polls every millisecond; waiting on the handle for that millisecond
+    // returns as soon as input arrives.
+    bool WaitForEvents() override {
+        WaitForSingleObject(input_, 1);
+        return true;
+    }
+
+private:
+    HANDLE input_;
+    DWORD savedMode_;
+};
+
+// Standard input that is a pipe or a file: its bytes decoded as a terminal's would be.
+class PipedInput final : public ConsoleInput, public ConsoleEventSource {
+public:
+    explicit PipedInput(HANDLE input) : input_(input) {}
+
+    ConsoleEventSource& Events() override { return *this; }
+
+    bool TakeEvent(ConsoleEvent& event) override { return decoder_.TakeEvent(event); }
+
+    bool WaitForEvents() override {
+        if (decoder_.HasEvents()) return true;
+        if (ended_) return false;
+        std::uint8_t buffer[256];
+        DWORD got = 0;
+        if (!ReadFile(input_, buffer, sizeof buffer, &got, nullptr)) {
+            const DWORD error = GetLastError();
+            if (error != ERROR_BROKEN_PIPE) RaiseSystemError(static_cast<int>(error));
+            got = 0;
+        }
+        if (got == 0) {
+            ended_ = true;
+            decoder_.EndOfInput();
+            return decoder_.HasEvents();
+        }
+        for (DWORD i = 0; i < got; ++i) decoder_.Feed(buffer[i]);
+        return true;
+    }
+
+private:
+    HANDLE input_;
+    KeyDecoder decoder_;
+    bool ended_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<ConsoleInput> OpenConsoleInput(std::function<void()>, InputObserver) {
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    DWORD mode = 0;
+    if (GetConsoleMode(input, &mode)) return std::make_unique<WindowsConsoleInput>(input, mode);
+    return std::make_unique<PipedInput>(input);
+}

@@ -1,0 +1,118 @@
+// The key reader on a real console: events written into the console's input buffer with
+// WriteConsoleInputA come back as codes from ReadKey. Needs a console (under Wine: a
+// pseudo-terminal), so it runs through tools/run-windows-tests.sh.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <vector>
+
+#include "console_input.h"
+#include "key_reader.h"
+
+namespace {
+
+INPUT_RECORD Key(bool down, WORD virtualKey, WORD scanCode, char character, DWORD state = 0) {
+    INPUT_RECORD record{};
+    record.EventType = KEY_EVENT;
+    record.Event.KeyEvent.bKeyDown = down;
+    record.Event.KeyEvent.wRepeatCount = 1;
+    record.Event.KeyEvent.wVirtualKeyCode = virtualKey;
+    record.Event.KeyEvent.wVirtualScanCode = scanCode;
+    record.Event.KeyEvent.uChar.AsciiChar = character;
+    record.Event.KeyEvent.dwControlKeyState = state;
+    return record;
+}
+
+// A key pressed and released.
+std::vector<INPUT_RECORD> Press(WORD virtualKey, WORD scanCode, char character, DWORD state = 0) {
+    return {Key(true, virtualKey, scanCode, character, state),
+            Key(false, virtualKey, scanCode, character, state)};
+}
+
+INPUT_RECORD AltDown() { return Key(true, VK_MENU, 0x38, 0, LEFT_ALT_PRESSED); }
+INPUT_RECORD AltUp() { return Key(false, VK_MENU, 0x38, 0, 0); }
+INPUT_RECORD KeypadDigit(WORD scanCode) {
+    return Key(true, VK_NUMPAD0, scanCode, 0, LEFT_ALT_PRESSED);
+}
+
+class ConsoleKeys : public testing::Test {
+protected:
+    void SetUp() override {
+        input_ = GetStdHandle(STD_INPUT_HANDLE);
+        DWORD mode = 0;
+        ASSERT_TRUE(GetConsoleMode(input_, &mode)) << "standard input is no console";
+        FlushConsoleInputBuffer(input_);
+        console_ = OpenConsoleInput({});
+        reader_ = std::make_unique<KeyReader>(console_->Events());
+    }
+
+    void Write(const std::vector<INPUT_RECORD>& records) {
+        DWORD written = 0;
+        ASSERT_TRUE(WriteConsoleInputA(input_, records.data(), static_cast<DWORD>(records.size()),
+                                       &written));
+        ASSERT_EQ(written, records.size());
+    }
+
+    std::vector<int> Read(std::size_t count) {
+        std::vector<int> codes;
+        for (std::size_t i = 0; i < count; ++i) codes.push_back(*reader_->ReadKey());
+        return codes;
+    }
+
+    // Nothing more is waiting: no stray code was left behind.
+    void ExpectNothingPending() {
+        if (reader_->KeyPressed()) ADD_FAILURE() << "a code is pending: " << int(*reader_->ReadKey());
+    }
+
+    HANDLE input_ = nullptr;
+    std::unique_ptr<ConsoleInput> console_;
+    std::unique_ptr<KeyReader> reader_;
+};
+
+TEST_F(ConsoleKeys, SpaceBackspaceAndEsc) {
+    std::vector<INPUT_RECORD> records;
+    for (const auto& key : {Press(VK_SPACE, 0x39, ' '), Press(VK_BACK, 0x0E, 8),
+                            Press(VK_ESCAPE, 0x01, 27)}) {
+        records.insert(records.end(), key.begin(), key.end());
+    }
+    Write(records);
+    EXPECT_EQ(Read(3), (std::vector<int>{32, 8, 27}));
+    ExpectNothingPending();
+}
+
+TEST_F(ConsoleKeys, KeysWithoutCharacterGiveZeroThenTheirCode) {
+    std::vector<INPUT_RECORD> records;
+    for (const auto& key : {Press(VK_UP, 0x48, 0, ENHANCED_KEY), Press(VK_F1, 0x3B, 0),
+                            Press(VK_TAB, 0x0F, 9, SHIFT_PRESSED)}) {
+        records.insert(records.end(), key.begin(), key.end());
+    }
+    records.push_back(AltDown());
+    records.push_back(Key(true, 'A', 0x1E, 'a', LEFT_ALT_PRESSED));
+    records.push_back(Key(false, 'A', 0x1E, 'a', LEFT_ALT_PRESSED));
+    records.push_back(AltUp());
+    Write(records);
+    EXPECT_EQ(Read(8), (std::vector<int>{0, 72, 0, 59, 0, 15, 0, 30}));
+    ExpectNothingPending();
+}
+
+TEST_F(ConsoleKeys, AltKeypadComposesOnAltRelease) {
+    Write({AltDown(), KeypadDigit(0x4D), KeypadDigit(0x4C), AltUp()});
+    EXPECT_EQ(Read(1), (std::vector<int>{65}));
+    Write({AltDown(), KeypadDigit(0x51), KeypadDigit(0x52), KeypadDigit(0x52), AltUp()});
+    EXPECT_EQ(Read(1), (std::vector<int>{44}));
+    ExpectNothingPending();
+}
+
+TEST_F(ConsoleKeys, LoneAltKeyUpsAndFocusEventsGiveNothing) {
+    INPUT_RECORD focus{};
+    focus.EventType = FOCUS_EVENT;
+    focus.Event.FocusEvent.bSetFocus = TRUE;
+    INPUT_RECORD mouse{};
+    mouse.EventType = MOUSE_EVENT;
+    Write({AltDown(), AltUp(), Key(false, 'Q', 0x10, 'q'), focus, mouse});
+    ExpectNothingPending();
+    Write(Press('X', 0x2D, 'x'));
+    EXPECT_EQ(Read(1), (std::vector<int>{'x'}));
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Builds turnview.exe with MinGW-w64 and tests it under Wine: the unit tests (the console key
+# tests in a pseudo-terminal, where Wine gives a real console), then the real program.
+# Needs the host build (build/turnview, build/demo/TURN.BIN) for comparison.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+export WINEDEBUG=-all
+export LC_ALL=C.UTF-8
+jobs=$(nproc)
+demo=build/demo/TURN.BIN
+exe=build-windows/turnview.exe
+work=$(mktemp -d)
+session="turnview-windows-$$"
+cleanup() {
+    tmux -L "$session" kill-server 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
+cmake --build build-windows -j "$jobs"
+wineboot --init >/dev/null 2>&1 || true
+
+python3 tools/run-in-pty.py ctest --test-dir build-windows --output-on-failure
+
+passed=0
+failed=0
+check() {
+    local name=$1
+    shift
+    if "$@"; then
+        echo "ok: $name"
+        passed=$((passed + 1))
+    else
+        echo "FAILED: $name"
+        failed=$((failed + 1))
+    fi
+}
+
+# The instruction screen, into a file: Shift-JIS bytes as they stand, status 0.
+instruction_screen() {
+    local status=0
+    wine "$exe" < /dev/null > "$work/instruction" 2>/dev/null || status=$?
+    printf '\033[97m\033[2J\033[1;1H\x83\x52\x83\x7D\x83\x93\x83\x68\x83\x89\x83\x43\x83\x93\x82\xC9 TURN.BIN \x82\xCC\x83\x70\x83\x58\x82\xF0\x8E\x77\x92\xE8\x82\xB9\x82\xE6\x81\x42\r\n\r\n\033[32mEnter\x82\xC5\x8F\x49\x97\xB9\r\n' > "$work/expected"
+    [ "$status" -eq 0 ] && cmp -s "$work/instruction" "$work/expected"
+}
+
+# A missing file: the report on standard error and status 217.
+missing_file() {
+    local status=0
+    wine "$exe" "$work/missing.bin" > "$work/out" 2> "$work/err" || status=$?
+    [ "$status" -eq 217 ] &&
+        grep -q '^An unhandled exception occurred at \$[0-9A-F]\{8\}:' "$work/err" &&
+        grep -q '^EInOutError: File not found' "$work/err" &&
+        cmp -s "$work/out" <(printf '\033[97m')
+}
+
+# A quoted path with a space, and keys through a pipe: Space steps to summer, Esc ends.
+piped_keys_and_quoted_path() {
+    cp "$demo" "$work/my history.bin"
+    local status=0
+    printf ' \033' | wine "$exe" "$work/my history.bin" > "$work/screens" 2>/dev/null || status=$?
+    [ "$status" -eq 0 ] && grep -aq $'1551\x94N  \x89\xC4' "$work/screens"
+}
+
+pane_text() { tmux -L "$session" capture-pane -p -t "$1"; }
+wait_for() {
+    local window=$1 text=$2
+    for _ in $(seq 1 300); do
+        pane_text "$window" | grep -q "$text" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# The demo in a terminal: the same screen as the native build, and Space steps.
+same_screen_as_native() {
+    tmux -L "$session" -f /dev/null new-session -d -x 80 -y 25 -n native "build/turnview $demo"
+    tmux -L "$session" new-window -d -n windows "wine $exe $demo"
+    wait_for native '1551年  春' && wait_for windows '次:SP' &&
+        diff <(pane_text native) <(pane_text windows) &&
+        tmux -L "$session" send-keys -t windows Space && wait_for windows '1551年  夏'
+}
+
+check "instruction screen" instruction_screen
+check "missing file" missing_file
+check "piped keys and a quoted path" piped_keys_and_quoted_path
+check "demo screen matches the native build" same_screen_as_native
+echo "windows: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
