@@ -52,20 +52,34 @@ struct Campaign {
         return false;
     }
 
-    void PlaySeason() {
+    std::size_t Pick(bool (Campaign::*fits)(std::size_t) const) {
+        std::vector<std::size_t> candidates;
         for (std::size_t p = 0; p < ProvinceCount; ++p) {
-            if (states[p] == Contested) states[p] = random.Next(4) == 0 ? Rival : Held;
+            if ((this->*fits)(p)) candidates.push_back(p);
         }
-        const std::size_t target = random.Next(ProvinceCount);
-        if (states[target] != Held && BordersHolding(target) && random.Next(3) != 0) {
-            states[target] = Contested;
-        } else if (states[target] == Held && random.Next(9) == 0) {
-            states[target] = Rival;
+        return candidates.empty() ? ProvinceCount : candidates[random.Next(candidates.size())];
+    }
+    bool IsFrontier(std::size_t p) const {
+        return states[p] != Held && states[p] != Contested && BordersHolding(p);
+    }
+    bool IsHeld(std::size_t p) const { return states[p] == Held; }
+    bool IsElsewhere(std::size_t p) const { return !IsHeld(p) && states[p] != Contested; }
+
+    void PlaySeason() {
+        // Last season's battles are decided, mostly in the player's favour.
+        for (std::uint8_t& state : states) {
+            if (state == Contested) state = random.Next(4) == 0 ? Rival : Held;
         }
-        const std::size_t other = random.Next(ProvinceCount);
-        if (states[other] != Held && states[other] != Contested) {
-            states[other] = random.Next(4) == 0 ? Neutral : Rival;
+        // About every other season the player marches on a neighbour.
+        if (random.Next(2) == 0) {
+            const std::size_t target = Pick(&Campaign::IsFrontier);
+            if (target < ProvinceCount) states[target] = Contested;
         }
+        // Now and then a rival takes a province back.
+        if (HeldCount() > 2 && random.Next(10) == 0) states[Pick(&Campaign::IsHeld)] = Rival;
+        // Elsewhere the map shifts a little.
+        const std::size_t other = Pick(&Campaign::IsElsewhere);
+        if (other < ProvinceCount) states[other] = random.Next(4) == 0 ? Neutral : Rival;
     }
 
     std::uint16_t Kokudaka() const {

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake make g++ clang libgtest-dev libgmock-dev libvterm-dev pkg-config tmux
           binutils libclang-rt-14-dev hyperfine strace valgrind time python3
-          g++-mingw-w64-x86-64 wine64 wine)
+          g++-mingw-w64-x86-64 wine64 wine dpkg-dev)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
@@ -31,6 +31,7 @@ cmake -S . -B build-sanitize -DTURNVIEW_SANITIZE=ON
 cmake --build build-sanitize -j "$jobs"
 ctest --test-dir build-sanitize -j "$jobs" --output-on-failure
 
+bash tools/check-package.sh
 bash tools/run-windows-tests.sh
 
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DTURNVIEW_FUZZ=ON \

@@ -83,9 +83,16 @@ same_screen_as_native() {
         tmux -L "$session" send-keys -t windows Space && wait_for windows '1551年  夏'
 }
 
+# The zip for Windows holds the executable.
+zip_package() {
+    (cd build-windows && cpack -G ZIP -B "$work/zip" > /dev/null 2>&1) &&
+        python3 -c "import sys, zipfile, glob; names = zipfile.ZipFile(glob.glob(sys.argv[1] + '/*.zip')[0]).namelist(); sys.exit(not any(n.endswith('bin/turnview.exe') for n in names))" "$work/zip"
+}
+
 check "instruction screen" instruction_screen
 check "missing file" missing_file
 check "piped keys and a quoted path" piped_keys_and_quoted_path
 check "demo screen matches the native build" same_screen_as_native
+check "zip package" zip_package
 echo "windows: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

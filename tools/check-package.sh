@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the .deb from the default build, installs it into a scratch root with dpkg, and runs
+# the installed program's instruction screen.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+(cd build && cpack -G DEB -B "$work/out" > "$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; exit 1; }
+deb=$(ls "$work"/out/turnview_*.deb)
+dpkg-deb --info "$deb" | grep -E '^ (Package|Version|Architecture|Section|Depends|Description):'
+
+root="$work/root"
+mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
+touch "$root/var/lib/dpkg/status"
+# A scratch root has no libc6 registered: the dependency is checked above, not here.
+dpkg --root="$root" --force-script-chrootless --force-not-root --force-depends \
+    --log=/dev/null -i "$deb" > "$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; exit 1; }
+
+for file in usr/bin/turnview usr/share/man/man1/turnview.1; do
+    [ -f "$root/$file" ] || { echo "missing from the package: $file" >&2; exit 1; }
+done
+out=$(LC_ALL=C.UTF-8 "$root/usr/bin/turnview" < /dev/null)
+case "$out" in
+    *"コマンドラインに TURN.BIN のパスを指定せよ。"*"Enterで終了"*) echo "package: installed turnview runs" ;;
+    *) echo "the installed turnview did not show its instruction screen" >&2; exit 1 ;;
+esac
