@@ -3,7 +3,7 @@
 #include "stack_capture.h"
 
 __attribute__((noinline)) std::size_t CaptureCallSites(std::uintptr_t* offsets,
-                                                        std::size_t capacity) {
+                                                       std::size_t capacity) {
     constexpr int Depth = 64;
     // Our own frame and the raising function's come first.
     constexpr int Skipped = 2;

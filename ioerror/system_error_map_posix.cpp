@@ -11,9 +11,9 @@ struct ErrnoMapping {
 };
 
 constexpr ErrnoMapping ErrnoTable[] = {
-    {ENOENT, FileNotFound},     {ENOTDIR, InvalidFilename},  {ENAMETOOLONG, InvalidFilename},
-    {EMFILE, TooManyOpenFiles}, {ENFILE, TooManyOpenFiles},  {EACCES, AccessDenied},
-    {EPERM, AccessDenied},      {EISDIR, AccessDenied},      {EBADF, InvalidFileHandle},
+    {ENOENT, FileNotFound},     {ENOTDIR, InvalidFilename}, {ENAMETOOLONG, InvalidFilename},
+    {EMFILE, TooManyOpenFiles}, {ENFILE, TooManyOpenFiles}, {EACCES, AccessDenied},
+    {EPERM, AccessDenied},      {EISDIR, AccessDenied},     {EBADF, InvalidFileHandle},
     {ENOSPC, DiskFull},
 };
 

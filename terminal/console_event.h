@@ -35,7 +35,7 @@ struct ConsoleEvent {
 };
 
 class ConsoleEventSource {
-public:
+  public:
     virtual ~ConsoleEventSource() = default;
     // Takes the next queued event without waiting; false when none is queued now.
     virtual bool TakeEvent(ConsoleEvent& event) = 0;

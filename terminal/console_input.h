@@ -10,7 +10,7 @@
 #include "console_event.h"
 
 class ConsoleInput {
-public:
+  public:
     virtual ~ConsoleInput() = default;
     virtual ConsoleEventSource& Events() = 0;
 };

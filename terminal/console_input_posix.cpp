@@ -17,7 +17,7 @@ using Clock = std::chrono::steady_clock;
 // Key events decoded from standard input: a terminal in raw mode, or a pipe or file whose
 // bytes are read the same way so a script can drive the viewer.
 class TerminalInput final : public ConsoleInput, public ConsoleEventSource {
-public:
+  public:
     TerminalInput(std::function<void()> onResume, InputObserver onBytes)
         : onResume_(std::move(onResume)), onBytes_(std::move(onBytes)) {
         if (isatty(STDIN_FILENO) == 1) mode_.emplace(STDIN_FILENO);
@@ -43,7 +43,7 @@ public:
         return true;
     }
 
-private:
+  private:
     // Feeds buffered bytes until they yield an event, so the decoder's queue stays short.
     void DecodeBuffered() {
         while (!decoder_.HasEvents() && begin_ < end_) decoder_.Feed(buffer_[begin_++]);
@@ -58,8 +58,8 @@ private:
     int WaitMilliseconds() const {
         const auto timeout = decoder_.PendingTimeout();
         if (!timeout) return -1;
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(lastByte_ + *timeout -
-                                                                       Clock::now());
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(lastByte_ + *timeout - Clock::now());
         return left.count() > 0 ? static_cast<int>(left.count()) : 0;
     }
 

@@ -20,17 +20,25 @@ ConsoleEvent FromInputRecord(const INPUT_RECORD& record) {
             event.controlState = key.dwControlKeyState;
             break;
         }
-        case MOUSE_EVENT: event.kind = ConsoleEventKind::Mouse; break;
-        case WINDOW_BUFFER_SIZE_EVENT: event.kind = ConsoleEventKind::WindowSize; break;
-        case MENU_EVENT: event.kind = ConsoleEventKind::Menu; break;
-        default: event.kind = ConsoleEventKind::Focus; break;
+        case MOUSE_EVENT:
+            event.kind = ConsoleEventKind::Mouse;
+            break;
+        case WINDOW_BUFFER_SIZE_EVENT:
+            event.kind = ConsoleEventKind::WindowSize;
+            break;
+        case MENU_EVENT:
+            event.kind = ConsoleEventKind::Menu;
+            break;
+        default:
+            event.kind = ConsoleEventKind::Focus;
+            break;
     }
     return event;
 }
 
 // The console's own key events, taken with ReadConsoleInputA.
 class WindowsConsoleInput final : public ConsoleInput, public ConsoleEventSource {
-public:
+  public:
     WindowsConsoleInput(HANDLE input, DWORD savedMode) : input_(input), savedMode_(savedMode) {
         // Keys as events, not as the VT sequences some hosts would otherwise translate them to.
         SetConsoleMode(input_, savedMode_ & ~static_cast<DWORD>(ENABLE_VIRTUAL_TERMINAL_INPUT));
@@ -56,14 +64,14 @@ public:
         return true;
     }
 
-private:
+  private:
     HANDLE input_;
     DWORD savedMode_;
 };
 
 // Standard input that is a pipe or a file: its bytes decoded as a terminal's would be.
 class PipedInput final : public ConsoleInput, public ConsoleEventSource {
-public:
+  public:
     explicit PipedInput(HANDLE input) : input_(input) {}
 
     ConsoleEventSource& Events() override { return *this; }
@@ -89,7 +97,7 @@ public:
         return true;
     }
 
-private:
+  private:
     HANDLE input_;
     KeyDecoder decoder_;
     bool ended_ = false;

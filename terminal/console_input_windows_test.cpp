@@ -29,14 +29,18 @@ std::vector<INPUT_RECORD> Press(WORD virtualKey, WORD scanCode, char character, 
             Key(false, virtualKey, scanCode, character, state)};
 }
 
-INPUT_RECORD AltDown() { return Key(true, VK_MENU, 0x38, 0, LEFT_ALT_PRESSED); }
-INPUT_RECORD AltUp() { return Key(false, VK_MENU, 0x38, 0, 0); }
+INPUT_RECORD AltDown() {
+    return Key(true, VK_MENU, 0x38, 0, LEFT_ALT_PRESSED);
+}
+INPUT_RECORD AltUp() {
+    return Key(false, VK_MENU, 0x38, 0, 0);
+}
 INPUT_RECORD KeypadDigit(WORD scanCode) {
     return Key(true, VK_NUMPAD0, scanCode, 0, LEFT_ALT_PRESSED);
 }
 
 class ConsoleKeys : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         input_ = GetStdHandle(STD_INPUT_HANDLE);
         DWORD mode = 0;
@@ -61,7 +65,8 @@ protected:
 
     // Nothing more is waiting: no stray code was left behind.
     void ExpectNothingPending() {
-        if (reader_->KeyPressed()) ADD_FAILURE() << "a code is pending: " << int(*reader_->ReadKey());
+        if (reader_->KeyPressed())
+            ADD_FAILURE() << "a code is pending: " << int(*reader_->ReadKey());
     }
 
     HANDLE input_ = nullptr;
@@ -71,8 +76,8 @@ protected:
 
 TEST_F(ConsoleKeys, SpaceBackspaceAndEsc) {
     std::vector<INPUT_RECORD> records;
-    for (const auto& key : {Press(VK_SPACE, 0x39, ' '), Press(VK_BACK, 0x0E, 8),
-                            Press(VK_ESCAPE, 0x01, 27)}) {
+    for (const auto& key :
+         {Press(VK_SPACE, 0x39, ' '), Press(VK_BACK, 0x0E, 8), Press(VK_ESCAPE, 0x01, 27)}) {
         records.insert(records.end(), key.begin(), key.end());
     }
     Write(records);

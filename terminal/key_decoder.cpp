@@ -6,9 +6,15 @@ namespace {
 
 constexpr std::uint8_t Esc = 0x1B;
 
-bool IsParameterByte(std::uint8_t byte) { return byte >= 0x30 && byte <= 0x3F; }
-bool IsIntermediateByte(std::uint8_t byte) { return byte >= 0x20 && byte <= 0x2F; }
-bool IsFinalByte(std::uint8_t byte) { return byte >= 0x40 && byte <= 0x7E; }
+bool IsParameterByte(std::uint8_t byte) {
+    return byte >= 0x30 && byte <= 0x3F;
+}
+bool IsIntermediateByte(std::uint8_t byte) {
+    return byte >= 0x20 && byte <= 0x2F;
+}
+bool IsFinalByte(std::uint8_t byte) {
+    return byte >= 0x40 && byte <= 0x7E;
+}
 
 // The numeric parameters of a sequence such as "1;5"; nullopt when it holds anything else
 // (private markers, sub-parameters, more than two numbers).
@@ -49,11 +55,16 @@ std::uint32_t ModifierState(int parameter) {
 // rxvt marks modified editing and function keys by the final byte instead of a parameter.
 std::optional<std::uint32_t> RxvtFinalState(std::uint8_t finalByte) {
     switch (finalByte) {
-        case '~': return 0;
-        case '$': return ShiftPressed;
-        case '^': return LeftCtrlPressed;
-        case '@': return LeftCtrlPressed | ShiftPressed;
-        default: return std::nullopt;
+        case '~':
+            return 0;
+        case '$':
+            return ShiftPressed;
+        case '^':
+            return LeftCtrlPressed;
+        case '@':
+            return LeftCtrlPressed | ShiftPressed;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -103,21 +114,34 @@ bool KeyDecoder::TakeEvent(ConsoleEvent& event) {
 
 std::optional<std::chrono::milliseconds> KeyDecoder::PendingTimeout() const {
     switch (state_) {
-        case State::Ground: return std::nullopt;
+        case State::Ground:
+            return std::nullopt;
         case State::Escape:
-        case State::EscapeEscape: return LoneEscapeTimeout;
-        default: return SequenceTimeout;
+        case State::EscapeEscape:
+            return LoneEscapeTimeout;
+        default:
+            return SequenceTimeout;
     }
 }
 
 void KeyDecoder::Feed(std::uint8_t byte) {
     switch (state_) {
-        case State::Ground: FeedGround(byte); break;
-        case State::Escape: FeedEscape(byte); break;
-        case State::EscapeEscape: FeedEscapeEscape(byte); break;
+        case State::Ground:
+            FeedGround(byte);
+            break;
+        case State::Escape:
+            FeedEscape(byte);
+            break;
+        case State::EscapeEscape:
+            FeedEscapeEscape(byte);
+            break;
         case State::Csi:
-        case State::Ss3: FeedSequence(byte); break;
-        case State::LinuxFunction: FeedLinuxFunction(byte); break;
+        case State::Ss3:
+            FeedSequence(byte);
+            break;
+        case State::LinuxFunction:
+            FeedLinuxFunction(byte);
+            break;
         case State::MouseReport:
             if (--mouseBytesLeft_ == 0) state_ = State::Ground;
             break;

@@ -19,7 +19,7 @@ inline constexpr std::chrono::milliseconds SequenceTimeout{500};
 inline constexpr std::size_t MaxSequenceBytes = 64;
 
 class KeyDecoder {
-public:
+  public:
     void Feed(std::uint8_t byte);
     // The wait for more bytes ran out: a lone ESC is the Esc key, a started sequence is dropped.
     void Expire();
@@ -31,7 +31,7 @@ public:
     bool HasEvents() const { return next_ < events_.size(); }
     bool TakeEvent(ConsoleEvent& event);
 
-private:
+  private:
     enum class State { Ground, Escape, EscapeEscape, Csi, Ss3, LinuxFunction, MouseReport };
 
     void FeedGround(std::uint8_t byte);

@@ -17,7 +17,7 @@ struct Chunk {
 
 // Feeds the chunks to a decoder as the terminal layer does and reads codes from it.
 class DecodedInput : public ConsoleEventSource {
-public:
+  public:
     explicit DecodedInput(std::vector<Chunk> chunks) : chunks_(std::move(chunks)) {}
 
     bool TakeEvent(ConsoleEvent& event) override { return decoder_.TakeEvent(event); }
@@ -33,7 +33,7 @@ public:
         return true;
     }
 
-private:
+  private:
     std::vector<Chunk> chunks_;
     std::size_t next_ = 0;
     bool ended_ = false;
@@ -68,9 +68,11 @@ const std::vector<Case> Cases = {
     {"CSI arrows", "\x1B[A\x1B[B\x1B[C\x1B[D", {0, 72, 0, 80, 0, 77, 0, 75}},
     {"CSI home end", "\x1B[H\x1B[F", {0, 71, 0, 79}},
     {"SS3 arrows and F1-F4", "\x1BOA\x1BOP\x1BOS", {0, 72, 0, 59, 0, 62}},
-    {"tilde editing keys", "\x1B[1~\x1B[2~\x1B[3~\x1B[4~\x1B[5~\x1B[6~\x1B[7~\x1B[8~",
+    {"tilde editing keys",
+     "\x1B[1~\x1B[2~\x1B[3~\x1B[4~\x1B[5~\x1B[6~\x1B[7~\x1B[8~",
      {0, 71, 0, 82, 0, 83, 0, 79, 0, 73, 0, 81, 0, 71, 0, 79}},
-    {"tilde function keys", "\x1B[11~\x1B[15~\x1B[17~\x1B[21~\x1B[23~\x1B[24~",
+    {"tilde function keys",
+     "\x1B[11~\x1B[15~\x1B[17~\x1B[21~\x1B[23~\x1B[24~",
      {0, 59, 0, 63, 0, 64, 0, 68, 0, 0x85, 0, 0x86}},
     {"CSI F1-F4 letters", "\x1B[P\x1B[Q", {0, 59, 0, 60}},
     {"Linux console F1-F5", "\x1B[[A\x1B[[E", {0, 59, 0, 63}},
@@ -84,7 +86,11 @@ const std::vector<Case> Cases = {
     {"alt up by parameter composes 8", "\x1B[1;3A", {8}},
     {"alt up by ESC prefix composes 8", "\x1B\x1B[A", {8}},
     {"alt F1 by ESC prefix", "\x1B\x1BOP", {0, 0x68}},
-    {"alt letters", "\x1B" "d\x1B" "a", {0, 32, 0, 30}},
+    {"alt letters",
+     "\x1B"
+     "d\x1B"
+     "a",
+     {0, 32, 0, 30}},
     {"alt ]", "\x1B]", {0, 27}},
     {"rxvt shift and ctrl arrows", "\x1B[a\x1BOa", {0, 0x48, 0, 0x8D}},
     {"rxvt modified tilde keys", "\x1B[2^\x1B[3$\x1B[11@", {0, 0x92, 0, 0x53, 0, 0x5E}},
@@ -142,7 +148,9 @@ TEST(KeyDecoder, WaitsLongerInsideASequenceThanAfterALoneEsc) {
 
 TEST(KeyDecoder, AltKeysArriveWrappedInAltPressAndRelease) {
     KeyDecoder decoder;
-    for (const char byte : std::string("\x1B" "d")) decoder.Feed(static_cast<std::uint8_t>(byte));
+    for (const char byte : std::string("\x1B"
+                                       "d"))
+        decoder.Feed(static_cast<std::uint8_t>(byte));
     std::vector<ConsoleEvent> events;
     ConsoleEvent event;
     while (decoder.TakeEvent(event)) events.push_back(event);

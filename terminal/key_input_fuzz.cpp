@@ -12,7 +12,7 @@ namespace {
 constexpr std::uint8_t PauseMarker = 0xFE;
 
 class FuzzedInput : public ConsoleEventSource {
-public:
+  public:
     FuzzedInput(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
 
     bool TakeEvent(ConsoleEvent& event) override {
@@ -38,7 +38,7 @@ public:
                lastKeyDown_.controlState == 0;
     }
 
-private:
+  private:
     const std::uint8_t* data_;
     std::size_t size_;
     std::size_t next_ = 0;

@@ -20,17 +20,28 @@ bool IsLockOrModifierKey(std::uint16_t virtualKey) {
 // keypad or in the separate cursor block; -1 for other scan codes.
 int AltKeypadDigit(std::uint16_t scanCode) {
     switch (scanCode) {
-        case 0x47: return 7;
-        case 0x48: return 8;
-        case 0x49: return 9;
-        case 0x4B: return 4;
-        case 0x4C: return 5;
-        case 0x4D: return 6;
-        case 0x4F: return 1;
-        case 0x50: return 2;
-        case 0x51: return 3;
-        case 0x52: return 0;
-        default: return -1;
+        case 0x47:
+            return 7;
+        case 0x48:
+            return 8;
+        case 0x49:
+            return 9;
+        case 0x4B:
+            return 4;
+        case 0x4C:
+            return 5;
+        case 0x4D:
+            return 6;
+        case 0x4F:
+            return 1;
+        case 0x50:
+            return 2;
+        case 0x51:
+            return 3;
+        case 0x52:
+            return 0;
+        default:
+            return -1;
     }
 }
 
@@ -38,7 +49,9 @@ bool InRange(std::uint16_t scanCode, std::uint16_t first, std::uint16_t last) {
     return scanCode >= first && scanCode <= last;
 }
 
-std::uint8_t Code(unsigned value) { return static_cast<std::uint8_t>(value); }
+std::uint8_t Code(unsigned value) {
+    return static_cast<std::uint8_t>(value);
+}
 
 ExtendedKey RemapWithAlt(std::uint16_t scan) {
     if (InRange(scan, 0x02, 0x0D)) return {Code(scan + 0x76), true};

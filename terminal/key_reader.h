@@ -18,7 +18,7 @@ struct ExtendedKey {
 ExtendedKey RemapScanCode(std::uint16_t scanCode, std::uint32_t controlState);
 
 class KeyReader {
-public:
+  public:
     explicit KeyReader(ConsoleEventSource& events) : events_(events) {}
 
     // True when a code is ready for ReadKey. Never blocks; takes queued events.
@@ -26,7 +26,7 @@ public:
     // The next code, waiting for it; nullopt once the input has ended.
     std::optional<std::uint8_t> ReadKey();
 
-private:
+  private:
     bool HandleKeyDown(const ConsoleEvent& event);
     bool HandleKeyUp(const ConsoleEvent& event);
 

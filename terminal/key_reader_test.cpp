@@ -61,7 +61,7 @@ TEST(ReadKey, KeysWithoutCharacterGiveZeroThenTheirCode) {
 }
 
 TEST(ReadKey, EnterStaysAPlainCodeInEveryForm) {
-    EXPECT_EQ(Codes({Key(0x0D, 0x1C, 13, EnhancedKey)}), (Codes_{13}));                // keypad
+    EXPECT_EQ(Codes({Key(0x0D, 0x1C, 13, EnhancedKey)}), (Codes_{13}));  // keypad
     EXPECT_EQ(Codes({Key(0x0D, 0x1C, 10, EnhancedKey | LeftCtrlPressed)}), (Codes_{10}));
     EXPECT_EQ(Codes({Key(0x0D, 0x1C, 13, EnhancedKey | ShiftPressed)}), (Codes_{13}));
 }
@@ -77,7 +77,7 @@ TEST(ReadKey, ModifierAndLockKeysAloneGiveNothing) {
 
 TEST(ReadKey, AltWithKeypadDigitsComposesACodeOnRelease) {
     const auto digit = [](std::uint16_t scan) { return Key(0x60, scan, 0, LeftAltPressed); };
-    EXPECT_EQ(Codes({AltDown, digit(0x4D), digit(0x4C), AltUp}), (Codes_{65}));       // 6, 5
+    EXPECT_EQ(Codes({AltDown, digit(0x4D), digit(0x4C), AltUp}), (Codes_{65}));  // 6, 5
     EXPECT_EQ(Codes({AltDown, digit(0x51), digit(0x52), digit(0x52), AltUp}), (Codes_{44}));
     // Alt released with nothing typed leaves no code; a 0 typed keeps the composition open.
     EXPECT_EQ(Codes({AltDown, AltUp}), Codes_{});
@@ -137,30 +137,30 @@ TEST(RemapScanCode, EachModifierGroupAsTheBiosGivesIt) {
         bool special;
     };
     const Case cases[] = {
-        {0x3B, 0, 0x3B, true},                         // F1
+        {0x3B, 0, 0x3B, true},  // F1
         {0x3B, ShiftPressed, 0x54, true},
         {0x3B, LeftCtrlPressed, 0x5E, true},
         {0x3B, LeftAltPressed, 0x68, true},
-        {0x44, RightAltPressed, 0x71, true},           // Alt+F10
-        {0x57, 0, 0x85, true},                         // F11, F12
+        {0x44, RightAltPressed, 0x71, true},  // Alt+F10
+        {0x57, 0, 0x85, true},                // F11, F12
         {0x58, 0, 0x86, true},
         {0x57, ShiftPressed, 0x87, true},
         {0x58, RightCtrlPressed, 0x8A, true},
         {0x57, LeftAltPressed, 0x8B, true},
-        {0x02, LeftAltPressed, 0x78, true},            // Alt+1 .. Alt+=
+        {0x02, LeftAltPressed, 0x78, true},  // Alt+1 .. Alt+=
         {0x0D, LeftAltPressed, 0x83, true},
         {0x1C, LeftAltPressed, 0xA6, true},
         {0x35, LeftAltPressed, 0xA4, true},
-        {0x47, LeftAltPressed, 0x97, true},            // Alt+Home, Alt+Delete
+        {0x47, LeftAltPressed, 0x97, true},  // Alt+Home, Alt+Delete
         {0x53, LeftAltPressed, 0xA3, true},
-        {0x4C, LeftAltPressed, 0x4C, true},            // not in the cursor list
-        {0x0F, LeftCtrlPressed, 0x94, true},           // Ctrl+Tab
+        {0x4C, LeftAltPressed, 0x4C, true},   // not in the cursor list
+        {0x0F, LeftCtrlPressed, 0x94, true},  // Ctrl+Tab
         {0x1C, LeftCtrlPressed, 0x0A, false},
         {0x35, LeftCtrlPressed, 0x95, true},
         {0x37, LeftCtrlPressed, 0x96, true},
         {0x47, LeftCtrlPressed, 0x77, true},
         {0x48, LeftCtrlPressed, 0x8D, true},
-        {0x4E, LeftCtrlPressed, 0x4E, true},              // keypad plus keeps its code
+        {0x4E, LeftCtrlPressed, 0x4E, true},  // keypad plus keeps its code
         {0x53, LeftCtrlPressed, 0x93, true},
         {0x1C, ShiftPressed, 0x0D, false},
         {0x1C, 0, 0x0D, false},

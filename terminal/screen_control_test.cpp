@@ -12,9 +12,9 @@ std::string Color(unsigned color) {
 
 TEST(SetTextColor, WritesTheSequenceOfEachPcColour) {
     const char* const expected[16] = {
-        "\x1B[30m", "\x1B[34m", "\x1B[32m",      "\x1B[36m",   "\x1B[31m", "\x1B[35m",
+        "\x1B[30m",      "\x1B[34m",   "\x1B[32m", "\x1B[36m", "\x1B[31m", "\x1B[35m",
         "\x1B[38;5;94m", "\x1B[1;37m", "\x1B[90m", "\x1B[94m", "\x1B[92m", "\x1B[96m",
-        "\x1B[91m", "\x1B[95m", "\x1B[93m", "\x1B[97m",
+        "\x1B[91m",      "\x1B[95m",   "\x1B[93m", "\x1B[97m",
     };
     for (unsigned color = 0; color < 16; ++color) EXPECT_EQ(Color(color), expected[color]) << color;
     EXPECT_EQ(Color(15), std::string({27, 91, 57, 55, 109}));

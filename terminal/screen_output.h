@@ -10,4 +10,3 @@ void PrepareScreenOutput();
 
 // Writes all of `bytes` to standard output, retrying partial and interrupted writes.
 void WriteScreen(std::string_view bytes);
-

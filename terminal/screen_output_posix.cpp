@@ -6,7 +6,9 @@
 #include "io_error.h"
 #include "screen_output.h"
 
-void PrepareScreenOutput() { std::signal(SIGPIPE, SIG_IGN); }
+void PrepareScreenOutput() {
+    std::signal(SIGPIPE, SIG_IGN);
+}
 
 void WriteScreen(std::string_view bytes) {
     while (!bytes.empty()) {

@@ -12,7 +12,9 @@ DWORD SavedOutputMode = 0;
 bool OutputModeSaved = false;
 UINT SavedCodePage = 0;
 
-HANDLE Output() { return GetStdHandle(STD_OUTPUT_HANDLE); }
+HANDLE Output() {
+    return GetStdHandle(STD_OUTPUT_HANDLE);
+}
 
 void RestoreConsoleOutput() {
     if (OutputModeSaved) SetConsoleMode(Output(), SavedOutputMode);

@@ -7,7 +7,7 @@
 #include "console_event.h"
 
 class ScriptedEvents : public ConsoleEventSource {
-public:
+  public:
     std::deque<ConsoleEvent> queue;
     int waits = 0;
 

@@ -2,4 +2,6 @@
 
 #include "system_beep.h"
 
-void SystemBeep() { MessageBeep(MB_OK); }
+void SystemBeep() {
+    MessageBeep(MB_OK);
+}

@@ -103,7 +103,9 @@ RawTerminalMode::~RawTerminalMode() {
     InstallHandler(SIGCONT, SIG_DFL, 0);
 }
 
-int RawTerminalMode::ResumeNotifier() { return ResumePipe[0]; }
+int RawTerminalMode::ResumeNotifier() {
+    return ResumePipe[0];
+}
 
 bool RawTerminalMode::TakeResume() {
     if (ResumePipe[0] < 0) return false;

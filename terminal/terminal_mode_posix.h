@@ -3,7 +3,7 @@
 #pragma once
 
 class RawTerminalMode {
-public:
+  public:
     // Saves the mode of `fd` (a terminal), switches input to raw, and installs the handlers.
     explicit RawTerminalMode(int fd);
     ~RawTerminalMode();

@@ -36,6 +36,7 @@ std::string EncodeText(std::string_view shiftJis, OutputCharset charset) {
     if (charset == OutputCharset::ShiftJis) return std::string(shiftJis);
     // CP932 rather than strict Shift_JIS keeps 0x5C a backslash and 0x7E a tilde.
     iconv_t converter = iconv_open("UTF-8", "CP932");
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open reports failure as (iconv_t)-1.
     if (converter == reinterpret_cast<iconv_t>(-1)) {
         throw std::runtime_error("no CP932 to UTF-8 converter");
     }

@@ -7,7 +7,7 @@
 namespace {
 
 class LocaleEnvironment : public testing::Test {
-protected:
+  protected:
     void TearDown() override {
         for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) unsetenv(name);
     }

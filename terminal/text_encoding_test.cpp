@@ -23,7 +23,7 @@ TEST(CodesetOfLocaleName, TakesThePartBetweenDotAndModifier) {
 }
 
 TEST(EncodeText, ShiftJisPassesThroughAndUtf8KeepsTheCharacters) {
-    const std::string spring = "\x8F\x74";          // 春
+    const std::string spring = "\x8F\x74";                      // 春
     const std::string mixed = "Enter\x82\xC5\x8F\x49\x97\xB9";  // Enterで終了
     EXPECT_EQ(EncodeText(spring, OutputCharset::ShiftJis), spring);
     EXPECT_EQ(EncodeText(spring, OutputCharset::Utf8), "春");

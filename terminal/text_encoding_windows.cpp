@@ -25,9 +25,8 @@ OutputCharset ChooseOutputCharset() {
 std::string EncodeText(std::string_view shiftJis, OutputCharset charset) {
     if (charset == OutputCharset::ShiftJis || shiftJis.empty()) return std::string(shiftJis);
     const int inLength = static_cast<int>(shiftJis.size());
-    const int wideLength =
-        MultiByteToWideChar(ShiftJisCodePage, MB_ERR_INVALID_CHARS, shiftJis.data(), inLength,
-                            nullptr, 0);
+    const int wideLength = MultiByteToWideChar(ShiftJisCodePage, MB_ERR_INVALID_CHARS,
+                                               shiftJis.data(), inLength, nullptr, 0);
     if (wideLength <= 0) throw std::runtime_error("text not in code page 932");
     std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
     MultiByteToWideChar(ShiftJisCodePage, 0, shiftJis.data(), inLength, wide.data(), wideLength);

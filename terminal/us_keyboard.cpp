@@ -11,13 +11,13 @@ struct KeyCap {
 
 // The printable keys of the US layout, letters aside.
 constexpr KeyCap SymbolKeys[] = {
-    {'1', '!', 0x02, '1'},  {'2', '@', 0x03, '2'},   {'3', '#', 0x04, '3'},
-    {'4', '$', 0x05, '4'},  {'5', '%', 0x06, '5'},   {'6', '^', 0x07, '6'},
-    {'7', '&', 0x08, '7'},  {'8', '*', 0x09, '8'},   {'9', '(', 0x0A, '9'},
-    {'0', ')', 0x0B, '0'},  {'-', '_', 0x0C, 0xBD},  {'=', '+', 0x0D, 0xBB},
-    {'[', '{', 0x1A, 0xDB}, {']', '}', 0x1B, 0xDD},  {';', ':', 0x27, 0xBA},
+    {'1', '!', 0x02, '1'},   {'2', '@', 0x03, '2'},  {'3', '#', 0x04, '3'},
+    {'4', '$', 0x05, '4'},   {'5', '%', 0x06, '5'},  {'6', '^', 0x07, '6'},
+    {'7', '&', 0x08, '7'},   {'8', '*', 0x09, '8'},  {'9', '(', 0x0A, '9'},
+    {'0', ')', 0x0B, '0'},   {'-', '_', 0x0C, 0xBD}, {'=', '+', 0x0D, 0xBB},
+    {'[', '{', 0x1A, 0xDB},  {']', '}', 0x1B, 0xDD}, {';', ':', 0x27, 0xBA},
     {'\'', '"', 0x28, 0xDE}, {'`', '~', 0x29, 0xC0}, {'\\', '|', 0x2B, 0xDC},
-    {',', '<', 0x33, 0xBC}, {'.', '>', 0x34, 0xBE},  {'/', '?', 0x35, 0xBF},
+    {',', '<', 0x33, 0xBC},  {'.', '>', 0x34, 0xBE}, {'/', '?', 0x35, 0xBF},
     {' ', ' ', 0x39, 0x20},
 };
 
@@ -44,20 +44,22 @@ ConsoleEvent KeyDown(std::uint16_t virtualKey, std::uint16_t scanCode, std::uint
 }
 
 const ControlKey ControlKeys[] = {
-    {0x00, KeyDown('2', 0x03, 0x00, LeftCtrlPressed)},                   // Ctrl+@
-    {0x08, KeyDown(0x08, 0x0E, 0x08, 0)},                                // Backspace
-    {0x09, KeyDown(0x09, 0x0F, 0x09, 0)},                                // Tab
-    {0x0A, KeyDown(0x0D, 0x1C, 0x0A, LeftCtrlPressed)},                  // Ctrl+Enter
-    {0x0D, KeyDown(0x0D, 0x1C, 0x0D, 0)},                                // Enter
-    {0x1C, KeyDown(0xDC, 0x2B, 0x1C, LeftCtrlPressed)},                  // Ctrl+backslash
-    {0x1D, KeyDown(0xDD, 0x1B, 0x1D, LeftCtrlPressed)},                  // Ctrl+]
-    {0x1E, KeyDown('6', 0x07, 0x1E, LeftCtrlPressed | ShiftPressed)},    // Ctrl+^
-    {0x1F, KeyDown(0xBD, 0x0C, 0x1F, LeftCtrlPressed | ShiftPressed)},   // Ctrl+_
-    {0x7F, KeyDown(0x08, 0x0E, 0x08, 0)},                                // DEL: Backspace
+    {0x00, KeyDown('2', 0x03, 0x00, LeftCtrlPressed)},                  // Ctrl+@
+    {0x08, KeyDown(0x08, 0x0E, 0x08, 0)},                               // Backspace
+    {0x09, KeyDown(0x09, 0x0F, 0x09, 0)},                               // Tab
+    {0x0A, KeyDown(0x0D, 0x1C, 0x0A, LeftCtrlPressed)},                 // Ctrl+Enter
+    {0x0D, KeyDown(0x0D, 0x1C, 0x0D, 0)},                               // Enter
+    {0x1C, KeyDown(0xDC, 0x2B, 0x1C, LeftCtrlPressed)},                 // Ctrl+backslash
+    {0x1D, KeyDown(0xDD, 0x1B, 0x1D, LeftCtrlPressed)},                 // Ctrl+]
+    {0x1E, KeyDown('6', 0x07, 0x1E, LeftCtrlPressed | ShiftPressed)},   // Ctrl+^
+    {0x1F, KeyDown(0xBD, 0x0C, 0x1F, LeftCtrlPressed | ShiftPressed)},  // Ctrl+_
+    {0x7F, KeyDown(0x08, 0x0E, 0x08, 0)},                               // DEL: Backspace
 };
 
 ConsoleEvent PrintableKey(std::uint8_t byte) {
-    if (byte >= 'a' && byte <= 'z') return KeyDown(byte - 'a' + 'A', LetterScanCodes[byte - 'a'], byte, 0);
+    if (byte >= 'a' && byte <= 'z') {
+        return KeyDown(byte - 'a' + 'A', LetterScanCodes[byte - 'a'], byte, 0);
+    }
     if (byte >= 'A' && byte <= 'Z') {
         return KeyDown(byte, LetterScanCodes[byte - 'A'], byte, ShiftPressed);
     }
@@ -79,12 +81,12 @@ struct LetterKey {
 };
 
 const LetterKey CursorLetters[] = {
-    {'A', CursorKey(0x26, 0x48)},  // Up
-    {'B', CursorKey(0x28, 0x50)},  // Down
-    {'C', CursorKey(0x27, 0x4D)},  // Right
-    {'D', CursorKey(0x25, 0x4B)},  // Left
-    {'H', CursorKey(0x24, 0x47)},  // Home
-    {'F', CursorKey(0x23, 0x4F)},  // End
+    {'A', CursorKey(0x26, 0x48)},      // Up
+    {'B', CursorKey(0x28, 0x50)},      // Down
+    {'C', CursorKey(0x27, 0x4D)},      // Right
+    {'D', CursorKey(0x25, 0x4B)},      // Left
+    {'H', CursorKey(0x24, 0x47)},      // Home
+    {'F', CursorKey(0x23, 0x4F)},      // End
     {'E', KeyDown(0x0C, 0x4C, 0, 0)},  // keypad 5 without Num Lock
 };
 
@@ -102,9 +104,9 @@ const NumberKey TildeKeys[] = {
     {6, CursorKey(0x22, 0x51)},  // Page Down
     {7, CursorKey(0x24, 0x47)},  // Home (rxvt)
     {8, CursorKey(0x23, 0x4F)},  // End (rxvt)
-    {11, FunctionKey(1)},  {12, FunctionKey(2)},  {13, FunctionKey(3)},  {14, FunctionKey(4)},
-    {15, FunctionKey(5)},  {17, FunctionKey(6)},  {18, FunctionKey(7)},  {19, FunctionKey(8)},
-    {20, FunctionKey(9)},  {21, FunctionKey(10)}, {23, FunctionKey(11)}, {24, FunctionKey(12)},
+    {11, FunctionKey(1)},       {12, FunctionKey(2)},  {13, FunctionKey(3)},  {14, FunctionKey(4)},
+    {15, FunctionKey(5)},       {17, FunctionKey(6)},  {18, FunctionKey(7)},  {19, FunctionKey(8)},
+    {20, FunctionKey(9)},       {21, FunctionKey(10)}, {23, FunctionKey(11)}, {24, FunctionKey(12)},
 };
 
 }  // namespace
@@ -115,7 +117,9 @@ ConsoleEvent FunctionKey(int index) {
     return KeyDown(static_cast<std::uint16_t>(0x6F + index), scanCode, 0, 0);
 }
 
-ConsoleEvent EscapeKey() { return KeyDown(0x1B, 0x01, 0x1B, 0); }
+ConsoleEvent EscapeKey() {
+    return KeyDown(0x1B, 0x01, 0x1B, 0);
+}
 
 ConsoleEvent KeyForByte(std::uint8_t byte) {
     for (const ControlKey& key : ControlKeys) {

@@ -135,7 +135,8 @@ TEST(FailureReport, TheFirstAddressResolvesToOurSource) {
 }
 
 TEST(PipedReplay, KeyBytesInScreenBytesOut) {
-    const ProcessResult result = RunTurnview({DEMO_HISTORY, "ignored second argument"}, {.input = "   \x1B"});
+    const ProcessResult result =
+        RunTurnview({DEMO_HISTORY, "ignored second argument"}, {.input = "   \x1B"});
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_EQ(result.err, "");
     const std::string start = White + "\x1B[2J\x1B[1;1H";

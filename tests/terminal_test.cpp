@@ -1,7 +1,7 @@
 // The real turnview binary in a pseudo-terminal, seen through a terminal emulator: the keys a
 // user presses, the screen and bell they get, and the terminal they are given back.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 
@@ -24,7 +24,7 @@ bool SameMode(const termios& a, const termios& b) {
 }
 
 class ViewerInTerminal : public testing::Test {
-protected:
+  protected:
     void Start(const std::string& path) {
         session_ = std::make_unique<TerminalSession>(std::vector<std::string>{Turnview, path});
         before_ = session_->Mode();
@@ -99,9 +99,9 @@ TEST_F(ViewerInTerminal, BellsAtEitherEnd) {
 TEST_F(ViewerInTerminal, ColoursOfTheProvinceStates) {
     Start(Demo(2));
     EXPECT_EQ(Screen().RowText(2), "石高 : 123万石    大名の中での順位 : 1");
-    EXPECT_EQ(Screen().ForegroundIndex(5, 4), PaletteBlue);          // state 0
+    EXPECT_EQ(Screen().ForegroundIndex(5, 4), PaletteBlue);           // state 0
     EXPECT_EQ(Screen().ForegroundIndex(5, 12), PaletteBrightYellow);  // state 1
-    EXPECT_EQ(Screen().ForegroundIndex(5, 20), PaletteBrightWhite);  // state 2
+    EXPECT_EQ(Screen().ForegroundIndex(5, 20), PaletteBrightWhite);   // state 2
 }
 
 TEST_F(ViewerInTerminal, ArrowKeysOnlyRedrawEvenWhenTheirBytesArriveApart) {
@@ -123,7 +123,9 @@ TEST_F(ViewerInTerminal, ArrowKeysOnlyRedrawEvenWhenTheirBytesArriveApart) {
 
 TEST_F(ViewerInTerminal, AltDStepsAsItsSecondCodeIsSpace) {
     Start(DEMO_HISTORY);
-    session_->Send("\x1B" "d");
+    session_->Send(
+        "\x1B"
+        "d");
     EXPECT_TRUE(ShowsDate("1551年  夏"));
 }
 
@@ -148,8 +150,8 @@ TEST_F(ViewerInTerminal, TerminalIsGivenBackAfterAFailureReport) {
     ASSERT_EQ(pipe(screens), 0);
     // Only the writing end may reach the viewer, or the pipe would never break.
     fcntl(screens[0], F_SETFD, FD_CLOEXEC);
-    const std::string shell = "exec " + Turnview + " " + std::string(DEMO_HISTORY) + " >&" +
-                              std::to_string(screens[1]);
+    const std::string shell =
+        "exec " + Turnview + " " + std::string(DEMO_HISTORY) + " >&" + std::to_string(screens[1]);
     session_ = std::make_unique<TerminalSession>(std::vector<std::string>{"/bin/sh", "-c", shell});
     close(screens[1]);
     before_ = session_->Mode();
@@ -172,9 +174,10 @@ namespace {
 
 // An interactive shell in tmux, for what only a job-control shell does: stop and continue.
 class ShellInTmux {
-public:
+  public:
     ShellInTmux() : socket_("turnview-test-" + std::to_string(getpid())) {
-        Tmux({"new-session", "-d", "-x", "80", "-y", "25", "env PS1='shell> ' bash --norc --noprofile -i"});
+        Tmux({"new-session", "-d", "-x", "80", "-y", "25",
+              "env PS1='shell> ' bash --norc --noprofile -i"});
     }
     ~ShellInTmux() { Tmux({"kill-server"}); }
 
@@ -193,10 +196,11 @@ public:
         return true;
     }
     bool WaitForText(const std::string& text) {
-        return WaitFor([&](const std::string& screen) { return screen.find(text) != std::string::npos; });
+        return WaitFor(
+            [&](const std::string& screen) { return screen.find(text) != std::string::npos; });
     }
 
-private:
+  private:
     ProcessResult Tmux(const std::vector<std::string>& arguments) {
         std::vector<std::string> command = {"/usr/bin/tmux", "-L", socket_, "-f", "/dev/null"};
         command.insert(command.end(), arguments.begin(), arguments.end());

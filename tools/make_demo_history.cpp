@@ -118,8 +118,8 @@ std::vector<std::uint8_t> MakeDemoHistory() {
             file[RankOffset + turn] = static_cast<std::uint8_t>(held >= 40 ? 1 : 41 - held);
             for (std::size_t p = 0; p < ProvinceCount; ++p) {
                 const std::size_t row = StateOffset + (year - FirstYear) * ProvinceCount + p;
-                file[row] = static_cast<std::uint8_t>(file[row] |
-                                                      (campaign.states[p] << (2 * season)));
+                file[row] =
+                    static_cast<std::uint8_t>(file[row] | (campaign.states[p] << (2 * season)));
             }
         }
     }

@@ -61,4 +61,6 @@ void CloseRecordFile(RecordFileHandle file) {
     if (close(static_cast<int>(file)) != 0 && errno != EINTR) RaiseSystemError(errno);
 }
 
-void AbandonRecordFile(RecordFileHandle file) { close(static_cast<int>(file)); }
+void AbandonRecordFile(RecordFileHandle file) {
+    close(static_cast<int>(file));
+}

@@ -18,7 +18,9 @@ std::wstring WidePath(const char* path) {
     return wide;
 }
 
-HANDLE AsHandle(RecordFileHandle file) { return reinterpret_cast<HANDLE>(file); }
+HANDLE AsHandle(RecordFileHandle file) {
+    return reinterpret_cast<HANDLE>(file);
+}
 
 }  // namespace
 
@@ -33,7 +35,8 @@ void ReadRecordBlock(RecordFileHandle file, std::uint8_t* into, std::size_t size
     std::size_t done = 0;
     while (done < size) {
         DWORD got = 0;
-        if (!ReadFile(AsHandle(file), into + done, static_cast<DWORD>(size - done), &got, nullptr)) {
+        if (!ReadFile(AsHandle(file), into + done, static_cast<DWORD>(size - done), &got,
+                      nullptr)) {
             RaiseSystemError(static_cast<int>(GetLastError()));
         }
         if (got == 0) RaiseInOutError(ReadPastEndOfFile);
@@ -45,4 +48,6 @@ void CloseRecordFile(RecordFileHandle file) {
     if (!CloseHandle(AsHandle(file))) RaiseSystemError(static_cast<int>(GetLastError()));
 }
 
-void AbandonRecordFile(RecordFileHandle file) { CloseHandle(AsHandle(file)); }
+void AbandonRecordFile(RecordFileHandle file) {
+    CloseHandle(AsHandle(file));
+}

@@ -46,8 +46,8 @@ TEST(TurnQueries, ReadTheTurnIndexOfYearAndSeason) {
 TEST(ProvinceStateAt, TakesTwoBitsPerSeasonFromTheYearRow) {
     HistoryImage image;
     const std::size_t states = TurnRecordFileBytes - ProvinceStateTableBytes;
-    image.bytes[states] = 0b11'10'01'00;                // 1551, province 0
-    image.bytes[TurnRecordFileBytes - 1] = 0b10'00'00'01;  // 1622, province 66
+    image.bytes[states] = 0b11'10'01'00;                      // 1551, province 0
+    image.bytes[TurnRecordFileBytes - 1] = 0b10'00'00'01;     // 1622, province 66
     image.bytes[states + ProvinceCount + 5] = 0b00'00'11'00;  // 1552, province 5
     const TurnRecord record = image.Decoded();
     for (std::uint8_t season = 0; season < 4; ++season) {

@@ -18,7 +18,9 @@ void DecodeWords(const std::uint8_t* bytes, std::array<std::uint16_t, MaxTurns>&
 
 }  // namespace
 
-const TurnRecord& LoadedTurnRecord() { return TheTurnRecord; }
+const TurnRecord& LoadedTurnRecord() {
+    return TheTurnRecord;
+}
 
 TurnRecord DecodeTurnRecord(const std::uint8_t (&image)[TurnRecordFileBytes]) {
     TurnRecord record;
@@ -38,8 +40,8 @@ void LoadTurnRecord(const char* path) {
     const RecordFileHandle file = OpenRecordFile(path);
     try {
         std::size_t offset = 0;
-        for (std::size_t size : {UnshownTurnWordsBytes, KokudakaTableBytes, RankTableBytes,
-                                 ProvinceStateTableBytes}) {
+        for (std::size_t size :
+             {UnshownTurnWordsBytes, KokudakaTableBytes, RankTableBytes, ProvinceStateTableBytes}) {
             ReadRecordBlock(file, image + offset, size);
             offset += size;
         }

@@ -1,3 +1,5 @@
 #include "command_line.h"
 
-const char* FirstArgument(int argc, char** argv) { return argc > 1 ? argv[1] : nullptr; }
+const char* FirstArgument(int argc, char** argv) {
+    return argc > 1 ? argv[1] : nullptr;
+}

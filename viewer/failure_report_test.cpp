@@ -14,12 +14,12 @@ InOutError Error(int code, bool known, std::vector<std::uintptr_t> frames) {
 
 TEST(InOutMessage, TheTableAndTheUnknownRest) {
     const std::pair<int, const char*> table[] = {
-        {2, "File not found"},       {3, "Invalid filename"},
-        {4, "Too many open files"},  {5, "Access denied"},
-        {6, "Invalid file handle"},  {15, "Invalid drive specified"},
+        {2, "File not found"},          {3, "Invalid filename"},    {4, "Too many open files"},
+        {5, "Access denied"},           {6, "Invalid file handle"}, {15, "Invalid drive specified"},
         {100, "Read past end of file"}, {101, "Disk Full"},
     };
-    for (const auto& [code, message] : table) EXPECT_EQ(InOutMessage(Error(code, true, {})), message);
+    for (const auto& [code, message] : table)
+        EXPECT_EQ(InOutMessage(Error(code, true, {})), message);
     EXPECT_EQ(InOutMessage(Error(5, false, {})), "Unknown Run-Time error : 005");
     EXPECT_EQ(InOutMessage(Error(32, false, {})), "Unknown Run-Time error : 032");
     EXPECT_EQ(InOutMessage(Error(1234, false, {})), "Unknown Run-Time error : 1234");

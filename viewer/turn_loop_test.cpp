@@ -36,15 +36,16 @@ struct Replay {
         const ProgramTexts texts = MakeProgramTexts(OutputCharset::Utf8);
         std::deque<std::uint8_t> script(keys.begin(), keys.end());
         state = StartViewerState(record);
-        const ViewerPorts ports{
-            [&](std::string_view) { drawn.push_back({state.Year, state.Season}); },
-            [&]() -> std::optional<std::uint8_t> {
-                if (script.empty()) return std::nullopt;
-                const std::uint8_t key = script.front();
-                script.pop_front();
-                return key;
-            },
-            [&] { ++beeps; }};
+        const ViewerPorts ports{[&](std::string_view) {
+                                    drawn.push_back({state.Year, state.Season});
+                                },
+                                [&]() -> std::optional<std::uint8_t> {
+                                    if (script.empty()) return std::nullopt;
+                                    const std::uint8_t key = script.front();
+                                    script.pop_front();
+                                    return key;
+                                },
+                                [&] { ++beeps; }};
         RunViewerLoop(state, record, texts, ports);
     }
     Turn last() const { return drawn.back(); }
@@ -69,8 +70,9 @@ TEST(TurnLoop, NoOrOneRecordedTurnOnlyBeeps) {
 
 TEST(TurnLoop, FiveRecordedTurns) {
     const Replay replay(5, Then(Repeat(Space, 5), {Back, Esc}));
-    EXPECT_EQ(replay.drawn, (std::vector<Turn>{{1551, 0}, {1551, 1}, {1551, 2}, {1551, 3},
-                                               {1552, 0}, {1552, 0}, {1551, 3}}));
+    EXPECT_EQ(replay.drawn,
+              (std::vector<Turn>{
+                  {1551, 0}, {1551, 1}, {1551, 2}, {1551, 3}, {1552, 0}, {1552, 0}, {1551, 3}}));
     EXPECT_EQ(replay.beeps, 1);
     EXPECT_EQ(replay.state.Turn, 4);
 }

@@ -10,7 +10,7 @@ namespace {
 
 // The screen as a terminal shows it, after the clear the program starts with.
 class TurnScreenOnTerminal : public testing::Test {
-protected:
+  protected:
     void Show(const HistoryImage& image, std::uint16_t year, std::uint8_t season) {
         std::string bytes;
         // The program starts in white and clears the screen once.
@@ -19,14 +19,11 @@ protected:
             ClearScreen(bytes);
         }
         first_ = false;
-        DrawTurnScreen(bytes, image.Decoded(), MakeProgramTexts(OutputCharset::Utf8), year,
-                       season);
+        DrawTurnScreen(bytes, image.Decoded(), MakeProgramTexts(OutputCharset::Utf8), year, season);
         terminal.Feed(bytes);
     }
     // Colour of province `p`'s cell: 8 columns, seven to a row from row 6.
-    int ProvinceColor(int p) const {
-        return terminal.ForegroundIndex(5 + p / 7, 8 * (p % 7) + 4);
-    }
+    int ProvinceColor(int p) const { return terminal.ForegroundIndex(5 + p / 7, 8 * (p % 7) + 4); }
 
     VirtualScreen terminal;
     bool first_ = true;
@@ -35,7 +32,8 @@ protected:
 TEST_F(TurnScreenOnTerminal, RowsColoursAndCursor) {
     HistoryImage image;
     const std::uint8_t states[] = {3, 0, 3, 1, 3, 2, 3};
-    for (std::uint8_t p = 0; p < ProvinceCount; ++p) image.SetState(1555, 2, p, p < 7 ? states[p] : 0);
+    for (std::uint8_t p = 0; p < ProvinceCount; ++p)
+        image.SetState(1555, 2, p, p < 7 ? states[p] : 0);
     image.SetState(1555, 2, 66, 1);
     image.SetKokudaka(TurnIndex(1555, 2), 1234);
     image.SetRank(TurnIndex(1555, 2), 5);
@@ -51,7 +49,7 @@ TEST_F(TurnScreenOnTerminal, RowsColoursAndCursor) {
 
     EXPECT_EQ(terminal.ForegroundIndex(0, 0), PaletteBrightWhite);
     EXPECT_EQ(terminal.ForegroundIndex(2, 0), PaletteBrightWhite);
-    const int expected[7] = {PaletteBrightWhite, PaletteBlue,          PaletteBlue,
+    const int expected[7] = {PaletteBrightWhite,  PaletteBlue,         PaletteBlue,
                              PaletteBrightYellow, PaletteBrightYellow, PaletteBrightWhite,
                              PaletteBrightWhite};
     for (int p = 0; p < 7; ++p) EXPECT_EQ(ProvinceColor(p), expected[p]) << p;

@@ -72,8 +72,10 @@ TEST(DrawTurnScreen, ShiftJisScreenIsTheProgramTextsAsTheyStand) {
 }
 
 TEST(DrawTurnScreen, KokudakaIsShownInTenThousandsRemainderDropped) {
-    const std::pair<std::uint16_t, const char*> cases[] = {
-        {245, "石高 : 24万石"}, {9, "石高 : 0万石"}, {65535, "石高 : 6553万石"}, {10, "石高 : 1万石"}};
+    const std::pair<std::uint16_t, const char*> cases[] = {{245, "石高 : 24万石"},
+                                                           {9, "石高 : 0万石"},
+                                                           {65535, "石高 : 6553万石"},
+                                                           {10, "石高 : 1万石"}};
     for (const auto& [stored, shown] : cases) {
         HistoryImage image;
         image.SetKokudaka(0, stored);

@@ -37,8 +37,8 @@ TurnRecord HistoryImage::Decoded() const {
 TempDir::TempDir() {
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const auto candidate = std::filesystem::temp_directory_path() /
-                               ("turnview-" + std::to_string(random()));
+        const auto candidate =
+            std::filesystem::temp_directory_path() / ("turnview-" + std::to_string(random()));
         if (std::filesystem::create_directory(candidate)) {
             path_ = candidate.generic_string();
             return;

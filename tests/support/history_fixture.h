@@ -22,7 +22,7 @@ struct HistoryImage {
 };
 
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -32,6 +32,6 @@ public:
     // Writes `bytes` to `name` inside the directory and returns the file's path.
     std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const;
 
-private:
+  private:
     std::string path_;
 };

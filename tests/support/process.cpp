@@ -16,13 +16,17 @@ void ChildSetup(const ProcessOptions& options, int inRead, int outWrite, int err
     if (options.closeInput) close(STDIN_FILENO);
     dup2(errWrite, STDERR_FILENO);
     switch (options.stdoutTarget) {
-        case StdoutTarget::Capture: dup2(outWrite, STDOUT_FILENO); break;
+        case StdoutTarget::Capture:
+            dup2(outWrite, STDOUT_FILENO);
+            break;
         case StdoutTarget::DevFull: {
             const int full = open("/dev/full", O_WRONLY);
             dup2(full, STDOUT_FILENO);
             break;
         }
-        case StdoutTarget::Closed: close(STDOUT_FILENO); break;
+        case StdoutTarget::Closed:
+            close(STDOUT_FILENO);
+            break;
         case StdoutTarget::BrokenPipe: {
             int broken[2];
             if (pipe(broken) != 0) _exit(126);

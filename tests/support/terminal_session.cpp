@@ -11,7 +11,6 @@
 #include <stdexcept>
 #include <thread>
 
-
 TerminalSession::TerminalSession(const std::vector<std::string>& argv,
                                  const std::vector<std::pair<std::string, std::string>>& env) {
     winsize size{};

@@ -15,7 +15,7 @@
 #include "virtual_screen.h"
 
 class TerminalSession {
-public:
+  public:
     TerminalSession(const std::vector<std::string>& argv,
                     const std::vector<std::pair<std::string, std::string>>& env = {});
     ~TerminalSession();
@@ -38,7 +38,7 @@ public:
     // The program's wait status once it has ended; nullopt on timeout.
     std::optional<int> WaitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
-private:
+  private:
     void Pump(int milliseconds);
 
     int master_ = -1;

@@ -43,7 +43,9 @@ VirtualScreen::VirtualScreen() {
     vterm_screen_reset(screen, 1);
 }
 
-VirtualScreen::~VirtualScreen() { vterm_free(vterm_); }
+VirtualScreen::~VirtualScreen() {
+    vterm_free(vterm_);
+}
 
 void VirtualScreen::Feed(const std::string& utf8Bytes) {
     vterm_input_write(vterm_, utf8Bytes.data(), utf8Bytes.size());
@@ -72,7 +74,9 @@ int VirtualScreen::ForegroundIndex(int row, int column) const {
     return cell.fg.indexed.idx;
 }
 
-bool VirtualScreen::Bold(int row, int column) const { return CellAt(vterm_, row, column).attrs.bold; }
+bool VirtualScreen::Bold(int row, int column) const {
+    return CellAt(vterm_, row, column).attrs.bold;
+}
 
 std::pair<int, int> VirtualScreen::Cursor() const {
     VTermPos position{};

@@ -8,7 +8,7 @@
 struct VTerm;
 
 class VirtualScreen {
-public:
+  public:
     static constexpr int Rows = 25;
     static constexpr int Columns = 80;
 
@@ -27,7 +27,7 @@ public:
     std::pair<int, int> Cursor() const;  // row, column, 0-based
     int Bells() const { return bells_; }
 
-private:
+  private:
     VTerm* vterm_ = nullptr;
     int bells_ = 0;
 };
