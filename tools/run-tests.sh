@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what the tests need (when missing), then builds and runs every test twice: in the
-# default build and in one with AddressSanitizer and UndefinedBehaviorSanitizer. Ends with a
-# short fuzzing run of the key decoder.
+# Installs what the tests need (when missing), builds, and runs every test: the default build's,
+# a smoke run of the benchmarks, the .deb installed into a scratch root, the Windows build under
+# Wine, a short fuzzing run of the key decoder, and every test again with AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,15 +23,10 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc)
-cmake -S . -B build
+cmake -S . -B build -DTURNVIEW_TESTS=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build -j "$jobs" --output-on-failure
 bash bench/run.sh --smoke
-
-cmake -S . -B build-sanitize -DTURNVIEW_SANITIZE=ON
-cmake --build build-sanitize -j "$jobs"
-ctest --test-dir build-sanitize -j "$jobs" --output-on-failure
-
 bash tools/check-package.sh
 bash tools/run-windows-tests.sh
 
@@ -45,3 +41,7 @@ for seed in ' \x7f\x1b' '\x1b[A\x1b[1;5A\x1bOP' '\x1b\x1b[B\x1b\xfe\x1b[' '\x1b[
     printf "$seed" > "$seeds/seed$((i += 1))"
 done
 build-fuzz/key_input_fuzz -max_total_time=20 -max_len=256 -timeout=5 build-fuzz/corpus "$seeds"
+
+cmake -S . -B build-sanitize -DTURNVIEW_SANITIZE=ON -DTURNVIEW_TESTS=ON
+cmake --build build-sanitize -j "$jobs"
+ctest --test-dir build-sanitize -j "$jobs" --output-on-failure
