@@ -25,7 +25,7 @@ fi
 jobs=$(nproc)
 cmake -S . -B build -DTURNVIEW_TESTS=ON
 cmake --build build -j "$jobs"
-ctest --test-dir build -j "$jobs" --output-on-failure
+ctest --test-dir build -j "$jobs" --output-on-failure --no-tests=error
 bash bench/run.sh --smoke
 bash tools/check-package.sh
 bash tools/run-windows-tests.sh
@@ -44,4 +44,4 @@ build-fuzz/key_input_fuzz -max_total_time=20 -max_len=256 -timeout=5 build-fuzz/
 
 cmake -S . -B build-sanitize -DTURNVIEW_SANITIZE=ON -DTURNVIEW_TESTS=ON
 cmake --build build-sanitize -j "$jobs"
-ctest --test-dir build-sanitize -j "$jobs" --output-on-failure
+ctest --test-dir build-sanitize -j "$jobs" --output-on-failure --no-tests=error

@@ -18,11 +18,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
+cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DTURNVIEW_TESTS=ON
 cmake --build build-windows -j "$jobs"
 wineboot --init >/dev/null 2>&1 || true
 
-python3 tools/run-in-pty.py ctest --test-dir build-windows --output-on-failure
+python3 tools/run-in-pty.py ctest --test-dir build-windows --output-on-failure --no-tests=error
 
 passed=0
 failed=0
