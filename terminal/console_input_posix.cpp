@@ -1,6 +1,7 @@
-#include <poll.h>
+#include <sys/select.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <optional>
@@ -63,15 +64,21 @@ class TerminalInput final : public ConsoleInput, public ConsoleEventSource {
         return left.count() > 0 ? static_cast<int>(left.count()) : 0;
     }
 
-    // Waits for input (or a resume) up to `milliseconds`; > 0 when input can be read.
+    // Waits for input (or a resume) up to `milliseconds`, -1 for no limit; > 0 when input can
+    // be read. select rather than poll: macOS's poll does not support terminal devices.
     int Poll(int milliseconds) {
-        pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {RawTerminalMode::ResumeNotifier(), POLLIN, 0}};
-        const nfds_t count = mode_ && fds[1].fd >= 0 ? 2 : 1;
-        const int ready = poll(fds, count, milliseconds);
+        fd_set readable;
+        FD_ZERO(&readable);
+        FD_SET(STDIN_FILENO, &readable);
+        const int notifier = mode_ ? RawTerminalMode::ResumeNotifier() : -1;
+        if (notifier >= 0) FD_SET(notifier, &readable);
+        timeval limit{milliseconds / 1000, (milliseconds % 1000) * 1000};
+        const int ready = select(std::max(STDIN_FILENO, notifier) + 1, &readable, nullptr, nullptr,
+                                 milliseconds < 0 ? nullptr : &limit);
         if (ready < 0 && errno != EINTR) RaiseSystemError(errno);
         if (mode_ && RawTerminalMode::TakeResume()) onResume_();
         if (ready <= 0) return ready < 0 ? -1 : 0;
-        return fds[0].revents != 0 ? 1 : -1;
+        return FD_ISSET(STDIN_FILENO, &readable) ? 1 : -1;
     }
 
     void ReadInput() {
