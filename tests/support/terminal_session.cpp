@@ -8,8 +8,8 @@
 #include <unistd.h>
 #include <utmp.h>
 
+#include <cerrno>
 #include <stdexcept>
-#include <thread>
 
 TerminalSession::TerminalSession(const std::vector<std::string>& argv,
                                  const std::vector<std::pair<std::string, std::string>>& env) {
