@@ -82,6 +82,12 @@ ConsoleEvent AltKey(bool down) {
     return event;
 }
 
+// Cursor keys and F1 to F4, named by a sequence's final letter.
+std::optional<ConsoleEvent> KeyForLetter(std::uint8_t finalByte) {
+    const std::optional<ConsoleEvent> cursorKey = KeyForCursorLetter(finalByte);
+    return cursorKey ? cursorKey : KeyForFunctionLetter(finalByte);
+}
+
 // rxvt's Shift+arrows (ESC [ a..d) and Ctrl+arrows (ESC O a..d).
 std::optional<ConsoleEvent> RxvtArrow(std::uint8_t finalByte, std::uint32_t state) {
     if (finalByte < 'a' || finalByte > 'd') return std::nullopt;
@@ -247,10 +253,9 @@ void KeyDecoder::EmitSequenceKey(bool csi, std::uint8_t finalByte) {
         // ESC [ n ~, ESC [ n ; m ~, and rxvt's ESC [ n $ / ^ / @
         key = KeyForTildeNumber(parameters->values[0]);
         state = *rxvtState | (parameters->count == 2 ? ModifierState(parameters->values[1]) : 0);
-    } else if (KeyForCursorLetter(finalByte) || KeyForFunctionLetter(finalByte)) {
+    } else if (const auto letterKey = KeyForLetter(finalByte)) {
         // ESC [ A, ESC [ 1 ; m A, ESC O A, ESC O m P ...
-        key = KeyForCursorLetter(finalByte) ? KeyForCursorLetter(finalByte)
-                                            : KeyForFunctionLetter(finalByte);
+        key = letterKey;
         if (parameters->count > 0) state = ModifierState(parameters->values[parameters->count - 1]);
     } else if (csi && finalByte == 'Z') {
         key = KeyForByte('\t');

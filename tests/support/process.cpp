@@ -1,12 +1,13 @@
 #include "process.h"
 
+#include "child_exec.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <stdexcept>
 
 namespace {
@@ -36,11 +37,6 @@ void ChildSetup(const ProcessOptions& options, int inRead, int outWrite, int err
             break;
         }
     }
-    signal(SIGPIPE, SIG_DFL);
-    unsetenv("LANG");
-    unsetenv("LC_CTYPE");
-    setenv("LC_ALL", "C.UTF-8", 1);
-    for (const auto& [name, value] : options.env) setenv(name.c_str(), value.c_str(), 1);
 }
 
 // Reads both pipes to their ends while writing the input, so no side can block the other.
@@ -90,11 +86,7 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, const ProcessOpti
     if (pid == 0) {
         ChildSetup(options, in[0], out[1], err[1]);
         for (const int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
-        std::vector<char*> args;
-        for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-        args.push_back(nullptr);
-        execv(args[0], args.data());
-        _exit(127);
+        ExecInCleanLocale(argv, options.env);
     }
     close(in[0]);
     close(out[1]);

@@ -3,16 +3,17 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "child_exec.h"
 
 // BrokenPipe: a pipe whose reading end is closed before the program starts.
 enum class StdoutTarget { Capture, DevFull, Closed, BrokenPipe };
 
 struct ProcessOptions {
-    std::string input;                                     // fed to standard input
-    bool closeInput = false;                               // standard input closed instead
-    std::vector<std::pair<std::string, std::string>> env;  // set on top of a clean C locale
+    std::string input;        // fed to standard input
+    bool closeInput = false;  // standard input closed instead
+    Environment env;          // set on top of a clean UTF-8 locale
     StdoutTarget stdoutTarget = StdoutTarget::Capture;
 };
 

@@ -1,5 +1,7 @@
 #include "terminal_session.h"
 
+#include "child_exec.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -11,8 +13,7 @@
 #include <cerrno>
 #include <stdexcept>
 
-TerminalSession::TerminalSession(const std::vector<std::string>& argv,
-                                 const std::vector<std::pair<std::string, std::string>>& env) {
+TerminalSession::TerminalSession(const std::vector<std::string>& argv, const Environment& env) {
     winsize size{};
     size.ws_row = VirtualScreen::Rows;
     size.ws_col = VirtualScreen::Columns;
@@ -24,17 +25,8 @@ TerminalSession::TerminalSession(const std::vector<std::string>& argv,
     if (pid_ == 0) {
         close(master_);
         login_tty(slave_);
-        for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGPIPE}) signal(s, SIG_DFL);
-        unsetenv("LANG");
-        unsetenv("LC_CTYPE");
-        setenv("LC_ALL", "C.UTF-8", 1);
         setenv("TERM", "xterm-256color", 1);
-        for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
-        std::vector<char*> args;
-        for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-        args.push_back(nullptr);
-        execv(args[0], args.data());
-        _exit(127);
+        ExecInCleanLocale(argv, env);
     }
     fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
 }

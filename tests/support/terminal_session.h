@@ -12,12 +12,12 @@
 #include <utility>
 #include <vector>
 
+#include "child_exec.h"
 #include "virtual_screen.h"
 
 class TerminalSession {
   public:
-    TerminalSession(const std::vector<std::string>& argv,
-                    const std::vector<std::pair<std::string, std::string>>& env = {});
+    TerminalSession(const std::vector<std::string>& argv, const Environment& env = {});
     ~TerminalSession();
     TerminalSession(const TerminalSession&) = delete;
     TerminalSession& operator=(const TerminalSession&) = delete;
