@@ -4,14 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-for package in tmux python3-pil fonts-ipafont-gothic; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-        missing="${missing:-} $package"
-done
-if [ -n "${missing:-}" ]; then
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing > /dev/null
-fi
+bash tools/ensure-packages.sh tmux python3-pil fonts-ipafont-gothic
 [ -x build/turnview ] || { cmake -S . -B build -DTURNVIEW_TESTS=OFF && cmake --build build -j; }
 
 export LC_ALL=C.UTF-8

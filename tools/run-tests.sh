@@ -6,21 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake make g++ clang libgtest-dev libgmock-dev libvterm-dev pkg-config tmux
-          binutils libclang-rt-14-dev hyperfine strace valgrind time python3
-          g++-mingw-w64-x86-64 wine64 wine dpkg-dev)
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-        missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    sudo_cmd=""
-    [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
-    $sudo_cmd apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq "${missing[@]}" >/dev/null
-fi
+bash tools/ensure-packages.sh cmake make g++ clang libgtest-dev libgmock-dev libvterm-dev \
+    pkg-config tmux binutils libclang-rt-14-dev hyperfine strace valgrind time python3 \
+    g++-mingw-w64-x86-64 wine64 wine dpkg-dev
 
 jobs=$(nproc)
 cmake -S . -B build -DTURNVIEW_TESTS=ON
