@@ -17,6 +17,7 @@ namespace {
 using namespace std::chrono_literals;
 
 const std::string Turnview = TURNVIEW_BINARY;
+const std::string KeyLine = "次:SP  前:BS  終:ESC";
 
 bool SameMode(const termios& a, const termios& b) {
     return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_lflag == b.c_lflag &&
@@ -27,13 +28,18 @@ class ViewerInTerminal : public testing::Test {
   protected:
     void Start(const std::string& path) {
         session_ = std::make_unique<TerminalSession>(std::vector<std::string>{Turnview, path});
-        before_ = session_->Mode();
+        before_ = session_->InitialMode();
         ASSERT_TRUE(ShowsDate("1551年  春"));
         // Raw input is on once the first screen is up and the program waits for a key.
         ASSERT_TRUE(session_->WaitUntil([&] { return !(session_->Mode().c_lflag & ICANON); }));
     }
+    // The whole screen of that turn: the pseudo-terminal may hand over one screen in pieces,
+    // and the date comes first while the cursor comes to rest below the key line last.
     bool ShowsDate(const std::string& date) {
-        return session_->WaitUntil([&] { return Screen().RowText(0) == date; });
+        return session_->WaitUntil([&] {
+            return Screen().RowText(0) == date && Screen().RowText(18) == KeyLine &&
+                   Screen().Cursor() == std::make_pair(19, 0);
+        });
     }
     const VirtualScreen& Screen() const { return session_->Screen(); }
     std::string Demo(std::size_t recordedTurns) {
@@ -58,7 +64,7 @@ class ViewerInTerminal : public testing::Test {
 
 TEST_F(ViewerInTerminal, StepsWithSpaceAndBackspaceAndLeavesOnEsc) {
     Start(DEMO_HISTORY);
-    EXPECT_EQ(Screen().RowText(18), "次:SP  前:BS  終:ESC");
+    EXPECT_EQ(Screen().RowText(18), KeyLine);
     EXPECT_EQ(Screen().ForegroundIndex(18, 0), PaletteGreen);
     EXPECT_EQ(Screen().Cursor(), std::make_pair(19, 0));
 
@@ -154,7 +160,7 @@ TEST_F(ViewerInTerminal, TerminalIsGivenBackAfterAFailureReport) {
         "exec " + Turnview + " " + std::string(DEMO_HISTORY) + " >&" + std::to_string(screens[1]);
     session_ = std::make_unique<TerminalSession>(std::vector<std::string>{"/bin/sh", "-c", shell});
     close(screens[1]);
-    before_ = session_->Mode();
+    before_ = session_->InitialMode();
     char buffer[4096];
     ASSERT_GT(read(screens[0], buffer, sizeof buffer), 0);
     ASSERT_TRUE(session_->WaitUntil([&] { return !(session_->Mode().c_lflag & ICANON); }));

@@ -20,6 +20,8 @@ TerminalSession::TerminalSession(const std::vector<std::string>& argv, const Env
     if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) {
         throw std::runtime_error("openpty failed");
     }
+    // Taken now: once forked, the program may change the mode before the parent looks.
+    tcgetattr(slave_, &initial_);
     pid_ = fork();
     if (pid_ < 0) throw std::runtime_error("fork failed");
     if (pid_ == 0) {

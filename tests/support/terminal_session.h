@@ -34,6 +34,8 @@ class TerminalSession {
 
     // The mode of the terminal as the program leaves it (and as a shell would find it).
     termios Mode() const;
+    // The mode the terminal had before the program started.
+    const termios& InitialMode() const { return initial_; }
     pid_t Pid() const { return pid_; }
     // The program's wait status once it has ended; nullopt on timeout.
     std::optional<int> WaitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(10));
@@ -46,6 +48,7 @@ class TerminalSession {
     pid_t pid_ = -1;
     bool exited_ = false;
     int status_ = 0;
+    termios initial_{};
     VirtualScreen screen_;
     std::string output_;
 };
