@@ -30,7 +30,7 @@ class ViewerInTerminal : public testing::Test {
         session_ = std::make_unique<TerminalSession>(std::vector<std::string>{Turnview, path});
         before_ = session_->InitialMode();
         ASSERT_TRUE(ShowsDate("1551年  春"));
-        // Raw input is on once the first screen is up and the program waits for a key.
+        // Raw input goes on before the first screen is drawn, so by now it must be on.
         ASSERT_TRUE(session_->WaitUntil([&] { return !(session_->Mode().c_lflag & ICANON); }));
     }
     // The whole screen of that turn: the pseudo-terminal may hand over one screen in pieces,
