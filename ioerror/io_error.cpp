@@ -6,7 +6,7 @@
 // Each raise captures the stack itself (and is never inlined), so the first captured call
 // site is always the place that raised the failure.
 
-[[noreturn]] __attribute__((noinline)) void RaiseInOutError(int code, bool known) {
+[[noreturn, gnu::noinline]] void RaiseInOutError(int code, bool known) {
     InOutError error;
     error.code = code;
     error.known = known;
@@ -14,7 +14,7 @@
     throw error;
 }
 
-[[noreturn]] __attribute__((noinline)) void RaiseSystemError(int systemError) {
+[[noreturn, gnu::noinline]] void RaiseSystemError(int systemError) {
     const int code = InOutCodeForSystemError(systemError);
     InOutError error;
     error.code = code != 0 ? code : systemError;

@@ -29,15 +29,24 @@ std::uintptr_t Relocation(const void* base) {
     return reinterpret_cast<std::uintptr_t>(base);
 }
 
+constexpr int Depth = 64;
+
+// Frames below main (the start-up code), once main has noted its entry.
+int OuterFrames = 0;
+
 }  // namespace
 
-__attribute__((noinline)) std::size_t CaptureCallSites(std::uintptr_t* offsets,
-                                                       std::size_t capacity) {
-    constexpr int Depth = 64;
+[[gnu::noinline]] void NoteProgramEntry() {
+    void* returns[Depth];
+    // Ours and main's frames come first; the rest lie outside main.
+    OuterFrames = backtrace(returns, Depth) - 2;
+}
+
+[[gnu::noinline]] std::size_t CaptureCallSites(std::uintptr_t* offsets, std::size_t capacity) {
     // Our own frame and the raising function's come first.
     constexpr int Skipped = 2;
     void* returns[Depth];
-    const int depth = backtrace(returns, Depth);
+    const int depth = backtrace(returns, Depth) - OuterFrames;
     const void* base = ExecutableBase();
     if (base == nullptr) return 0;
     const std::uintptr_t relocation = Relocation(base);

@@ -1,14 +1,19 @@
-#include <sys/select.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 
+#include "background_probe_posix.h"
 #include "console_input.h"
 #include "io_error.h"
 #include "key_decoder.h"
+#include "signals_posix.h"
+#include "terminal_answers.h"
 #include "terminal_mode_posix.h"
 
 namespace {
@@ -19,9 +24,19 @@ using Clock = std::chrono::steady_clock;
 // bytes are read the same way so a script can drive the viewer.
 class TerminalInput final : public ConsoleInput, public ConsoleEventSource {
   public:
-    TerminalInput(std::function<void()> onResume, InputObserver onBytes)
-        : onResume_(std::move(onResume)), onBytes_(std::move(onBytes)) {
+    TerminalInput() {
         if (isatty(STDIN_FILENO) == 1) mode_.emplace(STDIN_FILENO);
+        const std::optional<bool> told = LightBackgroundFromColorFgBg(std::getenv("COLORFGBG"));
+        if (told) {
+            lightBackground_ = *told;
+        } else if (mode_ && isatty(STDOUT_FILENO) == 1 &&
+                   TerminalTakesQuestions(std::getenv("TERM"))) {
+            const BackgroundProbe probe = ProbeBackground(STDIN_FILENO, STDOUT_FILENO);
+            lightBackground_ = probe.light.value_or(false);
+            // Keys typed during the questions are the first keys.
+            end_ = std::min(probe.unanswered.size(), sizeof buffer_);
+            std::memcpy(buffer_, probe.unanswered.data(), end_);
+        }
     }
 
     ConsoleEventSource& Events() override { return *this; }
@@ -55,7 +70,7 @@ class TerminalInput final : public ConsoleInput, public ConsoleEventSource {
         if (timeout && Clock::now() - lastByte_ >= *timeout) decoder_.Expire();
     }
 
-    // -1 waits without end: with nothing pending, only a key (or a resume) can end the wait.
+    // -1 waits without end: with nothing pending, only a key (or a signal's note) ends the wait.
     int WaitMilliseconds() const {
         const auto timeout = decoder_.PendingTimeout();
         if (!timeout) return -1;
@@ -64,21 +79,28 @@ class TerminalInput final : public ConsoleInput, public ConsoleEventSource {
         return left.count() > 0 ? static_cast<int>(left.count()) : 0;
     }
 
-    // Waits for input (or a resume) up to `milliseconds`, -1 for no limit; > 0 when input can
-    // be read. select rather than poll: macOS's poll does not support terminal devices.
+    // Waits for input (or a signal's note) up to `milliseconds`, -1 for no limit; > 0 when
+    // input can be read, 0 when the time ran out, < 0 when only a note came.
     int Poll(int milliseconds) {
-        fd_set readable;
-        FD_ZERO(&readable);
-        FD_SET(STDIN_FILENO, &readable);
-        const int notifier = mode_ ? RawTerminalMode::ResumeNotifier() : -1;
-        if (notifier >= 0) FD_SET(notifier, &readable);
-        timeval limit{milliseconds / 1000, (milliseconds % 1000) * 1000};
-        const int ready = select(std::max(STDIN_FILENO, notifier) + 1, &readable, nullptr, nullptr,
-                                 milliseconds < 0 ? nullptr : &limit);
+        pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {SignalNotifier(), POLLIN, 0}};
+        const int ready = poll(fds, 2, milliseconds);
         if (ready < 0 && errno != EINTR) RaiseSystemError(errno);
-        if (mode_ && RawTerminalMode::TakeResume()) onResume_();
+        HandleNotes();
         if (ready <= 0) return ready < 0 ? -1 : 0;
-        return FD_ISSET(STDIN_FILENO, &readable) ? 1 : -1;
+        return fds[0].revents != 0 ? 1 : -1;
+    }
+
+    void HandleNotes() {
+        const SignalNotes notes = TakeSignalNotes();
+        if (notes.continued) {
+            // Raw again first: a job continued in the background stops here until brought
+            // to the foreground, and only then redraws.
+            if (mode_) mode_->Reenter();
+            TakeSignalNotes();
+            Notify(ConsoleNotice::Resumed);
+        } else if (notes.resized) {
+            Notify(ConsoleNotice::Resized);
+        }
     }
 
     void ReadInput() {
@@ -93,13 +115,11 @@ class TerminalInput final : public ConsoleInput, public ConsoleEventSource {
         }
         begin_ = 0;
         end_ = static_cast<std::size_t>(got);
-        if (onBytes_) onBytes_(std::span<const std::uint8_t>(buffer_, end_));
+        Observe(std::span<const std::uint8_t>(buffer_, end_));
         lastByte_ = Clock::now();
     }
 
     std::optional<RawTerminalMode> mode_;
-    std::function<void()> onResume_;
-    InputObserver onBytes_;
     KeyDecoder decoder_;
     std::uint8_t buffer_[256] = {};
     std::size_t begin_ = 0;
@@ -110,7 +130,6 @@ class TerminalInput final : public ConsoleInput, public ConsoleEventSource {
 
 }  // namespace
 
-std::unique_ptr<ConsoleInput> OpenConsoleInput(std::function<void()> onResume,
-                                               InputObserver onBytes) {
-    return std::make_unique<TerminalInput>(std::move(onResume), std::move(onBytes));
+std::unique_ptr<ConsoleInput> OpenConsoleInput() {
+    return std::make_unique<TerminalInput>();
 }

@@ -3,6 +3,8 @@
 #include "console_input.h"
 #include "io_error.h"
 #include "key_decoder.h"
+#include "screen_output.h"
+#include "windows_console.h"
 
 namespace {
 
@@ -18,6 +20,9 @@ ConsoleEvent FromInputRecord(const INPUT_RECORD& record) {
             event.scanCode = key.wVirtualScanCode;
             event.character = static_cast<std::uint8_t>(key.uChar.AsciiChar);
             event.controlState = key.dwControlKeyState;
+            // Wine's console reports Esc typed in a terminal without its character; a real
+            // console always gives 27.
+            if (event.virtualKey == VK_ESCAPE && event.character == 0) event.character = 27;
             break;
         }
         case MOUSE_EVENT:
@@ -36,37 +41,61 @@ ConsoleEvent FromInputRecord(const INPUT_RECORD& record) {
     return event;
 }
 
-// The console's own key events, taken with ReadConsoleInputA.
+// The console's own key events, taken with ReadConsoleInputA; the wait blocks on the input
+// handle, so an idle viewer takes no time at all.
 class WindowsConsoleInput final : public ConsoleInput, public ConsoleEventSource {
   public:
     WindowsConsoleInput(HANDLE input, DWORD savedMode) : input_(input), savedMode_(savedMode) {
-        // Keys as events, not as the VT sequences some hosts would otherwise translate them to.
-        SetConsoleMode(input_, savedMode_ & ~static_cast<DWORD>(ENABLE_VIRTUAL_TERMINAL_INPUT));
+        // Keys as events, not as the VT sequences some hosts would otherwise translate them to;
+        // window size changes as events too.
+        const DWORD mode =
+            (savedMode_ & ~static_cast<DWORD>(ENABLE_VIRTUAL_TERMINAL_INPUT)) | ENABLE_WINDOW_INPUT;
+        RememberConsoleInputMode(input_, savedMode_);
+        SetConsoleMode(input_, mode);
+        size_ = OutputScreenSize();
     }
-    ~WindowsConsoleInput() override { SetConsoleMode(input_, savedMode_); }
+    ~WindowsConsoleInput() override {
+        ForgetConsoleInputMode();
+        SetConsoleMode(input_, savedMode_);
+    }
 
     ConsoleEventSource& Events() override { return *this; }
 
     bool TakeEvent(ConsoleEvent& event) override {
         DWORD queued = 0;
-        if (!GetNumberOfConsoleInputEvents(input_, &queued) || queued == 0) return false;
+        if (!GetNumberOfConsoleInputEvents(input_, &queued)) RaiseLastError();
+        if (queued == 0) return false;
         INPUT_RECORD record{};
         DWORD read = 0;
-        if (!ReadConsoleInputA(input_, &record, 1, &read) || read == 0) return false;
+        if (!ReadConsoleInputA(input_, &record, 1, &read)) RaiseLastError();
+        if (read == 0) return false;
         event = FromInputRecord(record);
+        NoticeResize();
         return true;
     }
 
-    // The key reader polls every millisecond; waiting on the handle for that millisecond
-    // returns as soon as input arrives.
     bool WaitForEvents() override {
-        WaitForSingleObject(input_, 1);
+        if (WaitForSingleObject(input_, INFINITE) == WAIT_FAILED) RaiseLastError();
         return true;
     }
 
   private:
+    [[noreturn]] static void RaiseLastError() {
+        RaiseSystemError(static_cast<int>(GetLastError()));
+    }
+
+    // Any event may follow a change of the window: a buffer-size event, or a window whose
+    // rectangle changed without one. Each change is one notice.
+    void NoticeResize() {
+        const std::optional<ScreenSize> size = OutputScreenSize();
+        if (size == size_) return;
+        size_ = size;
+        Notify(ConsoleNotice::Resized);
+    }
+
     HANDLE input_;
     DWORD savedMode_;
+    std::optional<ScreenSize> size_;
 };
 
 // Standard input that is a pipe or a file: its bytes decoded as a terminal's would be.
@@ -93,6 +122,7 @@ class PipedInput final : public ConsoleInput, public ConsoleEventSource {
             decoder_.EndOfInput();
             return decoder_.HasEvents();
         }
+        Observe(std::span<const std::uint8_t>(buffer, got));
         for (DWORD i = 0; i < got; ++i) decoder_.Feed(buffer[i]);
         return true;
     }
@@ -105,7 +135,7 @@ class PipedInput final : public ConsoleInput, public ConsoleEventSource {
 
 }  // namespace
 
-std::unique_ptr<ConsoleInput> OpenConsoleInput(std::function<void()>, InputObserver) {
+std::unique_ptr<ConsoleInput> OpenConsoleInput() {
     const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
     DWORD mode = 0;
     if (GetConsoleMode(input, &mode)) return std::make_unique<WindowsConsoleInput>(input, mode);

@@ -46,7 +46,7 @@ class ConsoleKeys : public testing::Test {
         DWORD mode = 0;
         ASSERT_TRUE(GetConsoleMode(input_, &mode)) << "standard input is no console";
         FlushConsoleInputBuffer(input_);
-        console_ = OpenConsoleInput({});
+        console_ = OpenConsoleInput();
         reader_ = std::make_unique<KeyReader>(console_->Events());
     }
 

@@ -51,6 +51,11 @@ void MoveCursor(std::string& screen, std::uint8_t column, std::uint8_t row) {
     screen += 'H';
 }
 
+void SetBlackBackground(std::string& screen) {
+    screen += Esc;
+    screen += "[40m";
+}
+
 void ClearScreen(std::string& screen) {
     screen += Esc;
     screen += "[2J";

@@ -15,6 +15,9 @@ inline constexpr std::uint8_t White = 15;
 void SetTextColor(std::string& screen, std::uint8_t color);
 // 1-based; the sequence names the row first.
 void MoveCursor(std::string& screen, std::uint8_t column, std::uint8_t row);
+// A black background, for terminals whose own background is light (no other background is
+// ever set, and the colours above stay as they are).
+void SetBlackBackground(std::string& screen);
 // Clears the whole screen and homes the cursor.
 void ClearScreen(std::string& screen);
 void ClearToLineEnd(std::string& screen);

@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include <atomic>
 #include <cstdlib>
 
 #include "io_error.h"
@@ -11,19 +12,31 @@ namespace {
 DWORD SavedOutputMode = 0;
 bool OutputModeSaved = false;
 UINT SavedCodePage = 0;
+HANDLE SavedInput = nullptr;
+DWORD SavedInputMode = 0;
+std::atomic<bool> InputModeSaved = false;
+std::atomic<bool> ResetOwed = false;
+
+constexpr char AttributeReset[] = "\x1B[0m";
 
 HANDLE Output() {
     return GetStdHandle(STD_OUTPUT_HANDLE);
 }
 
-void RestoreConsoleOutput() {
+// The reset goes out while virtual-terminal processing is still on to read it.
+void RestoreConsole() {
+    if (ResetOwed.exchange(false)) {
+        DWORD written = 0;
+        WriteFile(Output(), AttributeReset, 4, &written, nullptr);
+    }
+    if (InputModeSaved.exchange(false)) SetConsoleMode(SavedInput, SavedInputMode);
     if (OutputModeSaved) SetConsoleMode(Output(), SavedOutputMode);
     if (SavedCodePage != 0) SetConsoleOutputCP(SavedCodePage);
 }
 
 // Ctrl+C and closing the window end the process without running atexit handlers.
 BOOL WINAPI OnConsoleControl(DWORD) {
-    RestoreConsoleOutput();
+    RestoreConsole();
     return FALSE;
 }
 
@@ -34,7 +47,7 @@ void PrepareScreenOutput() {
     if (!GetConsoleMode(Output(), &mode)) return;
     SavedOutputMode = mode;
     OutputModeSaved = true;
-    std::atexit(RestoreConsoleOutput);
+    std::atexit(RestoreConsole);
     SetConsoleCtrlHandler(OnConsoleControl, TRUE);
     SetConsoleMode(Output(), mode | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
 }
@@ -44,7 +57,18 @@ void SwitchConsoleOutputToUtf8() {
     SetConsoleOutputCP(CP_UTF8);
 }
 
+void RememberConsoleInputMode(HANDLE input, DWORD mode) {
+    SavedInput = input;
+    SavedInputMode = mode;
+    InputModeSaved = true;
+}
+
+void ForgetConsoleInputMode() {
+    InputModeSaved = false;
+}
+
 void WriteScreen(std::string_view bytes) {
+    if (OutputModeSaved) ResetOwed = true;
     while (!bytes.empty()) {
         DWORD written = 0;
         if (!WriteFile(Output(), bytes.data(), static_cast<DWORD>(bytes.size()), &written,
@@ -54,4 +78,19 @@ void WriteScreen(std::string_view bytes) {
         if (written == 0) RaiseInOutError(DiskFull);
         bytes.remove_prefix(written);
     }
+}
+
+void EndScreenOutput() {
+    if (!ResetOwed.exchange(false)) return;
+    DWORD written = 0;
+    WriteFile(Output(), AttributeReset, 4, &written, nullptr);
+}
+
+std::optional<ScreenSize> OutputScreenSize() {
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (!OutputModeSaved || !GetConsoleScreenBufferInfo(Output(), &info)) return std::nullopt;
+    const int columns = info.srWindow.Right - info.srWindow.Left + 1;
+    const int rows = info.srWindow.Bottom - info.srWindow.Top + 1;
+    if (columns <= 0 || rows <= 0) return std::nullopt;
+    return ScreenSize{columns, rows};
 }

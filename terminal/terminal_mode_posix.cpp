@@ -1,22 +1,13 @@
 #include "terminal_mode_posix.h"
 
-#include <fcntl.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
+
+#include "io_error.h"
+#include "signals_posix.h"
 
 namespace {
-
-// Read by signal handlers, so plain data set up before any handler is installed.
-int TerminalFd = -1;
-termios SavedMode{};
-termios RawMode{};
-volatile sig_atomic_t ModeSaved = 0;
-int ResumePipe[2] = {-1, -1};
-
-constexpr int EndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 termios MakeRawMode(termios mode) {
     // Bytes arrive one by one, unechoed and untranslated; Ctrl+C still interrupts (ISIG kept)
@@ -30,87 +21,39 @@ termios MakeRawMode(termios mode) {
     return mode;
 }
 
-// Async-signal-safe: tcsetattr and write are on the list.
-void RestoreSavedMode() {
-    if (ModeSaved) tcsetattr(TerminalFd, TCSANOW, &SavedMode);
-}
-
-void OnEndingSignal(int signal) {
-    const int savedErrno = errno;
-    RestoreSavedMode();
-    // SA_RESETHAND has put the default action back: die of the signal as usual.
-    raise(signal);
-    errno = savedErrno;
-}
-
-void InstallHandler(int signal, void (*handler)(int), int flags) {
-    struct sigaction action {};
-    action.sa_handler = handler;
-    action.sa_flags = flags;
-    sigemptyset(&action.sa_mask);
-    // A handler may touch the terminal from the background; let it, rather than stop.
-    sigaddset(&action.sa_mask, SIGTTOU);
-    sigaction(signal, &action, nullptr);
-}
-
-void OnStop(int) {
-    const int savedErrno = errno;
-    RestoreSavedMode();
-    // Stop for real with the default action; SA_NODEFER lets the signal through at once.
-    InstallHandler(SIGTSTP, SIG_DFL, 0);
-    raise(SIGTSTP);
-    InstallHandler(SIGTSTP, OnStop, SA_NODEFER);
-    errno = savedErrno;
-}
-
-void OnContinue(int) {
-    const int savedErrno = errno;
-    if (ModeSaved) tcsetattr(TerminalFd, TCSANOW, &RawMode);
-    const char note = 'c';
-    [[maybe_unused]] const ssize_t ignored = write(ResumePipe[1], &note, 1);
-    errno = savedErrno;
-}
-
-void OpenResumePipe() {
-    if (ResumePipe[0] >= 0) return;
-    if (pipe(ResumePipe) != 0) return;
-    for (const int fd : ResumePipe) {
-        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-        fcntl(fd, F_SETFD, FD_CLOEXEC);
+// A background process group that sets the mode gets SIGTTOU and stops there; the call goes
+// on once the shell has brought it forward and continued it.
+void SetMode(int fd, const termios& mode) {
+    while (tcsetattr(fd, TCSANOW, &mode) != 0) {
+        if (errno != EINTR) RaiseSystemError(errno);
     }
 }
 
 }  // namespace
 
-RawTerminalMode::RawTerminalMode(int fd) {
-    TerminalFd = fd;
-    if (tcgetattr(fd, &SavedMode) != 0) return;
-    RawMode = MakeRawMode(SavedMode);
-    OpenResumePipe();
-    ModeSaved = 1;
-    for (const int signal : EndingSignals) InstallHandler(signal, OnEndingSignal, SA_RESETHAND);
-    InstallHandler(SIGTSTP, OnStop, SA_NODEFER);
-    InstallHandler(SIGCONT, OnContinue, 0);
-    tcsetattr(fd, TCSANOW, &RawMode);
+RawTerminalMode::RawTerminalMode(int fd) : fd_(fd) {
+    if (tcgetattr(fd, &saved_) != 0) RaiseSystemError(errno);
+    raw_ = MakeRawMode(saved_);
+    SetMode(fd_, raw_);
+    SetModeToRestore(fd_, saved_);
 }
 
 RawTerminalMode::~RawTerminalMode() {
-    if (!ModeSaved) return;
-    RestoreSavedMode();
-    ModeSaved = 0;
-    for (const int signal : EndingSignals) InstallHandler(signal, SIG_DFL, 0);
-    InstallHandler(SIGTSTP, SIG_DFL, 0);
-    InstallHandler(SIGCONT, SIG_DFL, 0);
+    // Forgotten first: a signal between the two must not find a mode to restore after this.
+    ForgetModeToRestore();
+    tcsetattr(fd_, TCSANOW, &saved_);
 }
 
-int RawTerminalMode::ResumeNotifier() {
-    return ResumePipe[0];
+void RawTerminalMode::Reenter() {
+    SetMode(fd_, raw_);
 }
 
-bool RawTerminalMode::TakeResume() {
-    if (ResumePipe[0] < 0) return false;
-    bool resumed = false;
-    char notes[16];
-    while (read(ResumePipe[0], notes, sizeof notes) > 0) resumed = true;
-    return resumed;
+void WaitForForeground(int fd) {
+    const pid_t foreground = tcgetpgrp(fd);
+    if (foreground < 0 || foreground == getpgrp()) return;
+    termios mode{};
+    if (tcgetattr(fd, &mode) != 0) return;
+    // Setting the mode it has changes nothing but asks the kernel's leave to use the terminal.
+    while (tcsetattr(fd, TCSANOW, &mode) != 0 && errno == EINTR) {
+    }
 }

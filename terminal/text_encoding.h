@@ -1,22 +1,39 @@
 // Chooses the output character set at start and converts the program's Shift-JIS texts to it.
-// Shift-JIS goes out untouched; any other terminal gets UTF-8 with the same characters and
-// the same column widths (a kanji two columns).
+// Shift-JIS goes out untouched; any other character set (UTF-8, EUC-JP, GB18030, ...) gets the
+// same characters with the same column widths (a kanji two columns).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
-enum class OutputCharset { ShiftJis, Utf8 };
+struct OutputCharset {
+    // A name the platform's converter knows ("UTF-8", "EUC-JP", ...).
+    std::string codeset;
 
-// True for the names Shift-JIS goes by (Shift_JIS, SJIS, CP932, Windows-31J, ...), in any
+    static const OutputCharset ShiftJis;
+    static const OutputCharset Utf8;
+
+    bool operator==(const OutputCharset&) const = default;
+};
+
+inline const OutputCharset OutputCharset::ShiftJis{"SHIFT_JIS"};
+inline const OutputCharset OutputCharset::Utf8{"UTF-8"};
+
+// True for the names Shift-JIS goes by (Shift_JIS, SJIS, CP932, Windows-31J, PCK, ...), in any
 // case and with any punctuation.
 bool IsShiftJisCodeset(std::string_view codeset);
 
 // The codeset part of a locale name: "SJIS" from "ja_JP.SJIS@cjk"; empty when it has none.
 std::string_view CodesetOfLocaleName(std::string_view localeName);
 
+// The charset for a locale's codeset, by the names locales give them even where the locale is
+// not installed ("ujis" and "eucJP" are EUC-JP); UTF-8 when there is none.
+OutputCharset CharsetForCodeset(std::string_view codeset);
+
 // The charset the user's terminal shows, from the locale (POSIX) or the console (Windows).
 OutputCharset ChooseOutputCharset();
 
-// `shiftJis` in `charset`, converted by the platform's own converter.
-std::string EncodeText(std::string_view shiftJis, OutputCharset charset);
+// `shiftJis` in `charset`, converted by the platform's own converter; nullopt when the charset
+// cannot hold the text or the platform has no converter for it.
+std::optional<std::string> EncodeText(std::string_view shiftJis, const OutputCharset& charset);

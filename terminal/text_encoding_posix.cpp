@@ -1,9 +1,9 @@
 #include <iconv.h>
 #include <langinfo.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdlib>
-#include <stdexcept>
 #include <string>
 
 #include "text_encoding.h"
@@ -19,6 +19,27 @@ std::string_view CharacterLocaleName() {
     return {};
 }
 
+constexpr std::size_t Failed = static_cast<std::size_t>(-1);
+
+// Runs the whole input through `converter`, chunk by chunk, then ends any shift state.
+bool Convert(iconv_t converter, std::string_view input, std::string& out) {
+    std::string in(input);
+    char* inPtr = in.data();
+    std::size_t inLeft = in.size();
+    char chunk[256];
+    while (true) {
+        char* outPtr = chunk;
+        std::size_t outLeft = sizeof chunk;
+        const bool flushing = inLeft == 0;
+        const std::size_t result = flushing ? iconv(converter, nullptr, nullptr, &outPtr, &outLeft)
+                                            : iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft);
+        out.append(chunk, outPtr);
+        // A full chunk only means there is more to come.
+        if (result == Failed && errno != E2BIG) return false;
+        if (flushing && result != Failed) return true;
+    }
+}
+
 }  // namespace
 
 OutputCharset ChooseOutputCharset() {
@@ -29,26 +50,18 @@ OutputCharset ChooseOutputCharset() {
         codeset = nl_langinfo(CODESET);
         std::setlocale(LC_CTYPE, "C");
     }
-    return IsShiftJisCodeset(codeset) ? OutputCharset::ShiftJis : OutputCharset::Utf8;
+    return CharsetForCodeset(codeset);
 }
 
-std::string EncodeText(std::string_view shiftJis, OutputCharset charset) {
+std::optional<std::string> EncodeText(std::string_view shiftJis, const OutputCharset& charset) {
     if (charset == OutputCharset::ShiftJis) return std::string(shiftJis);
     // CP932 rather than strict Shift_JIS keeps 0x5C a backslash and 0x7E a tilde.
-    iconv_t converter = iconv_open("UTF-8", "CP932");
+    iconv_t converter = iconv_open(charset.codeset.c_str(), "CP932");
     // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open reports failure as (iconv_t)-1.
-    if (converter == reinterpret_cast<iconv_t>(-1)) {
-        throw std::runtime_error("no CP932 to UTF-8 converter");
-    }
-    std::string in(shiftJis);
-    std::string out(in.size() * 3 / 2 + 4, '\0');
-    char* inPtr = in.data();
-    std::size_t inLeft = in.size();
-    char* outPtr = out.data();
-    std::size_t outLeft = out.size();
-    const std::size_t result = iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft);
+    if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+    std::string out;
+    const bool converted = Convert(converter, shiftJis, out);
     iconv_close(converter);
-    if (result == static_cast<std::size_t>(-1)) throw std::runtime_error("text not in CP932");
-    out.resize(out.size() - outLeft);
+    if (!converted) return std::nullopt;
     return out;
 }

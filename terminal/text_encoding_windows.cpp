@@ -1,6 +1,5 @@
 #include <windows.h>
 
-#include <stdexcept>
 #include <string>
 
 #include "text_encoding.h"
@@ -22,12 +21,13 @@ OutputCharset ChooseOutputCharset() {
     return OutputCharset::Utf8;
 }
 
-std::string EncodeText(std::string_view shiftJis, OutputCharset charset) {
+// Windows consoles get Shift-JIS or UTF-8 only, so any charset but Shift-JIS means UTF-8.
+std::optional<std::string> EncodeText(std::string_view shiftJis, const OutputCharset& charset) {
     if (charset == OutputCharset::ShiftJis || shiftJis.empty()) return std::string(shiftJis);
     const int inLength = static_cast<int>(shiftJis.size());
     const int wideLength = MultiByteToWideChar(ShiftJisCodePage, MB_ERR_INVALID_CHARS,
                                                shiftJis.data(), inLength, nullptr, 0);
-    if (wideLength <= 0) throw std::runtime_error("text not in code page 932");
+    if (wideLength <= 0) return std::nullopt;
     std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
     MultiByteToWideChar(ShiftJisCodePage, 0, shiftJis.data(), inLength, wide.data(), wideLength);
     const int outLength =

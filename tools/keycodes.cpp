@@ -1,11 +1,13 @@
 // keycodes: shows, for each key pressed, the bytes the terminal sent and the codes the
 // viewer's key reader makes of them, until Esc. For checking a terminal that behaves oddly.
 #include <cstdio>
+#include <exception>
 #include <string>
 
 #include "console_input.h"
 #include "io_error.h"
 #include "key_reader.h"
+#include "screen_output.h"
 
 namespace {
 
@@ -17,9 +19,12 @@ void Print(const std::string& line) {
 }  // namespace
 
 int main() {
-    Print("Press keys to see their bytes and codes; Esc quits.\r\n");
     try {
-        const auto input = OpenConsoleInput({}, [](std::span<const std::uint8_t> bytes) {
+        // The same terminal handling as the viewer's: given back on every way out.
+        PrepareScreenOutput();
+        Print("Press keys to see their bytes and codes; Esc quits.\r\n");
+        const auto input = OpenConsoleInput();
+        input->OnBytes([](std::span<const std::uint8_t> bytes) {
             std::string line = "bytes:";
             char hex[8];
             for (const std::uint8_t byte : bytes) {
@@ -37,6 +42,9 @@ int main() {
         }
     } catch (const InOutError& error) {
         std::fprintf(stderr, "keycodes: input failed (error %d)\n", error.code);
+        return 1;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "keycodes: %s\n", error.what());
         return 1;
     }
     return 0;

@@ -5,7 +5,9 @@
 namespace {
 
 // Shift-JIS bytes; the comment gives each field as text.
-constexpr const char* ProvinceNames[ProvinceCount] = {
+// Each field is exactly ProvinceNameBytes bytes: a longer literal does not compile, and a
+// shorter one fails the check below.
+constexpr char ProvinceNames[ProvinceCount][ProvinceNameBytes + 1] = {
     "\x96\x6B\x97\xA4\x89\x9C",  //  0 北陸奥
     "\x92\x86\x97\xA4\x89\x9C",  //  1 中陸奥
     "\x93\xEC\x97\xA4\x89\x9C",  //  2 南陸奥
@@ -132,6 +134,16 @@ constexpr const char* ProvinceNames[ProvinceCount] = {
     "  "
     "\x8E\x46\x96\x80",  // 66   薩摩
 };
+
+constexpr bool EveryFieldIsFull() {
+    for (const auto& field : ProvinceNames) {
+        for (std::size_t i = 0; i < ProvinceNameBytes; ++i) {
+            if (field[i] == '\0') return false;
+        }
+    }
+    return true;
+}
+static_assert(EveryFieldIsFull(), "a province name field is shorter than its width");
 
 }  // namespace
 

@@ -33,9 +33,10 @@ const char* const ExpectedNames[ProvinceCount] = {
     "  肥後", "  日向", "  大隅", "  薩摩",
 };
 
-TEST(ProvinceName, EveryFieldIsSixShiftJisBytesOfTheRightName) {
+// The field's bytes, read as Shift-JIS, are the name; the width is checked where the table
+// is built, so a short field cannot compile.
+TEST(ProvinceName, EveryFieldIsTheRightName) {
     for (std::uint8_t p = 0; p < ProvinceCount; ++p) {
-        EXPECT_EQ(ProvinceName(p).size(), 6U);
         EXPECT_EQ(ToUtf8(ProvinceName(p)), ExpectedNames[p]) << int(p);
     }
 }

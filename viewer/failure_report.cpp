@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "report_output.h"
+#include "stack_capture.h"
+
 namespace {
 
 struct ErrorMessage {
@@ -39,13 +42,28 @@ std::string InOutMessage(const InOutError& error) {
     return text;
 }
 
-std::string FormatFailureReport(const InOutError& error) {
-    const std::string where = error.frameCount > 0 ? CodeAddress(error.frames[0]) : "$00000000";
+std::string FormatReport(std::string_view kind, std::string_view message,
+                         std::span<const std::uintptr_t> frames) {
+    const std::string where = frames.empty() ? "$00000000" : CodeAddress(frames[0]);
     std::string report = "An unhandled exception occurred at " + where + ":\n";
-    report += "EInOutError: " + InOutMessage(error) + "\n";
-    for (std::size_t i = 0; i < error.frameCount; ++i) {
-        report += "  " + CodeAddress(error.frames[i]) + "\n";
-    }
+    report.append(kind).append(": ").append(message).append("\n");
+    for (const std::uintptr_t frame : frames) report += "  " + CodeAddress(frame) + "\n";
     report += "\n";
     return report;
+}
+
+std::string FormatFailureReport(const InOutError& error) {
+    return FormatReport("EInOutError", InOutMessage(error),
+                        std::span(error.frames.data(), error.frameCount));
+}
+
+void WriteFailureReport(const InOutError& error) {
+    WriteReport(FormatFailureReport(error));
+}
+
+// Never inlined, so the first call site captured is the catch that called it.
+[[gnu::noinline]] void WriteUnexpectedFailureReport(std::string_view message) {
+    std::uintptr_t frames[InOutError::MaxFrames];
+    const std::size_t count = CaptureCallSites(frames, InOutError::MaxFrames);
+    WriteReport(FormatReport("Exception", message, std::span(frames, count)));
 }

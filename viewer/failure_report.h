@@ -1,8 +1,12 @@
 // The report that ends the program after a failed file or console operation: what failed,
-// and where, as code addresses into the executable.
+// and where, as code addresses into the executable. Any other exception that reaches the top
+// (a fault in the program itself) ends the same way, with its own class and message.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "io_error.h"
 
@@ -13,6 +17,15 @@ std::string InOutMessage(const InOutError& error);
 
 // The report's complete text, as written to standard error.
 std::string FormatFailureReport(const InOutError& error);
+// The same form for an exception of another kind: "<kind>: <message>" and the frames.
+std::string FormatReport(std::string_view kind, std::string_view message,
+                         std::span<const std::uintptr_t> frames);
 
 // Writes the report to standard error; whatever happens to it, the program ends after.
 void WriteFailureReport(const InOutError& error);
+// For an exception that is no I/O failure, caught at the top: located where it was caught.
+void WriteUnexpectedFailureReport(std::string_view message);
+
+// Where the console window would close with the program (started from Explorer), waits for
+// Enter so the report can be read; elsewhere returns at once.
+void KeepReportVisible();

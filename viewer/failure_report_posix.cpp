@@ -3,14 +3,16 @@
 #include <cerrno>
 
 #include "failure_report.h"
+#include "report_output.h"
 
-void WriteFailureReport(const InOutError& error) {
-    const std::string report = FormatFailureReport(error);
-    std::string_view rest = report;
-    while (!rest.empty()) {
-        const ssize_t written = write(STDERR_FILENO, rest.data(), rest.size());
+void WriteReport(std::string_view report) {
+    while (!report.empty()) {
+        const ssize_t written = write(STDERR_FILENO, report.data(), report.size());
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) return;
-        rest.remove_prefix(static_cast<std::size_t>(written));
+        report.remove_prefix(static_cast<std::size_t>(written));
     }
 }
+
+// A terminal stays open after the program; there is nothing to wait for.
+void KeepReportVisible() {}

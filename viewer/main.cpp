@@ -1,14 +1,40 @@
+#include <exception>
+
 #include "command_line.h"
 #include "failure_report.h"
 #include "program.h"
 #include "screen_output.h"
+#include "stack_capture.h"
+
+namespace {
+
+// Every way out of the program after a failure: the terminal gets its colours back, the
+// report goes to standard error, and the status is 217.
+int Fail(const InOutError* error, const char* message) {
+    EndScreenOutput();
+    if (error != nullptr) {
+        WriteFailureReport(*error);
+    } else {
+        WriteUnexpectedFailureReport(message);
+    }
+    KeepReportVisible();
+    return FailureExitStatus;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    PrepareScreenOutput();
+    NoteProgramEntry();
     try {
-        return RunProgram(FirstArgument(argc, argv));
+        PrepareScreenOutput();
+        const int status = RunProgram(FirstArgument(argc, argv));
+        EndScreenOutput();
+        return status;
     } catch (const InOutError& error) {
-        WriteFailureReport(error);
-        return FailureExitStatus;
+        return Fail(&error, nullptr);
+    } catch (const std::exception& error) {
+        return Fail(nullptr, error.what());
+    } catch (...) {
+        return Fail(nullptr, "unknown exception");
     }
 }

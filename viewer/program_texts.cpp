@@ -1,5 +1,7 @@
 #include "program_texts.h"
 
+#include <stdexcept>
+
 #include "province_names.h"
 
 namespace {
@@ -37,24 +39,50 @@ constexpr const char* KeyLine =  // 次:SP  前:BS  終:ESC
     ":BS  "
     "\x8F\x49"
     ":ESC";
+// 端末が小さすぎます。56x20 以上にしてください（今 ... ）
+constexpr const char* SizeNoticeStart =
+    "\x92\x5B\x96\x96\x82\xAA\x8F\xAC\x82\xB3\x82\xB7\x82\xAC\x82\xDC\x82\xB7\x81\x42"
+    "56x20 "
+    "\x88\xC8\x8F\xE3\x82\xC9\x82\xB5\x82\xC4\x82\xAD\x82\xBE\x82\xB3\x82\xA2\x81\x69\x8D\xA1"
+    " ";
+constexpr const char* SizeNoticeEnd = "\x81\x6A";
+
+// Converts one text, noting in `complete` whether the charset could hold it.
+std::string Encoded(std::string_view shiftJis, const OutputCharset& charset, bool& complete) {
+    std::optional<std::string> text = EncodeText(shiftJis, charset);
+    if (!text) complete = false;
+    return text.value_or(std::string());
+}
+
+std::optional<ProgramTexts> TextsIn(const OutputCharset& charset) {
+    bool complete = true;
+    ProgramTexts texts;
+    texts.charset = charset;
+    texts.instruction = Encoded(Instruction, charset, complete);
+    texts.pressEnter = Encoded(PressEnter, charset, complete);
+    texts.yearSuffix = Encoded(YearSuffix, charset, complete);
+    for (std::size_t season = 0; season < 4; ++season) {
+        texts.seasonNames[season] = Encoded(SeasonNames[season], charset, complete);
+    }
+    texts.kokudakaLabel = Encoded(KokudakaLabel, charset, complete);
+    texts.kokudakaUnit = Encoded(KokudakaUnit, charset, complete);
+    texts.rankLabel = Encoded(RankLabel, charset, complete);
+    texts.keyLine = Encoded(KeyLine, charset, complete);
+    texts.sizeNoticeStart = Encoded(SizeNoticeStart, charset, complete);
+    texts.sizeNoticeEnd = Encoded(SizeNoticeEnd, charset, complete);
+    for (std::size_t province = 0; province < ProvinceCount; ++province) {
+        texts.provinceNames[province] =
+            Encoded(ProvinceName(static_cast<std::uint8_t>(province)), charset, complete);
+    }
+    if (!complete) return std::nullopt;
+    return texts;
+}
 
 }  // namespace
 
-ProgramTexts MakeProgramTexts(OutputCharset charset) {
-    ProgramTexts texts;
-    texts.instruction = EncodeText(Instruction, charset);
-    texts.pressEnter = EncodeText(PressEnter, charset);
-    texts.yearSuffix = EncodeText(YearSuffix, charset);
-    for (std::size_t season = 0; season < 4; ++season) {
-        texts.seasonNames[season] = EncodeText(SeasonNames[season], charset);
-    }
-    texts.kokudakaLabel = EncodeText(KokudakaLabel, charset);
-    texts.kokudakaUnit = EncodeText(KokudakaUnit, charset);
-    texts.rankLabel = EncodeText(RankLabel, charset);
-    texts.keyLine = EncodeText(KeyLine, charset);
-    for (std::size_t province = 0; province < ProvinceCount; ++province) {
-        texts.provinceNames[province] =
-            EncodeText(ProvinceName(static_cast<std::uint8_t>(province)), charset);
-    }
-    return texts;
+ProgramTexts MakeProgramTexts(const OutputCharset& charset) {
+    if (std::optional<ProgramTexts> texts = TextsIn(charset)) return *std::move(texts);
+    // A charset that cannot hold the texts (ASCII, Latin-1, ...): UTF-8 is the best guess.
+    if (std::optional<ProgramTexts> texts = TextsIn(OutputCharset::Utf8)) return *std::move(texts);
+    throw std::runtime_error("no converter from Shift-JIS to UTF-8");
 }

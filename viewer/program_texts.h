@@ -9,6 +9,7 @@
 #include "turn_record.h"
 
 struct ProgramTexts {
+    OutputCharset charset;    // what the texts below are written in
     std::string instruction;  // the instruction screen's line
     std::string pressEnter;   // its prompt to press Enter
     std::string yearSuffix;   // after the year
@@ -17,7 +18,10 @@ struct ProgramTexts {
     std::string kokudakaUnit;
     std::string rankLabel;
     std::string keyLine;
+    std::string sizeNoticeStart;  // the Japanese line of the too-small notice, before the size
+    std::string sizeNoticeEnd;    // and after it
     std::array<std::string, ProvinceCount> provinceNames;
 };
 
-ProgramTexts MakeProgramTexts(OutputCharset charset);
+// The texts in `charset`, or in UTF-8 when `charset` cannot hold them all.
+ProgramTexts MakeProgramTexts(const OutputCharset& charset);

@@ -4,16 +4,11 @@
 
 #include "console_input.h"
 #include "key_reader.h"
-#include "screen_control.h"
 #include "screen_output.h"
 #include "system_beep.h"
 #include "turn_queries.h"
-#include "turn_screen.h"
 
 namespace {
-
-// Enough for the largest screen in either encoding, so drawing never allocates.
-constexpr std::size_t ScreenCapacity = 4096;
 
 void StepForward(ViewerState& state, const std::function<void()>& beep) {
     if (state.Turn >= state.RecordedTurns) return beep();
@@ -52,31 +47,22 @@ bool HandleKey(ViewerState& state, std::uint8_t key, const std::function<void()>
     return true;
 }
 
-void RunViewerLoop(ViewerState& state, const TurnRecord& record, const ProgramTexts& texts,
-                   const ViewerPorts& ports) {
-    std::string screen;
-    screen.reserve(ScreenCapacity);
+void RunViewerLoop(ViewerState& state, TurnDisplay& display, const ViewerPorts& ports) {
     while (true) {
-        screen.clear();
-        DrawTurnScreen(screen, record, texts, state.Year, state.Season);
-        ports.writeScreen(screen);
+        display.Show(state.Year, state.Season);
         const std::optional<std::uint8_t> key = ports.readKey();
         if (!key || !HandleKey(state, *key, ports.beep)) return;
     }
 }
 
-void RunViewer(const TurnRecord& record, const ProgramTexts& texts) {
+void RunViewer(const TurnRecord& record, const ProgramTexts& texts, ConsoleInput& input) {
     ViewerState state = StartViewerState(record);
-    std::string resumeScreen;
-    // After a stop and continue the shell has had the screen: clear it and draw again.
-    const auto redrawAfterResume = [&] {
-        resumeScreen.clear();
-        ClearScreen(resumeScreen);
-        DrawTurnScreen(resumeScreen, record, texts, state.Year, state.Season);
-        WriteScreen(resumeScreen);
-    };
-    const std::unique_ptr<ConsoleInput> input = OpenConsoleInput(redrawAfterResume);
-    KeyReader reader(input->Events());
-    const ViewerPorts ports{WriteScreen, [&] { return reader.ReadKey(); }, SystemBeep};
-    RunViewerLoop(state, record, texts, ports);
+    TurnDisplay display(record, texts, {WriteScreen, OutputScreenSize}, input.LightBackground());
+    // After a resize the old drawing lies elsewhere, and after a stop and continue the shell
+    // has had the screen: either way, draw it again from a cleared screen.
+    input.OnNotice([&](ConsoleNotice) { display.ShowAfresh(state.Year, state.Season); });
+    KeyReader reader(input.Events());
+    const ViewerPorts ports{[&] { return reader.ReadKey(); }, SystemBeep};
+    RunViewerLoop(state, display, ports);
+    input.OnNotice({});
 }

@@ -7,7 +7,8 @@
 #include <optional>
 #include <string_view>
 
-#include "program_texts.h"
+#include "console_input.h"
+#include "turn_display.h"
 #include "turn_record.h"
 
 inline constexpr std::uint8_t SpaceKey = 32;
@@ -21,9 +22,9 @@ struct ViewerState {
     std::uint8_t Season = 0;
 };
 
-// What the loop talks to, so it can run against a real console or a script.
+// What the loop talks to, besides the display, so it can run against a real console or a
+// script.
 struct ViewerPorts {
-    std::function<void(std::string_view screen)> writeScreen;
     std::function<std::optional<std::uint8_t>()> readKey;  // nullopt: input ended
     std::function<void()> beep;
 };
@@ -34,8 +35,8 @@ ViewerState StartViewerState(const TurnRecord& record);
 bool HandleKey(ViewerState& state, std::uint8_t key, const std::function<void()>& beep);
 
 // Draws and steps until Esc or the end of input; leaves the last screen as drawn.
-void RunViewerLoop(ViewerState& state, const TurnRecord& record, const ProgramTexts& texts,
-                   const ViewerPorts& ports);
+void RunViewerLoop(ViewerState& state, TurnDisplay& display, const ViewerPorts& ports);
 
-// The loop on the process's console: its keys, its screen and its beep.
-void RunViewer(const TurnRecord& record, const ProgramTexts& texts);
+// The loop on the process's console (opened at start): its keys, its screen and its beep; a
+// resize or a continue redraws at once.
+void RunViewer(const TurnRecord& record, const ProgramTexts& texts, ConsoleInput& input);

@@ -36,17 +36,20 @@ struct Replay {
         const ProgramTexts texts = MakeProgramTexts(OutputCharset::Utf8);
         std::deque<std::uint8_t> script(keys.begin(), keys.end());
         state = StartViewerState(record);
-        const ViewerPorts ports{[&](std::string_view) {
-                                    drawn.push_back({state.Year, state.Season});
-                                },
-                                [&]() -> std::optional<std::uint8_t> {
+        TurnDisplay display(record, texts,
+                            {[&](std::string_view) {
+                                 drawn.push_back({state.Year, state.Season});
+                             },
+                             {}},
+                            false);
+        const ViewerPorts ports{[&]() -> std::optional<std::uint8_t> {
                                     if (script.empty()) return std::nullopt;
                                     const std::uint8_t key = script.front();
                                     script.pop_front();
                                     return key;
                                 },
                                 [&] { ++beeps; }};
-        RunViewerLoop(state, record, texts, ports);
+        RunViewerLoop(state, display, ports);
     }
     Turn last() const { return drawn.back(); }
 };

@@ -1,0 +1,7 @@
+// Where the failure report goes: standard error, written whole, its result not looked at
+// (nothing is left to report a failure to).
+#pragma once
+
+#include <string_view>
+
+void WriteReport(std::string_view report);

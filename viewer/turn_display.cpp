@@ -1,0 +1,72 @@
+#include "turn_display.h"
+
+#include "screen_control.h"
+#include "turn_screen.h"
+
+namespace {
+
+// Enough for the largest screen in any encoding, so drawing never allocates.
+constexpr std::size_t ScreenCapacity = 4096;
+
+bool Fits(ScreenSize size) {
+    return size.columns >= TurnScreenSize.columns && size.rows >= TurnScreenSize.rows;
+}
+
+void AppendSize(std::string& screen, ScreenSize size) {
+    AppendDecimal(screen, static_cast<unsigned>(size.columns));
+    screen += 'x';
+    AppendDecimal(screen, static_cast<unsigned>(size.rows));
+}
+
+}  // namespace
+
+void StartAfresh(std::string& screen, bool blackBackground) {
+    SetTextColor(screen, White);
+    if (blackBackground) SetBlackBackground(screen);
+    ClearScreen(screen);
+}
+
+void DrawSizeNotice(std::string& screen, const ProgramTexts& texts, ScreenSize size,
+                    bool blackBackground) {
+    StartAfresh(screen, blackBackground);
+    screen += texts.sizeNoticeStart;
+    AppendSize(screen, size);
+    screen += texts.sizeNoticeEnd;
+    screen += LineBreak;
+    screen += "Terminal too small: needs ";
+    AppendSize(screen, TurnScreenSize);
+    screen += ", now ";
+    AppendSize(screen, size);
+    screen += LineBreak;
+}
+
+TurnDisplay::TurnDisplay(const TurnRecord& record, const ProgramTexts& texts, DisplayPorts ports,
+                         bool blackBackground)
+    : record_(record), texts_(texts), ports_(std::move(ports)), blackBackground_(blackBackground) {
+    screen_.reserve(ScreenCapacity);
+}
+
+void TurnDisplay::Show(std::uint16_t year, std::uint8_t season) {
+    Draw(year, season, false);
+}
+
+void TurnDisplay::ShowAfresh(std::uint16_t year, std::uint8_t season) {
+    Draw(year, season, true);
+}
+
+void TurnDisplay::Draw(std::uint16_t year, std::uint8_t season, bool afresh) {
+    const std::optional<ScreenSize> size = ports_.screenSize ? ports_.screenSize() : std::nullopt;
+    // The first showing follows the start's own clear; a window that changed since the last
+    // one has rows of that drawing in other places.
+    const bool changed = !first_ && size != lastSize_;
+    first_ = false;
+    lastSize_ = size;
+    screen_.clear();
+    if (size && !Fits(*size)) {
+        DrawSizeNotice(screen_, texts_, *size, blackBackground_);
+    } else {
+        if (afresh || changed) StartAfresh(screen_, blackBackground_);
+        DrawTurnScreen(screen_, record_, texts_, year, season);
+    }
+    ports_.writeScreen(screen_);
+}

@@ -1,0 +1,54 @@
+// What the terminal shows of the current turn: the turn screen, drawn in place after a key or
+// from a cleared screen after a resize or a resume; while the window is too small for it, a
+// notice of the size it needs. One write per showing.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "program_texts.h"
+#include "screen_output.h"
+#include "turn_record.h"
+
+// The smallest window the turn screen fits: a grid row is 56 columns, the key line row 19,
+// and the cursor rests on row 20.
+inline constexpr ScreenSize TurnScreenSize{56, 20};
+
+struct DisplayPorts {
+    std::function<void(std::string_view screen)> writeScreen;
+    // nullopt when the size is not known (output to a pipe): the turn screen is drawn as is.
+    std::function<std::optional<ScreenSize>()> screenSize;
+};
+
+// White, then on a light terminal a black background, then a cleared screen: what every
+// screen drawn from scratch starts with, so erasing fills with the screen's background.
+void StartAfresh(std::string& screen, bool blackBackground);
+
+// The notice shown instead of the turn while the window is smaller than TurnScreenSize.
+void DrawSizeNotice(std::string& screen, const ProgramTexts& texts, ScreenSize size,
+                    bool blackBackground);
+
+class TurnDisplay {
+  public:
+    TurnDisplay(const TurnRecord& record, const ProgramTexts& texts, DisplayPorts ports,
+                bool blackBackground);
+
+    // After a key: in place over the last drawing, or afresh when the window changed.
+    void Show(std::uint16_t year, std::uint8_t season);
+    // From a cleared screen: after a resize, or when the program was continued.
+    void ShowAfresh(std::uint16_t year, std::uint8_t season);
+
+  private:
+    void Draw(std::uint16_t year, std::uint8_t season, bool afresh);
+
+    const TurnRecord& record_;
+    const ProgramTexts& texts_;
+    DisplayPorts ports_;
+    bool blackBackground_;
+    std::optional<ScreenSize> lastSize_;
+    bool first_ = true;
+    std::string screen_;
+};

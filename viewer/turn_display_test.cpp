@@ -1,0 +1,85 @@
+#include "turn_display.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "history_fixture.h"
+#include "turn_screen.h"
+
+namespace {
+
+// A display over a scripted window size, keeping every write.
+struct Shown {
+    HistoryImage image;
+    TurnRecord record = image.Decoded();
+    ProgramTexts texts = MakeProgramTexts(OutputCharset::Utf8);
+    std::optional<ScreenSize> size;
+    std::vector<std::string> writes;
+    TurnDisplay Display(bool blackBackground = false) {
+        return TurnDisplay(record, texts,
+                           {[this](std::string_view screen) { writes.emplace_back(screen); },
+                            [this] { return size; }},
+                           blackBackground);
+    }
+    std::string Turn(std::uint16_t year, std::uint8_t season) const {
+        std::string screen;
+        DrawTurnScreen(screen, record, texts, year, season);
+        return screen;
+    }
+};
+
+const std::string Afresh = "\x1B[97m\x1B[2J\x1B[1;1H";
+
+TEST(TurnDisplay, UnknownSizeDrawsInPlaceAsEver) {
+    Shown shown;
+    TurnDisplay display = shown.Display();
+    display.Show(1551, 0);
+    display.Show(1551, 1);
+    EXPECT_EQ(shown.writes, (std::vector{shown.Turn(1551, 0), shown.Turn(1551, 1)}));
+}
+
+TEST(TurnDisplay, ResizeOrResumeDrawsFromAClearedScreen) {
+    Shown shown;
+    shown.size = ScreenSize{80, 24};
+    TurnDisplay display = shown.Display();
+    display.Show(1551, 0);
+    display.Show(1551, 0);
+    shown.size = ScreenSize{100, 30};
+    display.Show(1551, 1);
+    display.ShowAfresh(1551, 1);
+    EXPECT_EQ(shown.writes,
+              (std::vector{shown.Turn(1551, 0), shown.Turn(1551, 0), Afresh + shown.Turn(1551, 1),
+                           Afresh + shown.Turn(1551, 1)}));
+}
+
+TEST(TurnDisplay, TooSmallShowsTheNoticeUntilTheTurnFits) {
+    Shown shown;
+    shown.size = ScreenSize{55, 24};
+    TurnDisplay display = shown.Display();
+    display.Show(1551, 0);
+    shown.size = ScreenSize{80, 19};
+    display.ShowAfresh(1551, 0);
+    shown.size = ScreenSize{56, 20};
+    display.ShowAfresh(1551, 0);
+    ASSERT_EQ(shown.writes.size(), 3U);
+    EXPECT_EQ(shown.writes[0], Afresh +
+                                   "端末が小さすぎます。56x20 以上にしてください（今 55x24）\r\n"
+                                   "Terminal too small: needs 56x20, now 55x24\r\n");
+    EXPECT_NE(shown.writes[1].find("now 80x19\r\n"), std::string::npos);
+    EXPECT_EQ(shown.writes[2], Afresh + shown.Turn(1551, 0));
+}
+
+TEST(TurnDisplay, LightTerminalsGetABlackBackgroundBeforeEveryClear) {
+    Shown shown;
+    shown.size = ScreenSize{80, 24};
+    TurnDisplay display = shown.Display(true);
+    display.ShowAfresh(1560, 2);
+    shown.size = ScreenSize{40, 10};
+    display.Show(1560, 2);
+    const std::string blackAfresh = "\x1B[97m\x1B[40m\x1B[2J\x1B[1;1H";
+    EXPECT_EQ(shown.writes[0], blackAfresh + shown.Turn(1560, 2));
+    EXPECT_EQ(shown.writes[1].rfind(blackAfresh, 0), 0U);
+}
+
+}  // namespace
