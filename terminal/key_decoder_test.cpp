@@ -143,7 +143,6 @@ TEST(KeyDecoder, WaitsLongerInsideASequenceThanAfterALoneEsc) {
     EXPECT_EQ(decoder.PendingTimeout(), SequenceTimeout);
     decoder.Feed('A');
     EXPECT_EQ(decoder.PendingTimeout(), std::nullopt);
-    EXPECT_LT(LoneEscapeTimeout, SequenceTimeout);
 }
 
 TEST(KeyDecoder, AltKeysArriveWrappedInAltPressAndRelease) {

@@ -17,7 +17,6 @@ TEST(SetTextColor, WritesTheSequenceOfEachPcColour) {
         "\x1B[91m",      "\x1B[95m",   "\x1B[93m", "\x1B[97m",
     };
     for (unsigned color = 0; color < 16; ++color) EXPECT_EQ(Color(color), expected[color]) << color;
-    EXPECT_EQ(Color(15), std::string({27, 91, 57, 55, 109}));
 }
 
 TEST(SetTextColor, WritesNothingOutsideTheTable) {

@@ -57,6 +57,27 @@ TEST(InstructionScreen, ShiftJisLocalesGetTheTextsAsTheyStand) {
     EXPECT_EQ(byLang.out, InstructionShiftJis);
 }
 
+TEST(InstructionScreen, EveryLocaleCharsetThatHoldsTheTexts) {
+    const std::string eucJp =
+        "\x1B[97m\x1B[2J\x1B[1;1H"
+        "\xA5\xB3\xA5\xDE\xA5\xF3\xA5\xC9\xA5\xE9\xA5\xA4\xA5\xF3\xA4\xCB TURN.BIN "
+        "\xA4\xCE\xA5\xD1\xA5\xB9\xA4\xF2\xBB\xD8\xC4\xEA\xA4\xBB\xA4\xE8\xA1\xA3\r\n"
+        "\r\n"
+        "\x1B[32mEnter\xA4\xC7\xBD\xAA\xCE\xBB\r\n";
+    const std::pair<const char*, std::string> cases[] = {
+        {"ja_JP.eucJP", eucJp},
+        {"ja_JP.ujis", eucJp},
+        {"ja_JP.PCK", InstructionShiftJis},
+        {"C", InstructionUtf8},  // ASCII cannot hold them: UTF-8
+        {"POSIX", InstructionUtf8},
+        {"en_US.ISO-8859-1", InstructionUtf8},
+    };
+    for (const auto& [locale, expected] : cases) {
+        const ProcessResult result = RunTurnview({}, {.input = "\n", .env = {{"LC_ALL", locale}}});
+        EXPECT_EQ(result.out, expected) << locale;
+    }
+}
+
 TEST(InstructionScreen, EndOfInputEndsNormallyAndAClosedInputIsReported) {
     const ProcessResult atEnd = RunTurnview({});
     EXPECT_EQ(atEnd.exitStatus, 0);

@@ -10,57 +10,13 @@
 
 #include "history_fixture.h"
 #include "process.h"
+#include "shell_in_tmux.h"
 #include "terminal_session.h"
+#include "viewer_in_terminal.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-const std::string Turnview = TURNVIEW_BINARY;
-const std::string KeyLine = "次:SP  前:BS  終:ESC";
-
-bool SameMode(const termios& a, const termios& b) {
-    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_lflag == b.c_lflag &&
-           a.c_cflag == b.c_cflag && a.c_cc[VMIN] == b.c_cc[VMIN] && a.c_cc[VTIME] == b.c_cc[VTIME];
-}
-
-class ViewerInTerminal : public testing::Test {
-  protected:
-    void Start(const std::string& path) {
-        session_ = std::make_unique<TerminalSession>(std::vector<std::string>{Turnview, path});
-        before_ = session_->InitialMode();
-        ASSERT_TRUE(ShowsDate("1551年  春"));
-        // Raw input goes on before the first screen is drawn, so by now it must be on.
-        ASSERT_TRUE(session_->WaitUntil([&] { return !(session_->Mode().c_lflag & ICANON); }));
-    }
-    // The whole screen of that turn: the pseudo-terminal may hand over one screen in pieces,
-    // and the date comes first while the cursor comes to rest below the key line last.
-    bool ShowsDate(const std::string& date) {
-        return session_->WaitUntil([&] {
-            return Screen().RowText(0) == date && Screen().RowText(18) == KeyLine &&
-                   Screen().Cursor() == std::make_pair(19, 0);
-        });
-    }
-    const VirtualScreen& Screen() const { return session_->Screen(); }
-    std::string Demo(std::size_t recordedTurns) {
-        HistoryImage image;
-        image.RecordTurns(recordedTurns);
-        for (std::uint8_t p = 0; p < ProvinceCount; ++p) image.SetState(1551, 0, p, p % 3);
-        image.SetKokudaka(0, 1234);
-        return dir_.Write("TURN.BIN", image.bytes);
-    }
-    void ExpectEndedBy(int signal) {
-        const std::optional<int> status = session_->WaitForExit();
-        ASSERT_TRUE(status.has_value());
-        EXPECT_TRUE(WIFSIGNALED(*status));
-        EXPECT_EQ(WTERMSIG(*status), signal);
-        EXPECT_TRUE(SameMode(session_->Mode(), before_));
-    }
-
-    TempDir dir_;
-    std::unique_ptr<TerminalSession> session_;
-    termios before_{};
-};
 
 TEST_F(ViewerInTerminal, StepsWithSpaceAndBackspaceAndLeavesOnEsc) {
     Start(DEMO_HISTORY);
@@ -81,7 +37,7 @@ TEST_F(ViewerInTerminal, StepsWithSpaceAndBackspaceAndLeavesOnEsc) {
     session_->Send("\x1B");
     const std::optional<int> status = session_->WaitForExit();
     ASSERT_TRUE(status.has_value());
-    EXPECT_TRUE(WIFEXITED(*status));
+    ASSERT_TRUE(WIFEXITED(*status));
     EXPECT_EQ(WEXITSTATUS(*status), 0);
     EXPECT_TRUE(SameMode(session_->Mode(), before_));
     // The last screen stays as it was drawn.
@@ -168,6 +124,7 @@ TEST_F(ViewerInTerminal, TerminalIsGivenBackAfterAFailureReport) {
     session_->Send(" ");
     const std::optional<int> status = session_->WaitForExit();
     ASSERT_TRUE(status.has_value());
+    ASSERT_TRUE(WIFEXITED(*status));
     EXPECT_EQ(WEXITSTATUS(*status), 217);
     EXPECT_TRUE(SameMode(session_->Mode(), before_));
     EXPECT_NE(session_->Output().find("EInOutError: Unknown Run-Time error : 032"),
@@ -177,48 +134,6 @@ TEST_F(ViewerInTerminal, TerminalIsGivenBackAfterAFailureReport) {
 }  // namespace
 
 namespace {
-
-// An interactive shell in tmux, for what only a job-control shell does: stop and continue.
-class ShellInTmux {
-  public:
-    ShellInTmux() : socket_("turnview-test-" + std::to_string(getpid())) {
-        Tmux({"new-session", "-d", "-x", "80", "-y", "25",
-              "env PS1='shell> ' bash --norc --noprofile -i"});
-    }
-    ~ShellInTmux() { Tmux({"kill-server"}); }
-
-    void Keys(const std::vector<std::string>& keys) {
-        std::vector<std::string> arguments = {"send-keys"};
-        arguments.insert(arguments.end(), keys.begin(), keys.end());
-        Tmux(arguments);
-    }
-    std::string Screen() { return Tmux({"capture-pane", "-p"}).out; }
-    bool WaitFor(const std::function<bool(const std::string&)>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (!done(Screen())) {
-            if (std::chrono::steady_clock::now() >= deadline) return false;
-            std::this_thread::sleep_for(20ms);
-        }
-        return true;
-    }
-    bool WaitForText(const std::string& text) {
-        return WaitFor(
-            [&](const std::string& screen) { return screen.find(text) != std::string::npos; });
-    }
-
-  private:
-    ProcessResult Tmux(const std::vector<std::string>& arguments) {
-        std::vector<std::string> command = {"/usr/bin/tmux", "-L", socket_, "-f", "/dev/null"};
-        command.insert(command.end(), arguments.begin(), arguments.end());
-        return RunProcess(command);
-    }
-    std::string socket_;
-};
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 TEST(ViewerUnderAShell, CtrlZGivesTheTerminalBackAndFgRedraws) {
     TempDir dir;
@@ -242,9 +157,81 @@ TEST(ViewerUnderAShell, CtrlZGivesTheTerminalBackAndFgRedraws) {
     ASSERT_TRUE(shell.WaitForText("shell>"));
     shell.Keys({mode + "after; echo done-$?", "Enter"});
     ASSERT_TRUE(shell.WaitForText("done-0"));
-    EXPECT_EQ(ReadFile(dir.Path() + "/stopped"), ReadFile(dir.Path() + "/before"));
-    EXPECT_EQ(ReadFile(dir.Path() + "/after"), ReadFile(dir.Path() + "/before"));
-    EXPECT_NE(ReadFile(dir.Path() + "/before").find("icanon"), std::string::npos);
+    EXPECT_EQ(ReadWholeFile(dir.Path() + "/stopped"), ReadWholeFile(dir.Path() + "/before"));
+    EXPECT_EQ(ReadWholeFile(dir.Path() + "/after"), ReadWholeFile(dir.Path() + "/before"));
+    EXPECT_NE(ReadWholeFile(dir.Path() + "/before").find("icanon"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// bash tells of a stopped job at its next prompt: press Enter until it does.
+bool StopsAsAJob(ShellInTmux& shell) {
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        shell.Keys({"Enter"});
+        std::this_thread::sleep_for(200ms);
+        if (shell.Screen().find("Stopped") != std::string::npos) return true;
+    }
+    return false;
+}
+
+// A background job never touches the terminal: started with & or continued with bg, it stops
+// as the shell expects and takes the terminal only once brought to the foreground.
+TEST(ViewerUnderAShell, BackgroundJobsWaitForTheForeground) {
+    TempDir dir;
+    ShellInTmux shell;
+    const std::string mode = "stty -a > " + dir.Path() + "/";
+    shell.Keys({mode + "before; " + Turnview + " " + DEMO_HISTORY + " &", "Enter"});
+    ASSERT_TRUE(shell.WaitForText("[1]"));
+    ASSERT_TRUE(StopsAsAJob(shell));
+    // The prompt and the command are still there: nothing was cleared or drawn.
+    EXPECT_NE(shell.Screen().find("shell> stty -a"), std::string::npos);
+    shell.Keys({mode + "background; fg", "Enter"});
+    ASSERT_TRUE(shell.WaitFor(
+        [](const std::string& screen) { return screen.rfind("1551年  春", 0) == 0; }));
+    shell.Keys({"Space"});
+    ASSERT_TRUE(shell.WaitForText("1551年  夏"));
+
+    shell.Keys({"C-z"});
+    ASSERT_TRUE(shell.WaitForText("Stopped"));
+    shell.Keys({"clear; bg", "Enter"});
+    ASSERT_TRUE(StopsAsAJob(shell));
+    shell.Keys({mode + "afterbg", "Enter"});
+    ASSERT_TRUE(shell.WaitFor(
+        [&](const std::string&) { return !ReadWholeFile(dir.Path() + "/afterbg").empty(); }));
+    EXPECT_EQ(shell.Screen().find("1551年"), std::string::npos) << "drawn from the background";
+    shell.Keys({"fg", "Enter"});
+    ASSERT_TRUE(shell.WaitFor(
+        [](const std::string& screen) { return screen.rfind("1551年  夏", 0) == 0; }));
+    shell.Keys({"Escape"});
+    ASSERT_TRUE(shell.WaitForText("shell>"));
+    shell.Keys({mode + "after; echo done-$?", "Enter"});
+    ASSERT_TRUE(shell.WaitForText("done-0"));
+    const std::string before = ReadWholeFile(dir.Path() + "/before");
+    EXPECT_EQ(ReadWholeFile(dir.Path() + "/background"), before);
+    EXPECT_EQ(ReadWholeFile(dir.Path() + "/afterbg"), before);
+    EXPECT_EQ(ReadWholeFile(dir.Path() + "/after"), before);
+}
+
+// The shell's own text after the viewer is in the terminal's colours, not the viewer's.
+TEST(ViewerUnderAShell, ThePromptAfterwardsHasTheTerminalsColours) {
+    ShellInTmux shell;
+    shell.Keys({Turnview + " " + DEMO_HISTORY, "Enter"});
+    ASSERT_TRUE(shell.WaitForText("1551年  春"));
+    shell.Keys({"Escape"});
+    ASSERT_TRUE(shell.WaitForText("shell>"));
+    shell.Keys({"echo plain-text", "Enter"});
+    ASSERT_TRUE(shell.WaitForText("\nplain-text"));
+    const std::string coloured = shell.ScreenWithColours();
+    const std::size_t echoed = coloured.rfind("plain-text");
+    ASSERT_NE(echoed, std::string::npos);
+    // tmux marks the return to default colours with SGR 39 or 0 before the shell's text.
+    const std::string beforeEcho = coloured.substr(0, echoed);
+    EXPECT_GT(beforeEcho.rfind("\x1B[39m") == std::string::npos ? beforeEcho.rfind("\x1B[0m")
+                                                                : beforeEcho.rfind("\x1B[39m"),
+              beforeEcho.rfind("\x1B[97m"))
+        << coloured;
 }
 
 }  // namespace

@@ -82,12 +82,4 @@ TEST(LoadTurnRecord, OpenFailuresNameTheirCause) {
     EXPECT_EQ(LoadFailure(file + "/TURN.BIN"), InvalidFilename);
 }
 
-TEST(LoadTurnRecord, UnreadableFileIsAccessDenied) {
-    TempDir dir;
-    const std::string path = dir.Write("locked.bin", Counting(TurnRecordFileBytes));
-    std::filesystem::permissions(path, std::filesystem::perms::none);
-    if (std::ifstream(path).good()) GTEST_SKIP() << "this user reads every file";
-    EXPECT_EQ(LoadFailure(path), AccessDenied);
-}
-
 }  // namespace

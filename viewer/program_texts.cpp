@@ -39,13 +39,12 @@ constexpr const char* KeyLine =  // 次:SP  前:BS  終:ESC
     ":BS  "
     "\x8F\x49"
     ":ESC";
-// 端末が小さすぎます。56x20 以上にしてください（今 ... ）
-constexpr const char* SizeNoticeStart =
-    "\x92\x5B\x96\x96\x82\xAA\x8F\xAC\x82\xB3\x82\xB7\x82\xAC\x82\xDC\x82\xB7\x81\x42"
-    "56x20 "
-    "\x88\xC8\x8F\xE3\x82\xC9\x82\xB5\x82\xC4\x82\xAD\x82\xBE\x82\xB3\x82\xA2\x81\x69\x8D\xA1"
+constexpr const char* SizeNoticeTitle =  // 端末が小さすぎます。
+    "\x92\x5B\x96\x96\x82\xAA\x8F\xAC\x82\xB3\x82\xB7\x82\xAC\x82\xDC\x82\xB7\x81\x42";
+constexpr const char* SizeNoticeNeeds =  // 以上が必要です（今
+    "\x88\xC8\x8F\xE3\x82\xAA\x95\x4B\x97\x76\x82\xC5\x82\xB7\x81\x69\x8D\xA1"
     " ";
-constexpr const char* SizeNoticeEnd = "\x81\x6A";
+constexpr const char* SizeNoticeEnd = "\x81\x6A";  // ）
 
 // Converts one text, noting in `complete` whether the charset could hold it.
 std::string Encoded(std::string_view shiftJis, const OutputCharset& charset, bool& complete) {
@@ -68,7 +67,8 @@ std::optional<ProgramTexts> TextsIn(const OutputCharset& charset) {
     texts.kokudakaUnit = Encoded(KokudakaUnit, charset, complete);
     texts.rankLabel = Encoded(RankLabel, charset, complete);
     texts.keyLine = Encoded(KeyLine, charset, complete);
-    texts.sizeNoticeStart = Encoded(SizeNoticeStart, charset, complete);
+    texts.sizeNoticeTitle = Encoded(SizeNoticeTitle, charset, complete);
+    texts.sizeNoticeNeeds = Encoded(SizeNoticeNeeds, charset, complete);
     texts.sizeNoticeEnd = Encoded(SizeNoticeEnd, charset, complete);
     for (std::size_t province = 0; province < ProvinceCount; ++province) {
         texts.provinceNames[province] =

@@ -18,8 +18,11 @@ struct ProgramTexts {
     std::string kokudakaUnit;
     std::string rankLabel;
     std::string keyLine;
-    std::string sizeNoticeStart;  // the Japanese line of the too-small notice, before the size
-    std::string sizeNoticeEnd;    // and after it
+    // The too-small notice in Japanese: its title, then after the size needed, the words
+    // before the current size and after it.
+    std::string sizeNoticeTitle;
+    std::string sizeNoticeNeeds;
+    std::string sizeNoticeEnd;
     std::array<std::string, ProvinceCount> provinceNames;
 };
 

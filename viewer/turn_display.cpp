@@ -28,12 +28,19 @@ void StartAfresh(std::string& screen, bool blackBackground) {
 
 void DrawSizeNotice(std::string& screen, const ProgramTexts& texts, ScreenSize size,
                     bool blackBackground) {
+    // Short lines, so that even a small window shows them unbroken.
     StartAfresh(screen, blackBackground);
-    screen += texts.sizeNoticeStart;
+    screen += texts.sizeNoticeTitle;
+    screen += LineBreak;
+    AppendSize(screen, TurnScreenSize);
+    screen += ' ';
+    screen += texts.sizeNoticeNeeds;
     AppendSize(screen, size);
     screen += texts.sizeNoticeEnd;
     screen += LineBreak;
-    screen += "Terminal too small: needs ";
+    screen += "Terminal too small:";
+    screen += LineBreak;
+    screen += "needs ";
     AppendSize(screen, TurnScreenSize);
     screen += ", now ";
     AppendSize(screen, size);

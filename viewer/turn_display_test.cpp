@@ -64,8 +64,10 @@ TEST(TurnDisplay, TooSmallShowsTheNoticeUntilTheTurnFits) {
     display.ShowAfresh(1551, 0);
     ASSERT_EQ(shown.writes.size(), 3U);
     EXPECT_EQ(shown.writes[0], Afresh +
-                                   "端末が小さすぎます。56x20 以上にしてください（今 55x24）\r\n"
-                                   "Terminal too small: needs 56x20, now 55x24\r\n");
+                                   "端末が小さすぎます。\r\n"
+                                   "56x20 以上が必要です（今 55x24）\r\n"
+                                   "Terminal too small:\r\n"
+                                   "needs 56x20, now 55x24\r\n");
     EXPECT_NE(shown.writes[1].find("now 80x19\r\n"), std::string::npos);
     EXPECT_EQ(shown.writes[2], Afresh + shown.Turn(1551, 0));
 }

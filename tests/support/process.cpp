@@ -22,7 +22,7 @@ void ChildSetup(const ProcessOptions& options, int inRead, int outWrite, int err
             break;
         case StdoutTarget::DevFull: {
             const int full = open("/dev/full", O_WRONLY);
-            dup2(full, STDOUT_FILENO);
+            if (full < 0 || dup2(full, STDOUT_FILENO) < 0) _exit(126);
             break;
         }
         case StdoutTarget::Closed:
@@ -40,7 +40,8 @@ void ChildSetup(const ProcessOptions& options, int inRead, int outWrite, int err
 }
 
 // Reads both pipes to their ends while writing the input, so no side can block the other.
-void Pump(int inWrite, const std::string& input, int outRead, int errRead, ProcessResult& result) {
+// False when the program went quiet for 10 s with its output still open: it hangs.
+bool Pump(int inWrite, const std::string& input, int outRead, int errRead, ProcessResult& result) {
     std::size_t written = 0;
     if (input.empty()) {
         close(inWrite);
@@ -52,7 +53,10 @@ void Pump(int inWrite, const std::string& input, int outRead, int errRead, Proce
         pollfd fds[3] = {{outOpen ? outRead : -1, POLLIN, 0},
                          {errOpen ? errRead : -1, POLLIN, 0},
                          {inWrite, POLLOUT, 0}};
-        if (poll(fds, 3, 10000) <= 0) break;
+        if (poll(fds, 3, 10000) <= 0) {
+            if (inWrite >= 0) close(inWrite);
+            return false;
+        }
         char buffer[65536];
         for (int i = 0; i < 2; ++i) {
             if (fds[i].revents == 0) continue;
@@ -73,6 +77,7 @@ void Pump(int inWrite, const std::string& input, int outRead, int errRead, Proce
         }
     }
     if (inWrite >= 0) close(inWrite);
+    return true;
 }
 
 }  // namespace
@@ -92,7 +97,8 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, const ProcessOpti
     close(out[1]);
     close(err[1]);
     ProcessResult result;
-    Pump(in[1], options.input, out[0], err[0], result);
+    // A program that hangs is ended, so the test fails instead of waiting for ever.
+    if (!Pump(in[1], options.input, out[0], err[0], result)) kill(pid, SIGKILL);
     close(out[0]);
     close(err[0]);
     int status = 0;

@@ -6,17 +6,21 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utmp.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
-TerminalSession::TerminalSession(const std::vector<std::string>& argv, const Environment& env) {
+TerminalSession::TerminalSession(const std::vector<std::string>& argv,
+                                 const TerminalOptions& options)
+    : screen_(options.rows, options.columns), answers_(options.answers) {
     winsize size{};
-    size.ws_row = VirtualScreen::Rows;
-    size.ws_col = VirtualScreen::Columns;
+    size.ws_row = static_cast<unsigned short>(options.rows);
+    size.ws_col = static_cast<unsigned short>(options.columns);
     if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) {
         throw std::runtime_error("openpty failed");
     }
@@ -28,7 +32,7 @@ TerminalSession::TerminalSession(const std::vector<std::string>& argv, const Env
         close(master_);
         login_tty(slave_);
         setenv("TERM", "xterm-256color", 1);
-        ExecInCleanLocale(argv, env);
+        ExecInCleanLocale(argv, options.env);
     }
     fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
 }
@@ -51,6 +55,35 @@ void TerminalSession::Send(const std::string& bytes) {
     }
 }
 
+void TerminalSession::Resize(int rows, int columns) {
+    winsize size{};
+    size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_col = static_cast<unsigned short>(columns);
+    screen_.Resize(rows, columns);
+    // The kernel sends SIGWINCH to the terminal's foreground process group.
+    if (ioctl(master_, TIOCSWINSZ, &size) != 0) throw std::runtime_error("TIOCSWINSZ");
+}
+
+// Answers each question as the script says, in the order a terminal would.
+void TerminalSession::Answer() {
+    constexpr std::string_view Background = "\x1B]11;?";
+    constexpr std::string_view Attributes = "\x1B[c";
+    while (true) {
+        const std::size_t background = output_.find(Background, answeredUpTo_);
+        const std::size_t attributes = output_.find(Attributes, answeredUpTo_);
+        const std::size_t next = std::min(background, attributes);
+        if (next == std::string::npos) return;
+        if (next == background) {
+            ++questions_;
+            if (!answers_.background.empty()) Send("\x1B]11;" + answers_.background + "\x1B\\");
+            answeredUpTo_ = next + Background.size();
+        } else {
+            if (answers_.deviceAttributes) Send("\x1B[?64;1;2;6;22c");
+            answeredUpTo_ = next + Attributes.size();
+        }
+    }
+}
+
 void TerminalSession::Pump(int milliseconds) {
     pollfd fd{master_, POLLIN, 0};
     if (poll(&fd, 1, milliseconds) <= 0) return;
@@ -59,6 +92,7 @@ void TerminalSession::Pump(int milliseconds) {
     if (got <= 0) return;
     output_.append(buffer, static_cast<std::size_t>(got));
     screen_.Feed(std::string(buffer, static_cast<std::size_t>(got)));
+    Answer();
 }
 
 bool TerminalSession::WaitUntil(const std::function<bool()>& done,

@@ -15,14 +15,39 @@
 #include "child_exec.h"
 #include "virtual_screen.h"
 
+// How the terminal answers the questions a program may ask of it at start: its background
+// colour (OSC 11) and its device attributes (DA1). Nothing, by default, as a terminal that
+// knows neither.
+struct TerminalAnswerScript {
+    std::string background;  // the OSC 11 answer's colour, "rgb:ffff/ffff/ffff"; empty: none
+    bool deviceAttributes = false;
+};
+
+struct TerminalOptions {
+    Environment env;
+    int rows = VirtualScreen::Rows;
+    int columns = VirtualScreen::Columns;
+    TerminalAnswerScript answers;
+};
+
+inline TerminalOptions WithEnvironment(const Environment& env) {
+    TerminalOptions options;
+    options.env = env;
+    return options;
+}
+
 class TerminalSession {
   public:
-    TerminalSession(const std::vector<std::string>& argv, const Environment& env = {});
+    TerminalSession(const std::vector<std::string>& argv, const TerminalOptions& options);
+    explicit TerminalSession(const std::vector<std::string>& argv, const Environment& env = {})
+        : TerminalSession(argv, WithEnvironment(env)) {}
     ~TerminalSession();
     TerminalSession(const TerminalSession&) = delete;
     TerminalSession& operator=(const TerminalSession&) = delete;
 
     void Send(const std::string& bytes);
+    // Resizes the terminal and its screen, as a user dragging the window's corner.
+    void Resize(int rows, int columns);
     // Feeds the program's output to the emulator until `done` holds; false on timeout.
     bool WaitUntil(const std::function<bool()>& done,
                    std::chrono::milliseconds timeout = std::chrono::seconds(10));
@@ -40,8 +65,14 @@ class TerminalSession {
     // The program's wait status once it has ended; nullopt on timeout.
     std::optional<int> WaitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
+    // Feeds bytes to the emulator as if another program had written them (a shell's colour).
+    void FeedScreen(const std::string& bytes) { screen_.Feed(bytes); }
+    // How many times the program asked for the background colour.
+    int BackgroundQuestions() const { return questions_; }
+
   private:
     void Pump(int milliseconds);
+    void Answer();
 
     int master_ = -1;
     int slave_ = -1;
@@ -50,5 +81,8 @@ class TerminalSession {
     int status_ = 0;
     termios initial_{};
     VirtualScreen screen_;
+    TerminalAnswerScript answers_;
+    std::size_t answeredUpTo_ = 0;
+    int questions_ = 0;
     std::string output_;
 };

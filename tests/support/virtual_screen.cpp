@@ -35,8 +35,8 @@ VTermScreenCell CellAt(VTerm* vterm, int row, int column) {
 
 }  // namespace
 
-VirtualScreen::VirtualScreen() {
-    vterm_ = vterm_new(Rows, Columns);
+VirtualScreen::VirtualScreen(int rows, int columns) : rows_(rows), columns_(columns) {
+    vterm_ = vterm_new(rows, columns);
     vterm_set_utf8(vterm_, 1);
     VTermScreen* screen = vterm_obtain_screen(vterm_);
     vterm_screen_set_callbacks(screen, &ScreenCallbacks, &bells_);
@@ -51,9 +51,15 @@ void VirtualScreen::Feed(const std::string& utf8Bytes) {
     vterm_input_write(vterm_, utf8Bytes.data(), utf8Bytes.size());
 }
 
+void VirtualScreen::Resize(int rows, int columns) {
+    rows_ = rows;
+    columns_ = columns;
+    vterm_set_size(vterm_, rows, columns);
+}
+
 std::string VirtualScreen::RowText(int row) const {
     std::string text;
-    for (int column = 0; column < Columns; ++column) {
+    for (int column = 0; column < columns_; ++column) {
         const VTermScreenCell cell = CellAt(vterm_, row, column);
         if (cell.chars[0] == 0) {
             text += ' ';
@@ -72,6 +78,12 @@ int VirtualScreen::ForegroundIndex(int row, int column) const {
     const VTermScreenCell cell = CellAt(vterm_, row, column);
     if (VTERM_COLOR_IS_DEFAULT_FG(&cell.fg) || !VTERM_COLOR_IS_INDEXED(&cell.fg)) return -1;
     return cell.fg.indexed.idx;
+}
+
+int VirtualScreen::BackgroundIndex(int row, int column) const {
+    const VTermScreenCell cell = CellAt(vterm_, row, column);
+    if (VTERM_COLOR_IS_DEFAULT_BG(&cell.bg) || !VTERM_COLOR_IS_INDEXED(&cell.bg)) return -1;
+    return cell.bg.indexed.idx;
 }
 
 bool VirtualScreen::Bold(int row, int column) const {
