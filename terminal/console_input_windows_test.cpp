@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console_input.h"
+#include "io_error.h"
 #include "key_reader.h"
 
 namespace {
@@ -85,6 +86,13 @@ TEST_F(ConsoleKeys, SpaceBackspaceAndEsc) {
     ExpectNothingPending();
 }
 
+// Wine's console reports Esc typed in a terminal without its character.
+TEST_F(ConsoleKeys, EscWithoutItsCharacterIsStillEsc) {
+    Write(Press(VK_ESCAPE, 0x01, 0));
+    EXPECT_EQ(Read(1), (std::vector<int>{27}));
+    ExpectNothingPending();
+}
+
 TEST_F(ConsoleKeys, KeysWithoutCharacterGiveZeroThenTheirCode) {
     std::vector<INPUT_RECORD> records;
     for (const auto& key : {Press(VK_UP, 0x48, 0, ENHANCED_KEY), Press(VK_F1, 0x3B, 0),
@@ -118,6 +126,22 @@ TEST_F(ConsoleKeys, LoneAltKeyUpsAndFocusEventsGiveNothing) {
     ExpectNothingPending();
     Write(Press('X', 0x2D, 'x'));
     EXPECT_EQ(Read(1), (std::vector<int>{'x'}));
+}
+
+// Standard input that is a console but cannot be read as one (here the console's screen
+// buffer): the first read fails, and that is a failure, not a wait without end.
+TEST(ConsoleInput, AConsoleThatCannotBeReadRaisesAFailure) {
+    const HANDLE screen =
+        CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(screen, INVALID_HANDLE_VALUE);
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    SetStdHandle(STD_INPUT_HANDLE, screen);
+    const std::unique_ptr<ConsoleInput> console = OpenConsoleInput();
+    KeyReader reader(console->Events());
+    EXPECT_THROW(reader.ReadKey(), InOutError);
+    SetStdHandle(STD_INPUT_HANDLE, input);
+    CloseHandle(screen);
 }
 
 }  // namespace

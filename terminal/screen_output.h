@@ -15,6 +15,11 @@ void PrepareScreenOutput();
 // the background waits to be brought forward before it writes to the terminal.
 void WriteScreen(std::string_view bytes);
 
+// Plain text with no colour and no screen around it (help, version, CSV): written as it is,
+// even by a background job. False when the reader has gone (a closed pipe, as `| head` leaves
+// it), which ends the text quietly; any other failure raises an InOutError.
+bool WriteText(std::string_view text);
+
 // On every way out once screens went to a terminal or console: an attribute reset, so later
 // text has the terminal's own colours; the screen stays as drawn. Writes nothing to a pipe or
 // a file, and never fails.

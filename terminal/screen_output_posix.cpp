@@ -13,6 +13,19 @@ namespace {
 
 bool OutputIsTerminal = false;
 
+// Writes all of `bytes`; 0, or the error number that stopped it.
+int WriteAll(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return errno;
+        // A regular file on a full disk may take nothing without saying why.
+        if (written == 0) return ENOSPC;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
 }  // namespace
 
 void PrepareScreenOutput() {
@@ -26,14 +39,14 @@ void WriteScreen(std::string_view bytes) {
         WaitForForeground(STDOUT_FILENO);
         OweAttributeReset(STDOUT_FILENO);
     }
-    while (!bytes.empty()) {
-        const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0) RaiseSystemError(errno);
-        // A regular file on a full disk may take nothing without saying why.
-        if (written == 0) RaiseInOutError(DiskFull);
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
+    if (const int error = WriteAll(bytes)) RaiseSystemError(error);
+}
+
+bool WriteText(std::string_view text) {
+    const int error = WriteAll(text);
+    if (error == EPIPE) return false;
+    if (error != 0) RaiseSystemError(error);
+    return true;
 }
 
 void EndScreenOutput() {

@@ -67,17 +67,34 @@ void ForgetConsoleInputMode() {
     InputModeSaved = false;
 }
 
-void WriteScreen(std::string_view bytes) {
-    if (OutputModeSaved) ResetOwed = true;
+namespace {
+
+// Writes all of `bytes`; 0, or the error that stopped it.
+DWORD WriteAll(std::string_view bytes) {
     while (!bytes.empty()) {
         DWORD written = 0;
         if (!WriteFile(Output(), bytes.data(), static_cast<DWORD>(bytes.size()), &written,
                        nullptr)) {
-            RaiseSystemError(static_cast<int>(GetLastError()));
+            return GetLastError();
         }
-        if (written == 0) RaiseInOutError(DiskFull);
+        if (written == 0) return ERROR_DISK_FULL;
         bytes.remove_prefix(written);
     }
+    return 0;
+}
+
+}  // namespace
+
+void WriteScreen(std::string_view bytes) {
+    if (OutputModeSaved) ResetOwed = true;
+    if (const DWORD error = WriteAll(bytes)) RaiseSystemError(static_cast<int>(error));
+}
+
+bool WriteText(std::string_view text) {
+    const DWORD error = WriteAll(text);
+    if (error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE) return false;
+    if (error != 0) RaiseSystemError(static_cast<int>(error));
+    return true;
 }
 
 void EndScreenOutput() {

@@ -46,14 +46,70 @@ instruction_screen() {
     [ "$status" -eq 0 ] && cmp -s "$work/instruction" "$work/expected"
 }
 
-# A missing file: the report on standard error and status 217.
+# The source line of a report's address: an offset from the image base, as the README says.
+resolve() {
+    local base
+    base=$(x86_64-w64-mingw32-objdump -p "$1" | awk '/^ImageBase/ {print $2}')
+    x86_64-w64-mingw32-addr2line -e "$1" "0x$(printf '%X' $((0x$base + 0x${2#\$})))"
+}
+
+# A missing file: the report on standard error and status 217; its frames run from the
+# loader's open to main, and no further.
 missing_file() {
     local status=0
     wine "$exe" "$work/missing.bin" > "$work/out" 2> "$work/err" || status=$?
+    local frames
+    frames=$(sed -n 's/^  \(\$[0-9A-F]*\)$/\1/p' "$work/err")
     [ "$status" -eq 217 ] &&
         grep -q '^An unhandled exception occurred at \$[0-9A-F]\{8\}:' "$work/err" &&
         grep -q '^EInOutError: File not found' "$work/err" &&
-        cmp -s "$work/out" <(printf '\033[97m')
+        cmp -s "$work/out" <(printf '\033[97m') &&
+        ! grep -q 'FFFFFFFE' "$work/err" &&
+        resolve "$exe" "$(head -n 1 <<< "$frames")" | grep -q 'turnrecord/record_file_windows.cpp:' &&
+        resolve "$exe" "$(tail -n 1 <<< "$frames")" | grep -q 'viewer/main.cpp:'
+}
+
+# The options, as on Linux, with Windows' own /? for help.
+options() {
+    local status
+    for help in --help -h '/?'; do
+        status=0
+        wine "$exe" "$help" > "$work/out" 2> "$work/err" || status=$?
+        [ "$status" -eq 0 ] && grep -q '^Usage: turnview \[PATH\]' "$work/out" &&
+            [ ! -s "$work/err" ] || return 1
+    done
+    [ "$(wine "$exe" --version)" = "turnview 1.1.0" ] || return 1
+    status=0
+    wine "$exe" -x > "$work/out" 2> "$work/err" || status=$?
+    [ "$status" -eq 2 ] && [ ! -s "$work/out" ] &&
+        grep -qx "turnview: unknown option '-x' (see 'turnview --help')" "$work/err" || return 1
+    cp "$demo" "$work/-odd.bin"
+    status=0
+    (cd "$work" && printf ' \033' | wine "$OLDPWD/$exe" -- -odd.bin > "$work/screens" 2> /dev/null) ||
+        status=$?
+    [ "$status" -eq 0 ] && grep -aq $'1551\x94N  \x89\xC4' "$work/screens"
+}
+
+# The history as CSV: Shift-JIS into a file, the same bytes as the native build's.
+csv_export() {
+    wine "$exe" --csv "$demo" > "$work/windows.csv" 2> /dev/null &&
+        LC_ALL=ja_JP.SJIS build/turnview --csv "$demo" > "$work/native.csv" &&
+        cmp -s "$work/windows.csv" "$work/native.csv"
+}
+
+# Keys as a console gives them, then the prompt after the viewer in the terminal's colours.
+colours_given_back() {
+    tmux -L "$session" -f /dev/null new-session -d -x 80 -y 25 -n shell \
+        "env PS1='shell> ' bash --norc --noprofile -i"
+    tmux -L "$session" send-keys -t shell "wine $exe $demo" Enter
+    wait_for shell '1551年  春' || return 1
+    tmux -L "$session" send-keys -t shell Escape
+    wait_for shell 'shell>' || return 1
+    tmux -L "$session" send-keys -t shell 'echo plain-text' Enter
+    wait_for shell '^plain-text' || return 1
+    local coloured
+    coloured=$(tmux -L "$session" capture-pane -p -e -t shell | grep 'plain-text' | tail -n 1)
+    ! grep -q $'\033\\[97m' <<< "$coloured"
 }
 
 # A quoted path with a space, and keys through a pipe: Space steps to summer, Esc ends.
@@ -83,14 +139,35 @@ same_screen_as_native() {
         tmux -L "$session" send-keys -t windows Space && wait_for windows '1551年  夏'
 }
 
-# The zip for Windows holds the executable.
+# The zip for Windows holds the executable, the key-code tool and the demo beside them, and
+# the executable keeps what addr2line needs.
 zip_package() {
-    (cd build-windows && cpack -G ZIP -B "$work/zip" > /dev/null 2>&1) &&
-        python3 -c "import sys, zipfile, glob; names = zipfile.ZipFile(glob.glob(sys.argv[1] + '/*.zip')[0]).namelist(); sys.exit(not any(n.endswith('bin/turnview.exe') for n in names))" "$work/zip"
+    (cd build-windows && cpack -G ZIP -B "$work/zip" > /dev/null 2>&1) || return 1
+    python3 - "$work/zip" <<'PYTHON' || return 1
+import glob, sys, zipfile
+archive = zipfile.ZipFile(glob.glob(sys.argv[1] + "/*.zip")[0])
+names = archive.namelist()
+for wanted in ("bin/turnview.exe", "bin/turnview-keycodes.exe", "bin/TURN.BIN"):
+    if not any(name.endswith(wanted) for name in names):
+        sys.exit("missing from the zip: " + wanted)
+archive.extractall(sys.argv[1] + "/unpacked")
+PYTHON
+    local unpacked status=0
+    unpacked=$(dirname "$(find "$work/zip/unpacked" -name turnview.exe)")
+    wine "$unpacked/turnview.exe" "$unpacked/missing.bin" 2> "$work/zip-err" > /dev/null ||
+        status=$?
+    [ "$status" -eq 217 ] &&
+        resolve "$unpacked/turnview.exe" "$(sed -n '3s/^  //p' "$work/zip-err")" |
+        grep -q 'record_file_windows.cpp:' &&
+        printf '\033' | wine "$unpacked/turnview.exe" "$unpacked/TURN.BIN" 2> /dev/null |
+        grep -aq $'1551\x94N  \x8Ft'
 }
 
 check "instruction screen" instruction_screen
 check "missing file" missing_file
+check "options" options
+check "csv export" csv_export
+check "colours given back" colours_given_back
 check "piped keys and a quoted path" piped_keys_and_quoted_path
 check "demo screen matches the native build" same_screen_as_native
 check "zip package" zip_package

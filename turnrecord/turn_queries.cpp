@@ -11,6 +11,10 @@ std::uint16_t KokudakaAt(const TurnRecord& record, std::uint16_t year, std::uint
     return record.KokudakaTable[TurnIndex(year, season)];
 }
 
+std::uint16_t UnshownWordAt(const TurnRecord& record, std::uint16_t year, std::uint8_t season) {
+    return record.UnshownTurnWords[TurnIndex(year, season)];
+}
+
 std::uint8_t RankAt(const TurnRecord& record, std::uint16_t year, std::uint8_t season) {
     return record.RankTable[TurnIndex(year, season)];
 }

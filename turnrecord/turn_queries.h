@@ -9,6 +9,8 @@
 
 std::uint16_t CountRecordedTurns(const TurnRecord& record);
 std::uint16_t KokudakaAt(const TurnRecord& record, std::uint16_t year, std::uint8_t season);
+// The block's word the viewer does not show; the CSV export carries it as it is stored.
+std::uint16_t UnshownWordAt(const TurnRecord& record, std::uint16_t year, std::uint8_t season);
 std::uint8_t RankAt(const TurnRecord& record, std::uint16_t year, std::uint8_t season);
 std::uint8_t ProvinceStateAt(const TurnRecord& record, std::uint16_t year, std::uint8_t season,
                              std::uint8_t province);

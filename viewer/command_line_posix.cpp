@@ -1,5 +1,10 @@
 #include "command_line.h"
 
-const char* FirstArgument(int argc, char** argv) {
-    return argc > 1 ? argv[1] : nullptr;
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+    if (argc < 2) return {};
+    return std::vector<std::string>(argv + 1, argv + argc);
+}
+
+bool SlashHelpIsHelp() {
+    return false;
 }

@@ -4,13 +4,13 @@
 
 namespace {
 
-TEST(FirstArgument, IsTheOneAfterTheProgramName) {
+TEST(ProgramArguments, AreTheOnesAfterTheProgramName) {
     char program[] = "turnview";
     char path[] = "TURN.BIN";
     char extra[] = "ignored";
     char* argv[] = {program, path, extra, nullptr};
-    EXPECT_STREQ(FirstArgument(3, argv), "TURN.BIN");
-    EXPECT_EQ(FirstArgument(1, argv), nullptr);
+    EXPECT_EQ(ProgramArguments(3, argv), (std::vector<std::string>{"TURN.BIN", "ignored"}));
+    EXPECT_EQ(ProgramArguments(1, argv), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -19,10 +19,12 @@ std::string Utf8(const wchar_t* wide) {
 
 // Windows hands the program one command line; it is split by the program's own rules rather
 // than the C runtime's, and kept as UTF-8 so any path survives.
-const char* FirstArgument(int, char**) {
-    static std::string first;
-    const std::vector<std::string> arguments = SplitCommandLine(Utf8(GetCommandLineW()));
-    if (arguments.size() < 2) return nullptr;
-    first = arguments[1];
-    return first.c_str();
+std::vector<std::string> ProgramArguments(int, char**) {
+    std::vector<std::string> arguments = SplitCommandLine(Utf8(GetCommandLineW()));
+    if (!arguments.empty()) arguments.erase(arguments.begin());
+    return arguments;
+}
+
+bool SlashHelpIsHelp() {
+    return true;
 }

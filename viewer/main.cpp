@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
     NoteProgramEntry();
     try {
         PrepareScreenOutput();
-        const int status = RunProgram(FirstArgument(argc, argv));
+        const int status =
+            RunProgram(ParseCommand(ProgramArguments(argc, argv), SlashHelpIsHelp()));
         EndScreenOutput();
         return status;
     } catch (const InOutError& error) {

@@ -1,0 +1,180 @@
+// The real binary's command line: the options a newcomer tries, and the history as CSV read
+// back by a CSV reader that is not ours (Python's csv module).
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "history_fixture.h"
+#include "process.h"
+#include "turn_queries.h"
+
+namespace {
+
+const std::string Turnview = TURNVIEW_BINARY;
+
+ProcessResult RunTurnview(std::vector<std::string> arguments, ProcessOptions options = {}) {
+    arguments.insert(arguments.begin(), Turnview);
+    return RunProcess(arguments, options);
+}
+
+TEST(Options, HelpAndVersionWriteOnlyTheirTextAndSucceed) {
+    for (const std::string option : {"--help", "-h"}) {
+        const ProcessResult result = RunTurnview({option, DEMO_HISTORY});
+        EXPECT_EQ(result.exitStatus, 0) << option;
+        EXPECT_EQ(result.err, "") << option;
+        EXPECT_EQ(result.out.rfind("Usage: turnview [PATH]\n", 0), 0U) << option;
+        for (const char* part : {"Space", "Backspace", "Esc", "Exit status", "man turnview"}) {
+            EXPECT_NE(result.out.find(part), std::string::npos) << part;
+        }
+        EXPECT_EQ(result.out.find('\x1B'), std::string::npos) << "a colour or a clear";
+    }
+    for (const std::string option : {"--version", "-V"}) {
+        const ProcessResult result = RunTurnview({option});
+        EXPECT_EQ(result.exitStatus, 0) << option;
+        EXPECT_EQ(result.out, "turnview 1.1.0\n") << option;
+        EXPECT_EQ(result.err, "") << option;
+    }
+}
+
+TEST(Options, UnknownOnesAreUsageErrorsAndWriteNothingElse) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"-x"}, "turnview: unknown option '-x' (see 'turnview --help')\n"},
+        {{"-"}, "turnview: unknown option '-' (see 'turnview --help')\n"},
+        {{"--colour", DEMO_HISTORY},
+         "turnview: unknown option '--colour' (see 'turnview --help')\n"},
+        {{"--csv"},
+         "turnview: option '--csv' needs the path of TURN.BIN (see 'turnview --help')\n"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const ProcessResult result = RunTurnview(arguments, {.input = "\x1B"});
+        EXPECT_EQ(result.exitStatus, 2) << message;
+        EXPECT_EQ(result.out, "") << message;
+        EXPECT_EQ(result.err, message);
+    }
+}
+
+TEST(Options, DoubleDashReachesAFileNamedLikeAnOptionAndLaterOnesAreIgnored) {
+    TempDir dir;
+    HistoryImage image;
+    image.RecordTurns(2);
+    dir.Write("-odd-name.bin", image.bytes);
+    const ProcessResult odd = RunProcess(
+        {"/bin/sh", "-c", "cd '" + dir.Path() + "' && exec " + Turnview + " -- -odd-name.bin"},
+        {.input = " \x1B"});
+    EXPECT_EQ(odd.exitStatus, 0) << odd.err;
+    EXPECT_NE(odd.out.find("1551年  夏"), std::string::npos);
+    const ProcessResult later = RunTurnview({DEMO_HISTORY, "--help"}, {.input = "\x1B"});
+    EXPECT_EQ(later.exitStatus, 0);
+    EXPECT_NE(later.out.find("1551年  春"), std::string::npos);
+}
+
+// A CSV file's rows and fields as Python's csv module reads them.
+std::vector<std::vector<std::string>> ReadCsv(const std::string& path, const char* encoding) {
+    const char* script =
+        "import csv, sys\n"
+        "with open(sys.argv[1], newline='', encoding=sys.argv[2]) as f:\n"
+        "    rows = list(csv.reader(f, strict=True))\n"
+        "sys.stdout.write('\\x1e'.join('\\x1f'.join(row) for row in rows))\n";
+    const ProcessResult parsed = RunProcess({"/usr/bin/python3", "-c", script, path, encoding},
+                                            {.env = {{"PYTHONIOENCODING", "utf-8"}}});
+    EXPECT_EQ(parsed.err, "");
+    std::vector<std::vector<std::string>> rows;
+    if (parsed.out.empty()) return rows;
+    std::vector<std::string> row(1);
+    for (const char c : parsed.out) {
+        if (c == '\x1e') {
+            rows.push_back(row);
+            row.assign(1, "");
+        } else if (c == '\x1f') {
+            row.emplace_back();
+        } else {
+            row.back() += c;
+        }
+    }
+    rows.push_back(row);
+    return rows;
+}
+
+HistoryImage RandomHistory(std::size_t recordedTurns, unsigned seed) {
+    std::mt19937 random(seed);
+    HistoryImage image;
+    for (auto& byte : image.bytes) byte = static_cast<std::uint8_t>(random());
+    image.RecordTurns(recordedTurns);
+    for (std::size_t turn = 0; turn < recordedTurns; ++turn) {
+        image.SetRank(turn, static_cast<std::uint8_t>(1 + random() % 255));
+    }
+    return image;
+}
+
+void ExpectRowsMatchTheRecord(const std::vector<std::vector<std::string>>& rows,
+                              const TurnRecord& record, std::size_t recordedTurns) {
+    const char* const seasonNames[4] = {"春", "夏", "秋", "冬"};
+    ASSERT_EQ(rows.size(), recordedTurns + 1);
+    const std::vector<std::string>& header = rows[0];
+    ASSERT_EQ(header.size(), 7U + ProvinceCount);
+    EXPECT_EQ(header[0], "year");
+    EXPECT_EQ(header[6], "rank");
+    EXPECT_EQ(header[7], "北陸奥");
+    EXPECT_EQ(header[12], "常陸");  // without the spaces that pad it on screen
+    EXPECT_EQ(header[7 + 66], "薩摩");
+    for (std::size_t turn = 0; turn < recordedTurns; ++turn) {
+        const std::vector<std::string>& row = rows[turn + 1];
+        const auto year = static_cast<std::uint16_t>(FirstYear + turn / 4);
+        const auto season = static_cast<std::uint8_t>(turn % 4);
+        ASSERT_EQ(row.size(), header.size()) << turn;
+        EXPECT_EQ(row[0], std::to_string(year));
+        EXPECT_EQ(row[1], std::to_string(season));
+        EXPECT_EQ(row[2], seasonNames[season]);
+        EXPECT_EQ(row[3], std::to_string(UnshownWordAt(record, year, season)));
+        EXPECT_EQ(row[4], std::to_string(KokudakaAt(record, year, season)));
+        EXPECT_EQ(row[5], std::to_string(KokudakaAt(record, year, season) / 10));
+        EXPECT_EQ(row[6], std::to_string(RankAt(record, year, season)));
+        for (std::uint8_t p = 0; p < ProvinceCount; ++p) {
+            EXPECT_EQ(row[7 + p], std::to_string(ProvinceStateAt(record, year, season, p)));
+        }
+    }
+}
+
+TEST(CsvExport, EveryRecordedTurnFieldByFieldInEitherCharset) {
+    TempDir dir;
+    const std::pair<const char*, const char*> charsets[] = {{"C.UTF-8", "utf-8"},
+                                                            {"ja_JP.SJIS", "cp932"}};
+    for (const std::size_t turns : {0, 1, 5, 288}) {
+        const HistoryImage image = RandomHistory(turns, static_cast<unsigned>(turns));
+        const std::string history = dir.Write("TURN.BIN", image.bytes);
+        for (const auto& [locale, encoding] : charsets) {
+            SCOPED_TRACE(std::to_string(turns) + " turns, " + locale);
+            const ProcessResult result =
+                RunTurnview({"--csv", history}, {.env = {{"LC_ALL", locale}}});
+            EXPECT_EQ(result.exitStatus, 0);
+            EXPECT_EQ(result.err, "");
+            // RFC 4180 rows end in CRLF, every one of them.
+            EXPECT_EQ(result.out.substr(result.out.size() - 2), "\r\n");
+            EXPECT_EQ(result.out.find("\n"), result.out.find("\r\n") + 1);
+            const std::string csv = dir.Write(
+                "out.csv", std::vector<std::uint8_t>(result.out.begin(), result.out.end()));
+            ExpectRowsMatchTheRecord(ReadCsv(csv, encoding), image.Decoded(), turns);
+        }
+    }
+}
+
+TEST(CsvExport, LoadFailuresReportWithoutAColourAndHeadEndsItCleanly) {
+    const ProcessResult missing = RunTurnview({"--csv", "/nonexistent/TURN.BIN"});
+    EXPECT_EQ(missing.exitStatus, 217);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_NE(missing.err.find("EInOutError: Invalid filename\n"), std::string::npos);
+
+    const ProcessResult head = RunProcess({"/bin/bash", "-c",
+                                           "set -o pipefail; " + Turnview + " --csv " +
+                                               DEMO_HISTORY + " | head -c 10; echo \" $?\""});
+    EXPECT_EQ(head.out, "year,seaso 0\n");
+    EXPECT_EQ(head.err, "");
+    // A reader already gone when the CSV is written: the write fails, quietly.
+    const ProcessResult gone = RunProcess({"/bin/bash", "-c",
+                                           "set -o pipefail; { sleep 0.2; exec " + Turnview +
+                                               " --csv " + DEMO_HISTORY + "; } | true; echo $?"});
+    EXPECT_EQ(gone.out, "0\n");
+    EXPECT_EQ(gone.err, "");
+}
+
+}  // namespace
