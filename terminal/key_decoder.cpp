@@ -41,15 +41,48 @@ std::optional<Parameters> ParseParameters(const std::string& text) {
     return parameters;
 }
 
-// xterm's modifier parameter: one more than Shift 1 + Alt 2 + Ctrl 4; higher bits ignored.
+// xterm's modifier parameter: one more than Shift 1 + Alt 2 + Ctrl 4 + Meta 8. A PC keyboard's
+// Alt is the Meta key (iTerm2 sends Option that way), so Meta counts as Alt.
 std::uint32_t ModifierState(int parameter) {
     if (parameter < 2) return 0;
     const int bits = parameter - 1;
     std::uint32_t state = 0;
     if (bits & 1) state |= ShiftPressed;
-    if (bits & 2) state |= LeftAltPressed;
+    if (bits & (2 | 8)) state |= LeftAltPressed;
     if (bits & 4) state |= LeftCtrlPressed;
     return state;
+}
+
+// st's editing keys outside keypad-transmit mode: ECMA-48 editing functions (SM/RM insert
+// mode, IL, DCH, EL, DL, ED) in place of the VT220 keys, named here by those keys' numbers.
+struct EditingFunction {
+    std::string_view parameters;
+    std::uint8_t finalByte;
+    int tildeNumber;  // 1 Home, 2 Insert, 3 Delete, 4 End
+    std::uint32_t state;
+};
+
+constexpr EditingFunction EditingFunctions[] = {
+    {"4", 'h', 2, 0},                // Insert
+    {"4", 'l', 2, ShiftPressed},     // Shift+Insert
+    {"", 'L', 2, LeftCtrlPressed},   // Ctrl+Insert
+    {"", 'P', 3, 0},                 // Delete
+    {"2", 'K', 3, ShiftPressed},     // Shift+Delete
+    {"", 'M', 3, LeftCtrlPressed},   // Ctrl+Delete
+    {"", 'K', 4, ShiftPressed},      // Shift+End
+    {"", 'J', 4, LeftCtrlPressed},   // Ctrl+End
+    {"2", 'J', 1, ShiftPressed},     // Shift+Home
+};
+
+std::optional<ConsoleEvent> EditingFunctionKey(const std::string& parameters,
+                                               std::uint8_t finalByte) {
+    for (const EditingFunction& function : EditingFunctions) {
+        if (function.finalByte != finalByte || function.parameters != parameters) continue;
+        std::optional<ConsoleEvent> key = KeyForTildeNumber(function.tildeNumber);
+        key->controlState |= function.state;
+        return key;
+    }
+    return std::nullopt;
 }
 
 // rxvt marks modified editing and function keys by the final byte instead of a parameter.
@@ -148,9 +181,6 @@ void KeyDecoder::Feed(std::uint8_t byte) {
         case State::LinuxFunction:
             FeedLinuxFunction(byte);
             break;
-        case State::MouseReport:
-            if (--mouseBytesLeft_ == 0) state_ = State::Ground;
-            break;
     }
 }
 
@@ -232,14 +262,10 @@ void KeyDecoder::FeedLinuxFunction(std::uint8_t byte) {
 }
 
 void KeyDecoder::FinishSequence(std::uint8_t finalByte) {
+    // ESC [ M is a key here (st's Ctrl+Delete), never an X10 mouse report: the program does
+    // not ask for mouse reports, so no terminal sends them.
     const bool csi = state_ == State::Csi;
     state_ = State::Ground;
-    if (csi && finalByte == 'M' && sequence_.empty()) {
-        // An X10 mouse report: three more bytes of button and position, any values.
-        state_ = State::MouseReport;
-        mouseBytesLeft_ = 3;
-        return;
-    }
     if (!overflowed_ && !sawIntermediate_) EmitSequenceKey(csi, finalByte);
 }
 
@@ -249,7 +275,9 @@ void KeyDecoder::EmitSequenceKey(bool csi, std::uint8_t finalByte) {
     std::optional<ConsoleEvent> key;
     std::uint32_t state = 0;
     const std::optional<std::uint32_t> rxvtState = RxvtFinalState(finalByte);
-    if (csi && rxvtState && parameters->count > 0) {
+    if (const auto editingKey = csi ? EditingFunctionKey(sequence_, finalByte) : std::nullopt) {
+        key = editingKey;
+    } else if (csi && rxvtState && parameters->count > 0) {
         // ESC [ n ~, ESC [ n ; m ~, and rxvt's ESC [ n $ / ^ / @
         key = KeyForTildeNumber(parameters->values[0]);
         state = *rxvtState | (parameters->count == 2 ? ModifierState(parameters->values[1]) : 0);

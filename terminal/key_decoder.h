@@ -1,6 +1,7 @@
 // Turns the bytes a terminal sends into the key events a Windows console would report for the
 // same keys on a US keyboard: characters, control keys, ESC-prefixed Alt keys and the CSI and
-// SS3 sequences of cursor and function keys. Pure: time enters only as "the wait ran out".
+// SS3 sequences of cursor and function keys, as xterm's ctlseqs, rxvt-unicode, st and the
+// Linux console send them. Pure: time enters only as "the wait ran out".
 #pragma once
 
 #include <chrono>
@@ -32,7 +33,7 @@ class KeyDecoder {
     bool TakeEvent(ConsoleEvent& event);
 
   private:
-    enum class State { Ground, Escape, EscapeEscape, Csi, Ss3, LinuxFunction, MouseReport };
+    enum class State { Ground, Escape, EscapeEscape, Csi, Ss3, LinuxFunction };
 
     void FeedGround(std::uint8_t byte);
     void FeedEscape(std::uint8_t byte);
@@ -49,7 +50,6 @@ class KeyDecoder {
     std::string sequence_;
     bool sawIntermediate_ = false;
     bool overflowed_ = false;
-    int mouseBytesLeft_ = 0;
     std::vector<ConsoleEvent> events_;
     std::size_t next_ = 0;
 };

@@ -90,6 +90,12 @@ const LetterKey CursorLetters[] = {
     {'E', KeyDown(0x0C, 0x4C, 0, 0)},  // keypad 5 without Num Lock
 };
 
+ConsoleEvent ShiftedFunctionKey(int index) {
+    ConsoleEvent key = FunctionKey(index);
+    key.controlState |= ShiftPressed;
+    return key;
+}
+
 struct NumberKey {
     int number;
     ConsoleEvent event;
@@ -107,6 +113,11 @@ const NumberKey TildeKeys[] = {
     {11, FunctionKey(1)},       {12, FunctionKey(2)},  {13, FunctionKey(3)},  {14, FunctionKey(4)},
     {15, FunctionKey(5)},       {17, FunctionKey(6)},  {18, FunctionKey(7)},  {19, FunctionKey(8)},
     {20, FunctionKey(9)},       {21, FunctionKey(10)}, {23, FunctionKey(11)}, {24, FunctionKey(12)},
+    // The VT220's F13 to F20, which rxvt and the Linux console send for Shift+F3 to Shift+F10
+    // (their Shift+F1 and Shift+F2 are the same bytes as F11 and F12, and stay those).
+    {25, ShiftedFunctionKey(3)},  {26, ShiftedFunctionKey(4)},  {28, ShiftedFunctionKey(5)},
+    {29, ShiftedFunctionKey(6)},  {31, ShiftedFunctionKey(7)},  {32, ShiftedFunctionKey(8)},
+    {33, ShiftedFunctionKey(9)},  {34, ShiftedFunctionKey(10)},
 };
 
 }  // namespace
