@@ -26,9 +26,8 @@ std::string Unescape(std::string_view text) {
             const char next = text[++i];
             if (next >= '0' && next <= '7') {
                 int value = 0;
-                for (int digits = 0; digits < 3 && i < text.size() && text[i] >= '0' &&
-                                     text[i] <= '7';
-                     ++digits) {
+                for (int digits = 0;
+                     digits < 3 && i < text.size() && text[i] >= '0' && text[i] <= '7'; ++digits) {
                     value = value * 8 + (text[i++] - '0');
                 }
                 --i;
@@ -66,21 +65,26 @@ Capabilities ReadEntry(const std::string& name) {
 // Every key capability that names one key and its modifiers without doubt.
 std::map<std::string, KeyPress> KeyCapabilities() {
     std::map<std::string, KeyPress> keys = {
-        {"kcuu1", {PcKey::Up, {}}},     {"kcud1", {PcKey::Down, {}}},
-        {"kcub1", {PcKey::Left, {}}},   {"kcuf1", {PcKey::Right, {}}},
-        {"khome", {PcKey::Home, {}}},   {"kend", {PcKey::End, {}}},
-        {"kich1", {PcKey::Insert, {}}}, {"kdch1", {PcKey::Delete, {}}},
-        {"kpp", {PcKey::PageUp, {}}},   {"knp", {PcKey::PageDown, {}}},
+        {"kcuu1", {PcKey::Up, {}}},
+        {"kcud1", {PcKey::Down, {}}},
+        {"kcub1", {PcKey::Left, {}}},
+        {"kcuf1", {PcKey::Right, {}}},
+        {"khome", {PcKey::Home, {}}},
+        {"kend", {PcKey::End, {}}},
+        {"kich1", {PcKey::Insert, {}}},
+        {"kdch1", {PcKey::Delete, {}}},
+        {"kpp", {PcKey::PageUp, {}}},
+        {"knp", {PcKey::PageDown, {}}},
         {"kcbt", {PcKey::Tab, {true, false, false}}},
     };
-    const PcKey functionKeys[] = {PcKey::F1, PcKey::F2, PcKey::F3,  PcKey::F4,
-                                  PcKey::F5, PcKey::F6, PcKey::F7,  PcKey::F8,
+    const PcKey functionKeys[] = {PcKey::F1, PcKey::F2,  PcKey::F3,  PcKey::F4,
+                                  PcKey::F5, PcKey::F6,  PcKey::F7,  PcKey::F8,
                                   PcKey::F9, PcKey::F10, PcKey::F11, PcKey::F12};
     for (int i = 0; i < 12; ++i) keys["kf" + std::to_string(i + 1)] = {functionKeys[i], {}};
     const std::pair<const char*, PcKey> modified[] = {
-        {"UP", PcKey::Up},     {"DN", PcKey::Down},  {"LFT", PcKey::Left},
-        {"RIT", PcKey::Right}, {"HOM", PcKey::Home}, {"END", PcKey::End},
-        {"IC", PcKey::Insert}, {"DC", PcKey::Delete}, {"PRV", PcKey::PageUp},
+        {"UP", PcKey::Up},        {"DN", PcKey::Down},   {"LFT", PcKey::Left},
+        {"RIT", PcKey::Right},    {"HOM", PcKey::Home},  {"END", PcKey::End},
+        {"IC", PcKey::Insert},    {"DC", PcKey::Delete}, {"PRV", PcKey::PageUp},
         {"NXT", PcKey::PageDown},
     };
     for (const auto& [name, key] : modified) {
@@ -97,11 +101,14 @@ std::map<std::string, KeyPress> KeyCapabilities() {
 }
 
 const char* const Terminals[] = {
-    "xterm",  "xterm-256color", "rxvt-unicode-256color", "screen-256color", "tmux-256color",
-    "linux",  "vt220",          "konsole",               "gnome",           "vte-256color",
-    "alacritty", "kitty",       "st-256color",           "iterm2",          "putty",
-    "mintty", "ms-terminal",    "Eterm",                 "mlterm",          "terminology",
-    "hterm",  "nsterm",
+    "xterm",           "xterm-256color", "rxvt-unicode-256color",
+    "screen-256color", "tmux-256color",  "linux",
+    "vt220",           "konsole",        "gnome",
+    "vte-256color",    "alacritty",      "kitty",
+    "st-256color",     "iterm2",         "putty",
+    "mintty",          "ms-terminal",    "Eterm",
+    "mlterm",          "terminology",    "hterm",
+    "nsterm",
 };
 
 // Entries whose sequences are another key's, so no decoder can tell them apart: each is the
@@ -147,8 +154,8 @@ TEST(TerminfoKeys, NoKeySequenceOfAnyTerminalGivesABareEsc) {
             const std::vector<int> codes = TerminalCodes(bytes);
             for (std::size_t i = 0; i < codes.size(); ++i) {
                 const bool bareEsc = codes[i] == 27 && (i == 0 || codes[i - 1] != 0);
-                EXPECT_FALSE(bareEsc) << name << " " << capability << " = "
-                                      << testing::PrintToString(bytes);
+                EXPECT_FALSE(bareEsc)
+                    << name << " " << capability << " = " << testing::PrintToString(bytes);
             }
         }
     }

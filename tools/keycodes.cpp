@@ -22,8 +22,9 @@ int main() {
     try {
         // The same terminal handling as the viewer's: given back on every way out.
         PrepareScreenOutput();
-        Print("Press keys to see their bytes and codes; Esc quits.\r\n");
         const auto input = OpenConsoleInput();
+        // Said once the keys can be read.
+        Print("Press keys to see their bytes and codes; Esc quits.\r\n");
         input->OnBytes([](std::span<const std::uint8_t> bytes) {
             std::string line = "bytes:";
             char hex[8];

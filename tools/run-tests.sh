@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 
 bash tools/ensure-packages.sh cmake make g++ clang libgtest-dev libgmock-dev libvterm-dev \
     pkg-config tmux binutils libclang-rt-14-dev hyperfine strace valgrind time python3 \
-    g++-mingw-w64-x86-64 wine64 wine dpkg-dev
+    g++-mingw-w64-x86-64 wine64 wine dpkg-dev ncurses-term ncurses-bin xterm rxvt-unicode stterm \
+    xvfb xdotool
 
 jobs=$(nproc)
 cmake -S . -B build -DTURNVIEW_TESTS=ON

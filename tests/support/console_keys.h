@@ -9,9 +9,35 @@
 #include <vector>
 
 enum class PcKey {
-    Up, Down, Left, Right, Home, End, Insert, Delete, PageUp, PageDown,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-    Tab, Enter, Backspace, Space, Escape, LetterA, LetterD,
+    Up,
+    Down,
+    Left,
+    Right,
+    Home,
+    End,
+    Insert,
+    Delete,
+    PageUp,
+    PageDown,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    Tab,
+    Enter,
+    Backspace,
+    Space,
+    Escape,
+    LetterA,
+    LetterD,
 };
 
 struct Modifiers {

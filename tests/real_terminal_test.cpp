@@ -1,0 +1,215 @@
+// Real terminal emulators (xterm, rxvt-unicode, st) under Xvfb: keys pressed with xdotool, as
+// XTEST events to the focused window, read back through turnview-keycodes. Each must give the
+// codes the console reader gives for the same key, but for the terminals' own quirks, which
+// are listed with what the terminal does instead.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <thread>
+
+#include "background_process.h"
+#include "console_keys.h"
+#include "history_fixture.h"
+#include "process.h"
+#include "shell_in_tmux.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Codes = std::vector<int>;
+
+struct KeyToPress {
+    const char* xdotool;  // the key as xdotool names it
+    KeyPress press;
+};
+
+std::vector<KeyToPress> KeysToPress() {
+    const std::pair<const char*, PcKey> keys[] = {
+        {"Up", PcKey::Up},         {"Down", PcKey::Down},     {"Left", PcKey::Left},
+        {"Right", PcKey::Right},   {"Home", PcKey::Home},     {"End", PcKey::End},
+        {"Insert", PcKey::Insert}, {"Delete", PcKey::Delete}, {"Prior", PcKey::PageUp},
+        {"Next", PcKey::PageDown}, {"F1", PcKey::F1},         {"F2", PcKey::F2},
+        {"F3", PcKey::F3},         {"F4", PcKey::F4},         {"F5", PcKey::F5},
+        {"F6", PcKey::F6},         {"F7", PcKey::F7},         {"F8", PcKey::F8},
+        {"F9", PcKey::F9},         {"F10", PcKey::F10},       {"F11", PcKey::F11},
+        {"F12", PcKey::F12},
+    };
+    const std::pair<const char*, Modifiers> modifiers[] = {
+        {"", {}},
+        {"shift+", {true, false, false}},
+        {"ctrl+", {false, true, false}},
+        {"alt+", {false, false, true}},
+    };
+    std::vector<KeyToPress> presses;
+    static std::vector<std::string> names;  // xdotool's names, alive for the whole run
+    names.reserve(200);
+    for (const auto& [prefix, held] : modifiers) {
+        for (const auto& [name, key] : keys) {
+            names.push_back(std::string(prefix) + name);
+            presses.push_back({names.back().c_str(), {key, held}});
+        }
+    }
+    presses.push_back({"shift+Tab", {PcKey::Tab, {true, false, false}}});
+    presses.push_back({"alt+a", {PcKey::LetterA, {false, false, true}}});
+    presses.push_back({"alt+d", {PcKey::LetterD, {false, false, true}}});
+    presses.push_back({"Return", {PcKey::Enter, {}}});
+    presses.push_back({"BackSpace", {PcKey::Backspace, {}}});
+    presses.push_back({"space", {PcKey::Space, {}}});
+    return presses;
+}
+
+struct Emulator {
+    const char* name;
+    std::vector<std::string> command;  // runs the last argument, a shell command line
+    const char* windowClass;
+    // Keys the terminal keeps for itself or sends as another key's bytes: what it gives.
+    std::map<std::string, Codes> quirks;
+};
+
+void PrintTo(const Emulator& emulator, std::ostream* out) {
+    *out << emulator.name;
+}
+
+// Keys a terminal takes for itself (paste, scrolling) give no code at all.
+const Codes Nothing = {};
+
+std::vector<Emulator> Emulators() {
+    return {
+        {"xterm",
+         {"/usr/bin/xterm", "-xrm", "XTerm*metaSendsEscape: true", "-e", "/bin/sh", "-c"},
+         "xterm",
+         {
+             {"Shift+Insert", Nothing},    // pastes the selection
+             {"Shift+PageUp", Nothing},    // scrolls back
+             {"Shift+PageDown", Nothing},  // scrolls forward
+         }},
+        {"rxvt-unicode",
+         {"/usr/bin/urxvt", "-e", "/bin/sh", "-c"},
+         "URxvt",
+         {
+             {"Shift+Insert", Nothing},
+             {"Shift+PageUp", Nothing},
+             {"Shift+PageDown", Nothing},
+             // Shift+F1 and Shift+F2 send F11's and F12's bytes.
+             {"Shift+F1", {0, 0x85}},
+             {"Shift+F2", {0, 0x86}},
+         }},
+        {"st",
+         {"/usr/bin/stterm", "-e", "/bin/sh", "-c"},
+         "st-256color",
+         {
+             {"Shift+Insert", Nothing},
+             // Its key table matches the editing keys with any modifier it has no entry for:
+             // Alt is dropped, and Ctrl+Home is Home.
+             {"Ctrl+Home", {0, 71}},
+             {"Alt+Home", {0, 71}},
+             {"Alt+End", {0, 79}},
+             {"Alt+Insert", {0, 82}},
+             {"Alt+Delete", {0, 83}},
+             {"Alt+PageUp", {0, 73}},
+             {"Alt+PageDown", {0, 81}},
+         }},
+    };
+}
+
+// A display server of the test's own.
+class VirtualDisplay {
+  public:
+    VirtualDisplay() : name_(":" + std::to_string(100 + getpid() % 800)) {
+        server_ = std::make_unique<BackgroundProcess>(std::vector<std::string>{
+            "/usr/bin/Xvfb", name_, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        const std::string socket = "/tmp/.X11-unix/X" + name_.substr(1);
+        for (int i = 0; i < 250 && !std::filesystem::exists(socket); ++i) {
+            std::this_thread::sleep_for(20ms);
+        }
+    }
+    const std::string& Name() const { return name_; }
+    Environment Env() const { return {{"DISPLAY", name_}}; }
+
+  private:
+    std::string name_;
+    std::unique_ptr<BackgroundProcess> server_;
+};
+
+// turnview-keycodes in a terminal window that has the keyboard focus; its lines go to a file.
+class KeyCodesWindow {
+  public:
+    KeyCodesWindow(const VirtualDisplay& display, const Emulator& emulator, const TempDir& dir)
+        : display_(display), log_(dir.Path() + "/" + emulator.name + ".log") {
+        std::vector<std::string> command = emulator.command;
+        command.push_back(std::string("exec ") + KEYCODES_BINARY + " > " + log_);
+        terminal_ = std::make_unique<BackgroundProcess>(command, display.Env());
+        const ProcessResult found = Xdotool({"search", "--sync", "--class", emulator.windowClass});
+        window_ = found.out.substr(0, found.out.find('\n'));
+        Xdotool({"windowfocus", "--sync", window_});
+    }
+    bool Ready() { return WaitForLog("Esc quits."); }
+    // The codes one key gives, told apart from the next by a '.' pressed after it.
+    Codes Press(const std::string& key) {
+        const std::size_t from = ReadWholeFile(log_).size();
+        Xdotool({"key", key, "period"});
+        if (!WaitForLog("code: 46\r\n", from)) return {-1};
+        Codes codes;
+        std::istringstream lines(ReadWholeFile(log_).substr(from));
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("  code: ", 0) == 0) codes.push_back(std::stoi(line.substr(8)));
+        }
+        codes.pop_back();  // the '.'
+        return codes;
+    }
+    bool Quits() {
+        Xdotool({"key", "Escape"});
+        for (int i = 0; i < 150 && terminal_->Running(); ++i) std::this_thread::sleep_for(20ms);
+        return !terminal_->Running();
+    }
+
+  private:
+    ProcessResult Xdotool(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), "/usr/bin/xdotool");
+        return RunProcess(arguments, {.env = display_.Env()});
+    }
+    bool WaitForLog(const std::string& text, std::size_t from = 0) {
+        for (int i = 0; i < 250; ++i) {
+            const std::string log = ReadWholeFile(log_);
+            if (log.size() > from && log.find(text, from) != std::string::npos) return true;
+            std::this_thread::sleep_for(20ms);
+        }
+        return false;
+    }
+
+    const VirtualDisplay& display_;
+    std::string log_;
+    std::unique_ptr<BackgroundProcess> terminal_;
+    std::string window_;
+};
+
+class RealTerminal : public testing::TestWithParam<Emulator> {};
+
+TEST_P(RealTerminal, KeysGiveTheConsoleCodes) {
+    const Emulator& emulator = GetParam();
+    TempDir dir;
+    VirtualDisplay display;
+    KeyCodesWindow window(display, emulator, dir);
+    ASSERT_TRUE(window.Ready()) << emulator.name << " did not start turnview-keycodes";
+    for (const KeyToPress& key : KeysToPress()) {
+        const std::string pressed = Describe(key.press);
+        const auto quirk = emulator.quirks.find(pressed);
+        const Codes expected =
+            quirk != emulator.quirks.end() ? quirk->second : ConsoleCodes(key.press);
+        EXPECT_EQ(window.Press(key.xdotool), expected) << emulator.name << " " << pressed;
+    }
+    EXPECT_TRUE(window.Quits()) << "Esc did not end turnview-keycodes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Emulators, RealTerminal, testing::ValuesIn(Emulators()),
+                         [](const testing::TestParamInfo<Emulator>& info) {
+                             std::string name = info.param.name;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+}  // namespace
