@@ -5,6 +5,13 @@
       CPU time and wake-ups of a viewer waiting for a key.
   pty_driver.py latency TURNVIEW HISTORY KEYS
       Time from writing a key to having read the complete new screen, per key.
+  pty_driver.py startup TURNVIEW HISTORY RUNS
+      Time from start to the first complete screen, in a pseudo-terminal that answers the
+      background and device-attributes questions at once (as a dark terminal), and through
+      a pipe; the medians and the difference.
+  pty_driver.py wine-idle SECONDS COMMAND...
+      CPU time of COMMAND's processes (named after its first argument) and of wineserver
+      while the program waits for a key in a pseudo-terminal.
 Prints one JSON object.
 """
 import json
@@ -13,6 +20,7 @@ import pty
 import select
 import signal
 import statistics
+import subprocess
 import sys
 import time
 
@@ -87,13 +95,121 @@ def latency(turnview, history, keys):
             "max_ms": round(samples[-1] * 1000, 3), "exit": status}
 
 
+QUESTIONS = {b"\x1b]11;?": b"\x1b]11;rgb:0000/0000/0000\x1b\\", b"\x1b[c": b"\x1b[?64;1;2c"}
+
+
+def read_answering_until_screen_end(fd):
+    """Reads the first screen, answering each question as a terminal would, at once."""
+    data = b""
+    answered = 0
+    while True:
+        for question, answer in QUESTIONS.items():
+            at = data.find(question, answered)
+            if at >= 0:
+                os.write(fd, answer)
+                answered = max(answered, at + len(question))
+        end = data.find(b"\x1b[32m")
+        if end >= 0 and data.find(SCREEN_END, end) >= 0:
+            return
+        ready, _, _ = select.select([fd], [], [], 5)
+        if not ready:
+            raise TimeoutError("no screen within 5 s")
+        data += os.read(fd, 65536)
+
+
+def startup(turnview, history, runs):
+    """Both started the same way (posix_spawn), so only the terminal makes the difference."""
+    environment = {"LC_ALL": "C.UTF-8", "TERM": "xterm-256color"}
+    in_terminal = []
+    in_pipe = []
+    for _ in range(runs):
+        start = time.perf_counter()
+        master, slave = os.openpty()
+        viewer = subprocess.Popen([turnview, history], stdin=slave, stdout=slave, stderr=slave,
+                                  env=environment)
+        os.close(slave)
+        read_answering_until_screen_end(master)
+        in_terminal.append(time.perf_counter() - start)
+        os.write(master, b"\x1b")
+        viewer.wait()
+        os.close(master)
+
+        start = time.perf_counter()
+        viewer = subprocess.Popen([turnview, history], stdin=subprocess.PIPE,
+                                  stdout=subprocess.PIPE, env=environment)
+        read_until_screen_end(viewer.stdout.fileno())
+        in_pipe.append(time.perf_counter() - start)
+        viewer.stdin.write(b"\x1b")
+        viewer.stdin.close()
+        viewer.wait()
+    terminal_ms = statistics.median(in_terminal) * 1000
+    pipe_ms = statistics.median(in_pipe) * 1000
+    return {"runs": runs, "terminal_median_ms": round(terminal_ms, 3),
+            "pipe_median_ms": round(pipe_ms, 3), "added_ms": round(terminal_ms - pipe_ms, 3)}
+
+
+def pids_of(name):
+    """Every process whose program (its first argument) is named `name`, or begins so."""
+    pids = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit() or int(entry) == os.getpid():
+            continue
+        try:
+            with open(f"/proc/{entry}/cmdline", "rb") as cmdline:
+                program = cmdline.read().split(b"\0")[0].replace(b"\\", b"/")
+                if program.rsplit(b"/", 1)[-1].startswith(name.encode()):
+                    pids.append(int(entry))
+        except (FileNotFoundError, ProcessLookupError):
+            continue
+    return pids
+
+
+def cpu_of(name):
+    """CPU seconds so far of those processes."""
+    total = 0.0
+    for pid in pids_of(name):
+        try:
+            total += cpu_and_wakeups(pid)[0]
+        except (FileNotFoundError, ProcessLookupError):
+            continue
+    return total
+
+
+def wine_idle(seconds, command):
+    pid, fd = pty.fork()
+    if pid == 0:
+        os.environ["WINEDEBUG"] = "-all"
+        os.execvp(command[0], command)
+    read_until_screen_end(fd)
+    time.sleep(1)
+    program = os.path.basename(command[1])
+    before = (cpu_of(program), cpu_of("wineserver"))
+    time.sleep(seconds)
+    after = (cpu_of(program), cpu_of("wineserver"))
+    # An older build under Wine may not take Esc: end it either way.
+    os.write(fd, b"\x1b")
+    time.sleep(1)
+    for left in pids_of(program):
+        os.kill(left, signal.SIGKILL)
+    os.waitpid(pid, 0)
+    os.close(fd)
+    return {"seconds": seconds, "program_cpu_seconds": round(after[0] - before[0], 3),
+            "wineserver_cpu_seconds": round(after[1] - before[1], 3)}
+
+
 def main():
     signal.signal(signal.SIGPIPE, signal.SIG_DFL)
-    mode, turnview, history, amount = sys.argv[1:5]
-    if mode == "idle":
-        result = idle(turnview, history, float(amount))
+    mode = sys.argv[1]
+    if mode == "wine-idle":
+        result = wine_idle(float(sys.argv[2]), sys.argv[3:])
     else:
-        result = latency(turnview, history, int(amount))
+        turnview, history, amount = sys.argv[2:5]
+        if mode == "idle":
+            result = idle(turnview, history, float(amount))
+        elif mode == "startup":
+            result = startup(turnview, history, int(amount))
+        else:
+            result = latency(turnview, history, int(amount))
     print(json.dumps(result))
 
 

@@ -3,7 +3,7 @@
 #   bench/run.sh            full run (a few minutes)
 #   bench/run.sh --smoke    every row with tiny counts: checks that the benchmark still runs
 # Needs a built build/turnview and build/demo/TURN.BIN, and hyperfine, strace, valgrind,
-# GNU time and python3.
+# GNU time and python3; row 8 needs the Windows build (build-windows/turnview.exe) and Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,9 +13,9 @@ smoke=false
 [ "${1:-}" = "--smoke" ] && smoke=true
 
 if $smoke; then
-    runs=5 keys=200 idle_seconds=1 latency_keys=50 burst=2000
+    runs=5 keys=200 idle_seconds=1 latency_keys=50 burst=2000 startups=5
 else
-    runs=300 keys=10000 idle_seconds=10 latency_keys=1000 burst=100000
+    runs=300 keys=10000 idle_seconds=10 latency_keys=1000 burst=100000 startups=300
 fi
 
 work=$(mktemp -d)
@@ -89,3 +89,17 @@ drawn=$(grep -ao $'\e\\[1;1H' "$work/burst.out" | wc -l)
 rate=$(python3 -c "import sys; print(int(int(sys.argv[1]) / (float(sys.argv[3]) - float(sys.argv[2]))))" "$drawn" "$start" "$end")
 echo "| 6 | burst of $burst keys through a pipe | $((drawn - 1)) screens, $bytes bytes | | ${rate} screens/s | every screen written |"
 [ $((drawn - 1)) -eq $((burst + 1)) ] || { echo "drew $((drawn - 1)) screens, not $((burst + 1))" >&2; exit 1; }
+
+# 7. Start-up in a terminal that answers the background question at once, against a pipe.
+startup=$(python3 bench/pty_driver.py startup "$turnview" "$demo" "$startups")
+field() { python3 -c "import json,sys; print(json.loads(sys.argv[1])[sys.argv[2]])" "$1" "$2"; }
+echo "| 7 | start to first screen in a terminal that answers, $startups runs | median $(field "$startup" terminal_median_ms) ms | pipe: $(field "$startup" pipe_median_ms) ms | $(field "$startup" added_ms) ms added | < 5 ms added |"
+
+# 8. The Windows build idle under Wine, in a pseudo-terminal.
+exe=build-windows/turnview.exe
+if [ -x "$exe" ] && command -v wine > /dev/null; then
+    wine_idle=$(python3 bench/pty_driver.py wine-idle "$idle_seconds" wine "$exe" "$demo")
+    echo "| 8 | Windows build idle for ${idle_seconds} s under Wine | $(field "$wine_idle" program_cpu_seconds) s CPU, wineserver $(field "$wine_idle" wineserver_cpu_seconds) s | 0 | | no measurable CPU |"
+else
+    echo "| 8 | Windows build idle under Wine | not built | | | |"
+fi

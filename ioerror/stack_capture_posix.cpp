@@ -1,5 +1,5 @@
 #include <dlfcn.h>
-#include <execinfo.h>
+#include <unwind.h>
 
 #include <cstring>
 
@@ -34,19 +34,40 @@ constexpr int Depth = 64;
 // Frames below main (the start-up code), once main has noted its entry.
 int OuterFrames = 0;
 
+struct Walk {
+    void** returns;
+    int count;
+};
+
+_Unwind_Reason_Code Collect(_Unwind_Context* context, void* data) {
+    auto* walk = static_cast<Walk*>(data);
+    if (walk->count == Depth) return _URC_END_OF_STACK;
+    walk->returns[walk->count++] = reinterpret_cast<void*>(_Unwind_GetIP(context));
+    return _URC_NO_REASON;
+}
+
+// The return addresses from the caller outward. The unwinder itself rather than the C
+// library's backtrace, which loads a shared libgcc on first use: taking the entry depth at
+// every start must cost next to nothing. Always inlined, so it adds no frame of its own.
+[[gnu::always_inline]] inline int Backtrace(void** returns) {
+    Walk walk{returns, 0};
+    _Unwind_Backtrace(Collect, &walk);
+    return walk.count;
+}
+
 }  // namespace
 
 [[gnu::noinline]] void NoteProgramEntry() {
     void* returns[Depth];
     // Ours and main's frames come first; the rest lie outside main.
-    OuterFrames = backtrace(returns, Depth) - 2;
+    OuterFrames = Backtrace(returns) - 2;
 }
 
 [[gnu::noinline]] std::size_t CaptureCallSites(std::uintptr_t* offsets, std::size_t capacity) {
     // Our own frame and the raising function's come first.
     constexpr int Skipped = 2;
     void* returns[Depth];
-    const int depth = backtrace(returns, Depth) - OuterFrames;
+    const int depth = Backtrace(returns) - OuterFrames;
     const void* base = ExecutableBase();
     if (base == nullptr) return 0;
     const std::uintptr_t relocation = Relocation(base);
