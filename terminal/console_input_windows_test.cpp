@@ -8,6 +8,7 @@
 
 #include "console_input.h"
 #include "io_error.h"
+#include "screen_output.h"
 #include "key_reader.h"
 
 namespace {
@@ -126,6 +127,44 @@ TEST_F(ConsoleKeys, LoneAltKeyUpsAndFocusEventsGiveNothing) {
     ExpectNothingPending();
     Write(Press('X', 0x2D, 'x'));
     EXPECT_EQ(Read(1), (std::vector<int>{'x'}));
+}
+
+// The console's window changing size is one notice, however many events say so; the test
+// changes the window itself, standard output being the console's screen for the while.
+TEST_F(ConsoleKeys, AWindowOfAnotherSizeIsOneNotice) {
+    const HANDLE screen = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                                      nullptr);
+    ASSERT_NE(screen, INVALID_HANDLE_VALUE);
+    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    SetStdHandle(STD_OUTPUT_HANDLE, screen);
+    PrepareScreenOutput();
+    CONSOLE_SCREEN_BUFFER_INFO before{};
+    ASSERT_TRUE(GetConsoleScreenBufferInfo(screen, &before));
+    console_ = OpenConsoleInput();
+    reader_ = std::make_unique<KeyReader>(console_->Events());
+    int notices = 0;
+    console_->OnNotice([&](ConsoleNotice notice) {
+        if (notice == ConsoleNotice::Resized) ++notices;
+    });
+
+    SMALL_RECT smaller = before.srWindow;
+    smaller.Right = static_cast<SHORT>(smaller.Left + 39);
+    smaller.Bottom = static_cast<SHORT>(smaller.Top + 9);
+    ASSERT_TRUE(SetConsoleWindowInfo(screen, TRUE, &smaller));
+    INPUT_RECORD resized{};
+    resized.EventType = WINDOW_BUFFER_SIZE_EVENT;
+    resized.Event.WindowBufferSizeEvent.dwSize = before.dwSize;
+    std::vector<INPUT_RECORD> records = {resized, resized};
+    const auto space = Press(VK_SPACE, 0x39, ' ');
+    records.insert(records.end(), space.begin(), space.end());
+    Write(records);
+    EXPECT_EQ(Read(1), (std::vector<int>{32}));
+    EXPECT_EQ(notices, 1);
+
+    SetConsoleWindowInfo(screen, TRUE, &before.srWindow);
+    SetStdHandle(STD_OUTPUT_HANDLE, output);
+    CloseHandle(screen);
 }
 
 // Standard input that is a console but cannot be read as one (here the console's screen
