@@ -42,6 +42,7 @@ struct Walk {
 _Unwind_Reason_Code Collect(_Unwind_Context* context, void* data) {
     auto* walk = static_cast<Walk*>(data);
     if (walk->count == Depth) return _URC_END_OF_STACK;
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the unwinder gives an integer; dladdr a pointer.
     walk->returns[walk->count++] = reinterpret_cast<void*>(_Unwind_GetIP(context));
     return _URC_NO_REASON;
 }

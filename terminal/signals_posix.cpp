@@ -24,8 +24,12 @@ constexpr char AttributeReset[] = "\x1B[0m";
 
 constexpr int EndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS};
 
-// Async-signal-safe: tcsetattr and write are on the list.
+// Async-signal-safe: tcgetpgrp, tcsetattr and write are on the list. A job ended while in the
+// background leaves the terminal to whoever has it now.
 void GiveTerminalBack() {
+    const int terminal = ModeSaved ? ModeFd : ResetFd;
+    const pid_t owner = terminal >= 0 ? tcgetpgrp(terminal) : -1;
+    if (owner >= 0 && owner != getpgrp()) return;
     if (ModeSaved) tcsetattr(ModeFd, TCSANOW, &SavedMode);
     if (ResetOwed) {
         [[maybe_unused]] const ssize_t ignored = write(ResetFd, AttributeReset, 4);

@@ -12,7 +12,7 @@ namespace {
 
 const std::string Turnview = TURNVIEW_BINARY;
 
-ProcessResult RunTurnview(std::vector<std::string> arguments, ProcessOptions options = {}) {
+ProcessResult RunTurnview(std::vector<std::string> arguments, const ProcessOptions& options = {}) {
     arguments.insert(arguments.begin(), Turnview);
     return RunProcess(arguments, options);
 }
@@ -150,7 +150,12 @@ TEST(CsvExport, EveryRecordedTurnFieldByFieldInEitherCharset) {
             EXPECT_EQ(result.err, "");
             // RFC 4180 rows end in CRLF, every one of them.
             EXPECT_EQ(result.out.substr(result.out.size() - 2), "\r\n");
-            EXPECT_EQ(result.out.find("\n"), result.out.find("\r\n") + 1);
+            std::size_t lineFeeds = 0;
+            for (std::size_t at = 0; (at = result.out.find('\n', at)) != std::string::npos; ++at) {
+                ++lineFeeds;
+                EXPECT_EQ(result.out[at - 1], '\r') << "a row ending in a bare LF at " << at;
+            }
+            EXPECT_EQ(lineFeeds, turns + 1);
             const std::string csv = dir.Write(
                 "out.csv", std::vector<std::uint8_t>(result.out.begin(), result.out.end()));
             ExpectRowsMatchTheRecord(ReadCsv(csv, encoding), image.Decoded(), turns);

@@ -24,7 +24,7 @@ const std::string InstructionShiftJis =
     "\r\n"
     "\x1B[32mEnter\x82\xC5\x8F\x49\x97\xB9\r\n";
 
-ProcessResult RunTurnview(std::vector<std::string> arguments, ProcessOptions options = {}) {
+ProcessResult RunTurnview(std::vector<std::string> arguments, const ProcessOptions& options = {}) {
     arguments.insert(arguments.begin(), Turnview);
     return RunProcess(arguments, options);
 }
