@@ -1,12 +1,12 @@
 #include "background_probe_posix.h"
 
-#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <string_view>
 
 #include "io_error.h"
+#include "readable_posix.h"
 #include "terminal_answers.h"
 
 namespace {
@@ -31,8 +31,7 @@ BackgroundProbe ProbeBackground(int in, int out, std::chrono::milliseconds bound
     while (!answers.Complete()) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0) break;
-        pollfd readable{in, POLLIN, 0};
-        const int ready = poll(&readable, 1, static_cast<int>(left.count()));
+        const int ready = WaitReadable({in, -1}, static_cast<int>(left.count())).ready;
         if (ready < 0 && errno == EINTR) continue;
         if (ready < 0) RaiseSystemError(errno);
         if (ready == 0) break;

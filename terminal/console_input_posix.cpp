@@ -1,4 +1,3 @@
-#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "console_input.h"
 #include "io_error.h"
 #include "key_decoder.h"
+#include "readable_posix.h"
 #include "signals_posix.h"
 #include "terminal_answers.h"
 #include "terminal_mode_posix.h"
@@ -82,12 +82,11 @@ class TerminalInput final : public ConsoleInput, public ConsoleEventSource {
     // Waits for input (or a signal's note) up to `milliseconds`, -1 for no limit; > 0 when
     // input can be read, 0 when the time ran out, < 0 when only a note came.
     int Poll(int milliseconds) {
-        pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {SignalNotifier(), POLLIN, 0}};
-        const int ready = poll(fds, 2, milliseconds);
-        if (ready < 0 && errno != EINTR) RaiseSystemError(errno);
+        const Readable readable = WaitReadable({STDIN_FILENO, SignalNotifier()}, milliseconds);
+        if (readable.ready < 0 && errno != EINTR) RaiseSystemError(errno);
         HandleNotes();
-        if (ready <= 0) return ready < 0 ? -1 : 0;
-        return fds[0].revents != 0 ? 1 : -1;
+        if (readable.ready <= 0) return readable.ready < 0 ? -1 : 0;
+        return readable.which[0] ? 1 : -1;
     }
 
     void HandleNotes() {

@@ -8,8 +8,8 @@
 
 #include "console_input.h"
 #include "io_error.h"
-#include "screen_output.h"
 #include "key_reader.h"
+#include "screen_output.h"
 
 namespace {
 
@@ -132,9 +132,9 @@ TEST_F(ConsoleKeys, LoneAltKeyUpsAndFocusEventsGiveNothing) {
 // The console's window changing size is one notice, however many events say so; the test
 // changes the window itself, standard output being the console's screen for the while.
 TEST_F(ConsoleKeys, AWindowOfAnotherSizeIsOneNotice) {
-    const HANDLE screen = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                                      nullptr);
+    const HANDLE screen =
+        CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(screen, INVALID_HANDLE_VALUE);
     const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
     SetStdHandle(STD_OUTPUT_HANDLE, screen);

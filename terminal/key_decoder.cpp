@@ -63,15 +63,15 @@ struct EditingFunction {
 };
 
 constexpr EditingFunction EditingFunctions[] = {
-    {"4", 'h', 2, 0},                // Insert
-    {"4", 'l', 2, ShiftPressed},     // Shift+Insert
-    {"", 'L', 2, LeftCtrlPressed},   // Ctrl+Insert
-    {"", 'P', 3, 0},                 // Delete
-    {"2", 'K', 3, ShiftPressed},     // Shift+Delete
-    {"", 'M', 3, LeftCtrlPressed},   // Ctrl+Delete
-    {"", 'K', 4, ShiftPressed},      // Shift+End
-    {"", 'J', 4, LeftCtrlPressed},   // Ctrl+End
-    {"2", 'J', 1, ShiftPressed},     // Shift+Home
+    {"4", 'h', 2, 0},               // Insert
+    {"4", 'l', 2, ShiftPressed},    // Shift+Insert
+    {"", 'L', 2, LeftCtrlPressed},  // Ctrl+Insert
+    {"", 'P', 3, 0},                // Delete
+    {"2", 'K', 3, ShiftPressed},    // Shift+Delete
+    {"", 'M', 3, LeftCtrlPressed},  // Ctrl+Delete
+    {"", 'K', 4, ShiftPressed},     // Shift+End
+    {"", 'J', 4, LeftCtrlPressed},  // Ctrl+End
+    {"2", 'J', 1, ShiftPressed},    // Shift+Home
 };
 
 std::optional<ConsoleEvent> EditingFunctionKey(const std::string& parameters,

@@ -110,14 +110,28 @@ const NumberKey TildeKeys[] = {
     {6, CursorKey(0x22, 0x51)},  // Page Down
     {7, CursorKey(0x24, 0x47)},  // Home (rxvt)
     {8, CursorKey(0x23, 0x4F)},  // End (rxvt)
-    {11, FunctionKey(1)},       {12, FunctionKey(2)},  {13, FunctionKey(3)},  {14, FunctionKey(4)},
-    {15, FunctionKey(5)},       {17, FunctionKey(6)},  {18, FunctionKey(7)},  {19, FunctionKey(8)},
-    {20, FunctionKey(9)},       {21, FunctionKey(10)}, {23, FunctionKey(11)}, {24, FunctionKey(12)},
+    {11, FunctionKey(1)},
+    {12, FunctionKey(2)},
+    {13, FunctionKey(3)},
+    {14, FunctionKey(4)},
+    {15, FunctionKey(5)},
+    {17, FunctionKey(6)},
+    {18, FunctionKey(7)},
+    {19, FunctionKey(8)},
+    {20, FunctionKey(9)},
+    {21, FunctionKey(10)},
+    {23, FunctionKey(11)},
+    {24, FunctionKey(12)},
     // The VT220's F13 to F20, which rxvt and the Linux console send for Shift+F3 to Shift+F10
     // (their Shift+F1 and Shift+F2 are the same bytes as F11 and F12, and stay those).
-    {25, ShiftedFunctionKey(3)},  {26, ShiftedFunctionKey(4)},  {28, ShiftedFunctionKey(5)},
-    {29, ShiftedFunctionKey(6)},  {31, ShiftedFunctionKey(7)},  {32, ShiftedFunctionKey(8)},
-    {33, ShiftedFunctionKey(9)},  {34, ShiftedFunctionKey(10)},
+    {25, ShiftedFunctionKey(3)},
+    {26, ShiftedFunctionKey(4)},
+    {28, ShiftedFunctionKey(5)},
+    {29, ShiftedFunctionKey(6)},
+    {31, ShiftedFunctionKey(7)},
+    {32, ShiftedFunctionKey(8)},
+    {33, ShiftedFunctionKey(9)},
+    {34, ShiftedFunctionKey(10)},
 };
 
 }  // namespace
