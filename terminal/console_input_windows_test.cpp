@@ -41,6 +41,12 @@ INPUT_RECORD KeypadDigit(WORD scanCode) {
     return Key(true, VK_NUMPAD0, scanCode, 0, LEFT_ALT_PRESSED);
 }
 
+// The console's screen buffer, whatever standard output is.
+HANDLE OpenConsoleScreen() {
+    return CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                       nullptr, OPEN_EXISTING, 0, nullptr);
+}
+
 class ConsoleKeys : public testing::Test {
   protected:
     void SetUp() override {
@@ -132,9 +138,7 @@ TEST_F(ConsoleKeys, LoneAltKeyUpsAndFocusEventsGiveNothing) {
 // The console's window changing size is one notice, however many events say so; the test
 // changes the window itself, standard output being the console's screen for the while.
 TEST_F(ConsoleKeys, AWindowOfAnotherSizeIsOneNotice) {
-    const HANDLE screen =
-        CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                    nullptr, OPEN_EXISTING, 0, nullptr);
+    const HANDLE screen = OpenConsoleScreen();
     ASSERT_NE(screen, INVALID_HANDLE_VALUE);
     const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
     SetStdHandle(STD_OUTPUT_HANDLE, screen);
@@ -170,9 +174,7 @@ TEST_F(ConsoleKeys, AWindowOfAnotherSizeIsOneNotice) {
 // Standard input that is a console but cannot be read as one (here the console's screen
 // buffer): the first read fails, and that is a failure, not a wait without end.
 TEST(ConsoleInput, AConsoleThatCannotBeReadRaisesAFailure) {
-    const HANDLE screen =
-        CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                    nullptr, OPEN_EXISTING, 0, nullptr);
+    const HANDLE screen = OpenConsoleScreen();
     ASSERT_NE(screen, INVALID_HANDLE_VALUE);
     const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
     SetStdHandle(STD_INPUT_HANDLE, screen);

@@ -20,17 +20,17 @@ std::optional<double> Channel(std::string_view hex) {
 
 }  // namespace
 
-std::optional<bool> IsLightColour(std::string_view spec) {
+std::optional<bool> IsLightColour(std::string_view colour) {
     constexpr std::string_view Prefix = "rgb:";
-    if (spec.substr(0, Prefix.size()) != Prefix) return std::nullopt;
-    spec.remove_prefix(Prefix.size());
+    if (colour.substr(0, Prefix.size()) != Prefix) return std::nullopt;
+    colour.remove_prefix(Prefix.size());
     double channels[3] = {};
     for (int i = 0; i < 3; ++i) {
-        const std::size_t slash = spec.find('/');
-        const std::optional<double> value = Channel(spec.substr(0, slash));
+        const std::size_t slash = colour.find('/');
+        const std::optional<double> value = Channel(colour.substr(0, slash));
         if (!value || (i < 2) == (slash == std::string_view::npos)) return std::nullopt;
         channels[i] = *value;
-        spec.remove_prefix(slash == std::string_view::npos ? spec.size() : slash + 1);
+        colour.remove_prefix(slash == std::string_view::npos ? colour.size() : slash + 1);
     }
     const double luminance = 0.2126 * channels[0] + 0.7152 * channels[1] + 0.0722 * channels[2];
     return luminance > 0.5;

@@ -38,7 +38,7 @@ class TerminalAnswers {
 
 // Whether an "rgb:R/G/B" colour (1 to 4 hex digits a channel) is light: relative luminance
 // above one half. nullopt when the text is no such colour.
-std::optional<bool> IsLightColour(std::string_view spec);
+std::optional<bool> IsLightColour(std::string_view colour);
 
 // rxvt's "foreground;background" (or "fg;xpm;bg") colour numbers: the background is light
 // when it is 7 (light grey) or 9..15 (the bright colours); nullopt when unset or "default".

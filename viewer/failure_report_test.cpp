@@ -36,3 +36,21 @@ TEST(FormatFailureReport, NamesTheFailingAddressThenEveryFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// A fault of the program itself reaches the top as another exception: the same report, with
+// its own kind and message.
+TEST(FormatReport, AnyKindInTheSameForm) {
+    const std::uintptr_t frames[] = {0x2468, 0x1357};
+    EXPECT_EQ(FormatReport("Exception", "no converter from Shift-JIS to UTF-8", frames),
+              "An unhandled exception occurred at $00002468:\n"
+              "Exception: no converter from Shift-JIS to UTF-8\n"
+              "  $00002468\n"
+              "  $00001357\n"
+              "\n");
+    EXPECT_EQ(FormatReport("Exception", "lost", {}),
+              "An unhandled exception occurred at $00000000:\nException: lost\n\n");
+}
+
+}  // namespace
