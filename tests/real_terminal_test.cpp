@@ -119,7 +119,14 @@ std::vector<Emulator> Emulators() {
 // A display server of the test's own.
 class VirtualDisplay {
   public:
-    VirtualDisplay() : name_(":" + std::to_string(100 + getpid() % 800)) {
+    // A number no server holds, not even one that died and left its lock behind.
+    static int FreeDisplayNumber() {
+        int number = 100 + getpid() % 800;
+        while (std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock")) ++number;
+        return number;
+    }
+
+    VirtualDisplay() : name_(":" + std::to_string(FreeDisplayNumber())) {
         server_ = std::make_unique<BackgroundProcess>(std::vector<std::string>{
             "/usr/bin/Xvfb", name_, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
         const std::string socket = "/tmp/.X11-unix/X" + name_.substr(1);
