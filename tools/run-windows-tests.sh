@@ -87,7 +87,17 @@ options() {
     status=0
     (cd "$work" && printf ' \033' | wine "$OLDPWD/$exe" -- -odd.bin > "$work/screens" 2> /dev/null) ||
         status=$?
-    [ "$status" -eq 0 ] && grep -aq $'1551\x94N  \x89\xC4' "$work/screens"
+    [ "$status" -eq 0 ] && grep -aq $'1551\x94N  \x89\xC4' "$work/screens" || return 1
+    # An option after the path is ignored, as every argument after it.
+    status=0
+    printf '\033' | wine "$exe" "$demo" --help > "$work/screens" 2> /dev/null || status=$?
+    [ "$status" -eq 0 ] && grep -aq $'1551\x94N  \x8Ft' "$work/screens"
+}
+
+# A console window too small for the turn says so, in both languages.
+small_console() {
+    tmux -L "$session" -f /dev/null new-session -d -x 50 -y 15 -n small "wine $exe $demo"
+    wait_for small 'needs 56x20, now 50x15' && pane_text small | grep -q '端末が小さすぎます'
 }
 
 # The history as CSV: Shift-JIS into a file, the same bytes as the native build's.
@@ -168,6 +178,7 @@ check "missing file" missing_file
 check "options" options
 check "csv export" csv_export
 check "colours given back" colours_given_back
+check "small console" small_console
 check "piped keys and a quoted path" piped_keys_and_quoted_path
 check "demo screen matches the native build" same_screen_as_native
 check "zip package" zip_package
