@@ -7,15 +7,9 @@
 #include "history_fixture.h"
 #include "process.h"
 #include "turn_queries.h"
+#include "turnview_process.h"
 
 namespace {
-
-const std::string Turnview = TURNVIEW_BINARY;
-
-ProcessResult RunTurnview(std::vector<std::string> arguments, const ProcessOptions& options = {}) {
-    arguments.insert(arguments.begin(), Turnview);
-    return RunProcess(arguments, options);
-}
 
 TEST(Options, HelpAndVersionWriteOnlyTheirTextAndSucceed) {
     for (const std::string option : {"--help", "-h"}) {

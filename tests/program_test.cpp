@@ -5,10 +5,10 @@
 
 #include "history_fixture.h"
 #include "process.h"
+#include "turnview_process.h"
 
 namespace {
 
-const std::string Turnview = TURNVIEW_BINARY;
 const std::string White = "\x1B[97m";
 
 const std::string InstructionUtf8 =
@@ -23,11 +23,6 @@ const std::string InstructionShiftJis =
     "\x82\xCC\x83\x70\x83\x58\x82\xF0\x8E\x77\x92\xE8\x82\xB9\x82\xE6\x81\x42\r\n"
     "\r\n"
     "\x1B[32mEnter\x82\xC5\x8F\x49\x97\xB9\r\n";
-
-ProcessResult RunTurnview(std::vector<std::string> arguments, const ProcessOptions& options = {}) {
-    arguments.insert(arguments.begin(), Turnview);
-    return RunProcess(arguments, options);
-}
 
 std::size_t Count(const std::string& text, const std::string& part) {
     std::size_t count = 0;

@@ -5,7 +5,6 @@
 #include <signal.h>
 #include <sys/wait.h>
 
-#include <fstream>
 #include <thread>
 
 #include "history_fixture.h"

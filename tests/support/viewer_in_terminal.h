@@ -12,8 +12,8 @@
 
 #include "history_fixture.h"
 #include "terminal_session.h"
+#include "turnview_process.h"
 
-inline const std::string Turnview = TURNVIEW_BINARY;
 inline const std::string AttributeReset = "\x1B[0m";
 
 inline bool SameMode(const termios& a, const termios& b) {
