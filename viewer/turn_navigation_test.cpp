@@ -1,4 +1,4 @@
-#include "turn_loop.h"
+#include "turn_navigation.h"
 
 #include <gtest/gtest.h>
 
