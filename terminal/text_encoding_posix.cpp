@@ -40,6 +40,15 @@ bool Convert(iconv_t converter, std::string_view input, std::string& out) {
     }
 }
 
+// CP932 rather than strict Shift_JIS keeps 0x5C a backslash and 0x7E a tilde. musl's iconv
+// (Alpine, Emscripten) knows no CP932, only Shift_JIS, which holds every text of ours.
+iconv_t OpenFromShiftJis(const char* codeset) {
+    iconv_t converter = iconv_open(codeset, "CP932");
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open reports failure as (iconv_t)-1.
+    if (converter == reinterpret_cast<iconv_t>(-1)) converter = iconv_open(codeset, "SHIFT_JIS");
+    return converter;
+}
+
 }  // namespace
 
 OutputCharset ChooseOutputCharset() {
@@ -55,8 +64,7 @@ OutputCharset ChooseOutputCharset() {
 
 std::optional<std::string> EncodeText(std::string_view shiftJis, const OutputCharset& charset) {
     if (charset == OutputCharset::ShiftJis) return std::string(shiftJis);
-    // CP932 rather than strict Shift_JIS keeps 0x5C a backslash and 0x7E a tilde.
-    iconv_t converter = iconv_open(charset.codeset.c_str(), "CP932");
+    iconv_t converter = OpenFromShiftJis(charset.codeset.c_str());
     // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open reports failure as (iconv_t)-1.
     if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
     std::string out;
