@@ -1,0 +1,41 @@
+// Writes the one-file page: the markup with every style and script inlined, the WebAssembly
+// as base64 in a data block the page decodes itself (so nothing is fetched, not even a data:
+// URL), and a content security policy that admits exactly those scripts.
+//   node build_page.mjs OUT TEMPLATE XTERM_CSS PAGE_CSS XTERM_JS MODULE_JS MODULE_WASM PAGE_JS
+import { createHash } from 'node:crypto';
+import { readFileSync, writeFileSync } from 'node:fs';
+
+const [out, template, xtermCss, pageCss, xtermJs, moduleJs, moduleWasm, pageJs] =
+  process.argv.slice(2);
+const read = (path) => readFileSync(path, 'utf8');
+
+// Inside <script>, "</script" would end the element and "<!--" changes how it is parsed.
+function script(path) {
+  const text = read(path);
+  if (/<\/script|<!--/i.test(text)) throw new Error(`${path} cannot be inlined as it stands`);
+  return text;
+}
+function style(path) {
+  const text = read(path);
+  if (/<\/style/i.test(text)) throw new Error(`${path} cannot be inlined as it stands`);
+  return text;
+}
+
+const scripts = { XTERM_JS: script(xtermJs), MODULE_JS: script(moduleJs), PAGE_JS: script(pageJs) };
+const hashes = Object.values(scripts)
+  .map((text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`)
+  .join(' ');
+const parts = {
+  ...scripts,
+  MODULE_WASM: readFileSync(moduleWasm).toString('base64'),
+  XTERM_CSS: style(xtermCss),
+  PAGE_CSS: style(pageCss),
+  SCRIPT_HASHES: hashes,
+};
+
+// A function as replacement, so "$" in the parts is never taken as a pattern.
+const page = read(template).replace(/\{\{([A-Z_]+)\}\}/g, (placeholder, name) => {
+  if (!(name in parts)) throw new Error(`unknown placeholder ${placeholder}`);
+  return parts[name];
+});
+writeFileSync(out, page);

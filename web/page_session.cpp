@@ -1,0 +1,113 @@
+#include "page_session.h"
+
+#include "failure_report.h"
+#include "screen_control.h"
+#include "turn_record.h"
+
+PageSession::PageSession(PagePorts ports)
+    : ports_(std::move(ports)),
+      texts_(MakeProgramTexts(OutputCharset::Utf8)),
+      pageTexts_(MakePageTexts()) {}
+
+void PageSession::AppendInstructions(std::string& screen) const {
+    SetTextColor(screen, White);
+    screen += pageTexts_.dropInstruction;
+    screen += LineBreak;
+    screen += pageTexts_.dropInstructionEnglish;
+    screen += LineBreak;
+    screen += LineBreak;
+    SetTextColor(screen, Green);
+    screen += pageTexts_.demoHint;
+    screen += LineBreak;
+}
+
+void PageSession::ShowWelcome() {
+    display_.reset();
+    std::string screen;
+    SetTextColor(screen, White);
+    ClearScreen(screen);
+    AppendInstructions(screen);
+    ports_.write(screen);
+}
+
+void PageSession::Open(const char* path, std::string_view name) {
+    display_.reset();
+    try {
+        LoadTurnRecord(path);
+    } catch (const InOutError& error) {
+        return ShowFailure(name, error);
+    }
+    // As the console program starts: white, a cleared screen, then the first turn.
+    std::string start;
+    SetTextColor(start, White);
+    ClearScreen(start);
+    ports_.write(start);
+    state_ = StartViewerState(LoadedTurnRecord());
+    // No size port: the page's terminal has a fixed size that holds the turn screen and the
+    // lines below it, and a background that is always dark.
+    display_.emplace(LoadedTurnRecord(), texts_, DisplayPorts{ports_.write, {}}, false);
+    display_->Show(state_.Year, state_.Season);
+}
+
+void PageSession::ShowFailure(std::string_view name, const InOutError& error) {
+    display_.reset();
+    std::string screen;
+    SetTextColor(screen, White);
+    ClearScreen(screen);
+    screen += PrintableName(name);
+    screen += ": EInOutError: ";
+    screen += InOutMessage(error);
+    screen += LineBreak;
+    screen += LineBreak;
+    AppendInstructions(screen);
+    ports_.write(screen);
+}
+
+void PageSession::Feed(std::string_view bytes) {
+    for (const char byte : bytes) decoder_.Feed(static_cast<std::uint8_t>(byte));
+    TakeKeys();
+    if (const std::optional<std::chrono::milliseconds> wait = decoder_.PendingTimeout()) {
+        ports_.wakeAfter(*wait);
+    }
+}
+
+void PageSession::Expire() {
+    decoder_.Expire();
+    TakeKeys();
+}
+
+void PageSession::TakeKeys() {
+    while (reader_.KeyPressed()) {
+        const std::optional<std::uint8_t> key = reader_.ReadKey();
+        // Keys typed while no history is shown have nothing to act on.
+        if (!key || !display_) continue;
+        if (!StepViewer(state_, *display_, *key, ports_.bell)) EndViewing();
+    }
+}
+
+void PageSession::EndViewing() {
+    display_.reset();
+    // The last turn stays; below its key line, where the cursor rests, what to do next.
+    std::string screen;
+    SetTextColor(screen, Green);
+    screen += pageTexts_.chooseAnother;
+    screen += LineBreak;
+    screen += pageTexts_.chooseAnotherEnglish;
+    screen += LineBreak;
+    ports_.write(screen);
+}
+
+std::string PrintableName(std::string_view name) {
+    std::string printable;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        const bool c0 = byte < 0x20 || byte == 0x7F;
+        // U+0080 to U+009F, the C1 controls, are C2 80 to C2 9F in UTF-8.
+        const bool c1 = byte == 0xC2 && i + 1 < name.size() &&
+                        static_cast<unsigned char>(name[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(name[i + 1]) <= 0x9F;
+        if (c1) ++i;
+        printable += c0 || c1 ? '?' : name[i];
+    }
+    return printable;
+}

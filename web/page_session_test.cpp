@@ -1,0 +1,194 @@
+#include "page_session.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "history_fixture.h"
+#include "screen_control.h"
+#include "turn_screen.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A session whose terminal, bell and timer are recorded.
+struct RecordedPage {
+    std::vector<std::string> writes;
+    int bells = 0;
+    std::vector<std::chrono::milliseconds> waits;
+    PageSession session{{[this](std::string_view bytes) { writes.emplace_back(bytes); },
+                         [this] { ++bells; },
+                         [this](std::chrono::milliseconds wait) { waits.push_back(wait); }}};
+
+    std::string Output() const {
+        std::string all;
+        for (const std::string& write : writes) all += write;
+        return all;
+    }
+};
+
+class PageSessionTest : public ::testing::Test {
+  protected:
+    PageSessionTest() {
+        image.RecordTurns(5);
+        image.SetKokudaka(1, 1234);
+        image.SetState(1551, 1, 3, 1);
+        path = dir.Write("TURN.BIN", image.bytes);
+        record = image.Decoded();
+    }
+
+    // The turn screen as the console program draws it for the same record.
+    std::string TurnScreen(std::uint16_t year, std::uint8_t season) const {
+        std::string screen;
+        DrawTurnScreen(screen, record, texts, year, season);
+        return screen;
+    }
+
+    HistoryImage image;
+    TempDir dir;
+    std::string path;
+    TurnRecord record;
+    ProgramTexts texts = MakeProgramTexts(OutputCharset::Utf8);
+    PageTexts pageTexts = MakePageTexts();
+    RecordedPage page;
+};
+
+TEST_F(PageSessionTest, WelcomeTellsHowToGiveAFile) {
+    page.session.ShowWelcome();
+    std::string expected;
+    SetTextColor(expected, White);
+    ClearScreen(expected);
+    SetTextColor(expected, White);
+    expected += pageTexts.dropInstruction + "\r\n" + pageTexts.dropInstructionEnglish + "\r\n\r\n";
+    SetTextColor(expected, Green);
+    expected += pageTexts.demoHint + "\r\n";
+    EXPECT_EQ(page.Output(), expected);
+    EXPECT_NE(pageTexts.dropInstruction.find("TURN.BIN をこの画面にドロップ"), std::string::npos);
+    EXPECT_FALSE(page.session.Viewing());
+}
+
+TEST_F(PageSessionTest, AFileStartsAsTheConsoleProgramDoes) {
+    page.session.ShowWelcome();
+    page.writes.clear();
+    page.session.Open(path.c_str(), "TURN.BIN");
+    std::string expected;
+    SetTextColor(expected, White);
+    ClearScreen(expected);
+    expected += TurnScreen(1551, 0);
+    EXPECT_EQ(page.Output(), expected);
+    EXPECT_TRUE(page.session.Viewing());
+}
+
+// Bytes as a terminal sends them, and the turn they lead to from spring 1551.
+struct KeyCase {
+    const char* name;
+    std::string bytes;
+    std::uint16_t year;
+    std::uint8_t season;
+    int bells;
+};
+
+TEST_F(PageSessionTest, KeysGoThroughTheTerminalDecoder) {
+    const KeyCase cases[] = {
+        {"Space", " ", 1551, 1, 0},
+        {"Space twice, DEL back", "  \x7f", 1551, 1, 0},
+        {"Ctrl+H back at the start", "\x08", 1551, 0, 1},
+        {"Alt+D, whose second code is Space's",
+         "\x1b"
+         "d",
+         1551, 1, 0},
+        {"arrows only redraw", "\x1b[A\x1b[B\x1b[1;5C", 1551, 0, 0},
+        {"past the last recorded turn", "      ", 1552, 0, 2},
+        {"typed kana redraw", "\xe3\x81\x82", 1551, 0, 0},
+    };
+    for (const KeyCase& key : cases) {
+        SCOPED_TRACE(key.name);
+        RecordedPage fresh;
+        fresh.session.Open(path.c_str(), "TURN.BIN");
+        fresh.writes.clear();
+        fresh.session.Feed(key.bytes);
+        ASSERT_FALSE(fresh.writes.empty());
+        // Each key is one screen, drawn in place.
+        EXPECT_EQ(fresh.writes.back(), TurnScreen(key.year, key.season));
+        EXPECT_EQ(fresh.bells, key.bells);
+        EXPECT_TRUE(fresh.session.Viewing());
+    }
+}
+
+TEST_F(PageSessionTest, EscWaitsForTheTimerThenLeavesTheLastScreenAndAnInvitation) {
+    page.session.Open(path.c_str(), "TURN.BIN");
+    page.session.Feed(" ");
+    page.writes.clear();
+    page.session.Feed("\x1b");
+    // A lone ESC may yet start a sequence: nothing happens until the wait runs out.
+    EXPECT_TRUE(page.writes.empty());
+    ASSERT_EQ(page.waits, std::vector{LoneEscapeTimeout});
+    page.session.Expire();
+    std::string expected;
+    SetTextColor(expected, Green);
+    expected += pageTexts.chooseAnother + "\r\n" + pageTexts.chooseAnotherEnglish + "\r\n";
+    EXPECT_EQ(page.Output(), expected);
+    EXPECT_FALSE(page.session.Viewing());
+
+    // Keys after the end have nothing to act on, until another file comes.
+    page.writes.clear();
+    page.session.Feed("  \x7f\x1b[A");
+    EXPECT_TRUE(page.writes.empty());
+    page.session.Open(path.c_str(), "TURN.BIN");
+    page.session.Feed(" ");
+    EXPECT_EQ(page.writes.back(), TurnScreen(1551, 1));
+}
+
+TEST_F(PageSessionTest, AFileThatFailsToLoadIsNamedWithTheMessageAndThePageWaits) {
+    const struct {
+        std::string path;
+        const char* message;
+    } failures[] = {
+        {dir.Write("SHORT.BIN", std::vector<std::uint8_t>(100, 1)), "Read past end of file"},
+        {dir.Path() + "/missing", "File not found"},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.message);
+        RecordedPage fresh;
+        fresh.session.Open(path.c_str(), "TURN.BIN");
+        fresh.writes.clear();
+        fresh.session.Open(failure.path.c_str(), "SHORT.BIN");
+        std::string expected;
+        SetTextColor(expected, White);
+        ClearScreen(expected);
+        expected += "SHORT.BIN: EInOutError: ";
+        expected += failure.message;
+        expected += "\r\n\r\n";
+        SetTextColor(expected, White);
+        expected +=
+            pageTexts.dropInstruction + "\r\n" + pageTexts.dropInstructionEnglish + "\r\n\r\n";
+        SetTextColor(expected, Green);
+        expected += pageTexts.demoHint + "\r\n";
+        EXPECT_EQ(fresh.Output(), expected);
+        EXPECT_FALSE(fresh.session.Viewing());
+        fresh.writes.clear();
+        fresh.session.Feed(" ");
+        EXPECT_TRUE(fresh.writes.empty());
+    }
+}
+
+TEST(PrintableName, ControlCharactersCannotReachTheTerminal) {
+    const struct {
+        std::string name;
+        std::string shown;
+    } cases[] = {
+        {"TURN.BIN", "TURN.BIN"},
+        {"織田 TURN.BIN", "織田 TURN.BIN"},
+        {"a\x1b[2Jb", "a?[2Jb"},
+        {"bell\x07\x7f\r\n", "bell????"},
+        {"csi\xc2\x9b"
+         "31m",
+         "csi?31m"},
+        {"nbsp\xc2\xa0", "nbsp\xc2\xa0"},
+    };
+    for (const auto& test : cases) EXPECT_EQ(PrintableName(test.name), test.shown) << test.name;
+}
+
+}  // namespace
