@@ -3,7 +3,8 @@
 #   bench/run.sh            full run (a few minutes)
 #   bench/run.sh --smoke    every row with tiny counts: checks that the benchmark still runs
 # Needs a built build/turnview and build/demo/TURN.BIN, and hyperfine, strace, valgrind,
-# GNU time and python3; row 8 needs the Windows build (build-windows/turnview.exe) and Wine.
+# GNU time and python3; row 8 needs the Windows build (build-windows/turnview.exe) and Wine,
+# row 9 the web page (build-web/turnview.html, tools/build-web.sh) and Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -102,4 +103,16 @@ if [ -x "$exe" ] && command -v wine > /dev/null; then
     echo "| 8 | Windows build idle for ${idle_seconds} s under Wine | $(field "$wine_idle" program_cpu_seconds) s CPU, wineserver $(field "$wine_idle" wineserver_cpu_seconds) s | 0 | | no measurable CPU |"
 else
     echo "| 8 | Windows build idle under Wine | not built | | | |"
+fi
+
+# 9. The web page: its size, and opening it from file:// to its first screen in headless
+# Chromium, against a page of xterm.js alone.
+page=build-web/turnview.html
+if [ -f "$page" ] && [ -x /usr/bin/chromium ]; then
+    page_runs=$($smoke && echo 2 || echo 30)
+    opened=$(node bench/page_start.mjs "$page" "$page_runs")
+    echo "| 9 | web page size | $(( $(field "$opened" page_bytes) / 1024 )) KB | xterm.js: $(( $(field "$opened" xterm_bytes) / 1024 )) KB | | < 1 MB |"
+    echo "| 9 | web page opened to first screen, headless Chromium, $page_runs runs | median $(field "$opened" page_ms) ms | xterm.js alone: $(field "$opened" floor_ms) ms | | |"
+else
+    echo "| 9 | web page | not built | | | |"
 fi

@@ -25,7 +25,7 @@ TEST(Options, HelpAndVersionWriteOnlyTheirTextAndSucceed) {
     for (const std::string option : {"--version", "-V"}) {
         const ProcessResult result = RunTurnview({option});
         EXPECT_EQ(result.exitStatus, 0) << option;
-        EXPECT_EQ(result.out, "turnview 1.1.0\n") << option;
+        EXPECT_EQ(result.out, "turnview 1.2.0\n") << option;
         EXPECT_EQ(result.err, "") << option;
     }
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the tests need (when missing), builds, and runs every test: the default build's,
-# a smoke run of the benchmarks, the .deb installed into a scratch root, the Windows build under
-# Wine, a short fuzzing run of the key decoder, and every test again with AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# the web page in headless Chromium, a smoke run of the benchmarks, the .deb installed into a
+# scratch root, the Windows build under Wine, a short fuzzing run of the key decoder, and every
+# test again with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,6 +15,7 @@ jobs=$(nproc)
 cmake -S . -B build -DTURNVIEW_TESTS=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build -j "$jobs" --output-on-failure --no-tests=error
+bash tools/run-web-tests.sh
 bash bench/run.sh --smoke
 bash tools/check-package.sh
 bash tools/run-windows-tests.sh

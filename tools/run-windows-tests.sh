@@ -78,7 +78,7 @@ options() {
         [ "$status" -eq 0 ] && grep -q '^Usage: turnview \[PATH\]' "$work/out" &&
             [ ! -s "$work/err" ] || return 1
     done
-    [ "$(wine "$exe" --version)" = "turnview 1.1.0" ] || return 1
+    [ "$(wine "$exe" --version)" = "turnview 1.2.0" ] || return 1
     status=0
     wine "$exe" -x > "$work/out" 2> "$work/err" || status=$?
     [ "$status" -eq 2 ] && [ ! -s "$work/out" ] &&

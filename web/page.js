@@ -36,7 +36,9 @@
     terminal.write(bytes, () => {
       if (!firstScreen) return;
       firstScreen = false;
-      performance.mark('turnview-first-screen');
+      // The terminal renders on its next animation frame, which was asked for before ours:
+      // by ours, the first screen's rows are in the page.
+      requestAnimationFrame(() => performance.mark('turnview-first-screen'));
     });
   }
 
@@ -70,7 +72,9 @@
   }
 
   async function openFile(file) {
-    if (!module || !file) return;
+    if (!file) return;
+    // A file given while the page is still starting waits for it.
+    await started;
     // The loader reads no further than the record's size; neither does the page.
     const wanted = module._turnview_page_record_bytes();
     let bytes;
@@ -99,8 +103,8 @@
     openFile(file);
   });
 
-  demoButton.addEventListener('click', () => {
-    if (!module) return;
+  demoButton.addEventListener('click', async () => {
+    await started;
     module._turnview_page_open_demo();
     terminal.focus();
   });
@@ -147,15 +151,22 @@
     return bytes;
   }
 
-  createTurnviewModule({
+  const started = createTurnviewModule({
     wasmBinary: moduleBinary(),
     onScreen: showScreen,
     onBell: flash,
     onWakeAfter: wakeAfter,
-  }).then((instance) => {
-    module = instance;
-    module._turnview_page_start();
-    terminal.focus();
-    document.documentElement.dataset.turnview = 'ready';
-  });
+  }).then(
+    (instance) => {
+      module = instance;
+      module._turnview_page_start();
+      terminal.focus();
+      document.documentElement.dataset.turnview = 'ready';
+    },
+    (error) => {
+      // A browser without WebAssembly, or one that refused it: say so where the screen would be.
+      terminal.write(`turnview cannot start in this browser: ${error}\r\n`);
+      throw error;
+    },
+  );
 })();

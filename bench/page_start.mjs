@@ -1,0 +1,68 @@
+// The web page opened from file:// in headless Chromium, a fresh tab each time: the median time
+// from the start of navigation to its first screen in the page's terminal, against a floor page
+// that holds xterm.js alone and writes one line to it. Prints one JSON object.
+//   node bench/page_start.mjs PAGE RUNS
+import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+// puppeteer-core and xterm.js are the page's own dependencies, installed in web/.
+const web = new URL('../web/', import.meta.url);
+const require = createRequire(new URL('package.json', web));
+const puppeteer = require('puppeteer-core');
+const xterm = (path) => readFileSync(new URL(`node_modules/@xterm/xterm/${path}`, web), 'utf8');
+
+const pagePath = resolve(process.argv[2]);
+const runs = Number(process.argv[3] ?? 20);
+
+const scratch = mkdtempSync(join(tmpdir(), 'turnview-bench-'));
+const floorPath = join(scratch, 'floor.html');
+writeFileSync(floorPath, `<!doctype html><html><head><meta charset="utf-8">
+<style>${xterm('css/xterm.css')}</style></head><body><main id="terminal"></main>
+<script>${xterm('lib/xterm.js')}</script><script>
+const terminal = new Terminal({ cols: 80, rows: 24 });
+terminal.open(document.getElementById('terminal'));
+terminal.write('TURN.BIN', () =>
+  requestAnimationFrame(() => performance.mark('turnview-first-screen')));
+</script></body></html>`);
+
+const browser = await puppeteer.launch({
+  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+  headless: true,
+  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+});
+
+async function firstScreen(path) {
+  const page = await browser.newPage();
+  await page.goto(pathToFileURL(path).href);
+  await page.waitForFunction(() => performance.getEntriesByName('turnview-first-screen').length);
+  const time = await page.evaluate(
+    () => performance.getEntriesByName('turnview-first-screen')[0].startTime);
+  await page.close();
+  return time;
+}
+
+const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const pageTimes = [];
+const floorTimes = [];
+// In turns, so both sides see the same machine; one of each first, to warm the browser.
+await firstScreen(pagePath);
+await firstScreen(floorPath);
+for (let i = 0; i < runs; ++i) {
+  pageTimes.push(await firstScreen(pagePath));
+  floorTimes.push(await firstScreen(floorPath));
+}
+await browser.close();
+rmSync(scratch, { recursive: true, force: true });
+
+const xtermBytes = statSync(new URL('node_modules/@xterm/xterm/lib/xterm.js', web)).size +
+  statSync(new URL('node_modules/@xterm/xterm/css/xterm.css', web)).size;
+console.log(JSON.stringify({
+  page_ms: median(pageTimes).toFixed(1),
+  floor_ms: median(floorTimes).toFixed(1),
+  page_bytes: statSync(pagePath).size,
+  xterm_bytes: xtermBytes,
+}));
