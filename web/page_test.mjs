@@ -194,6 +194,8 @@ test('histories chosen with the file input show as the console program shows the
     ['FIVE.BIN', makeHistory(5, 1)],
     ['WHOLE.BIN', makeHistory(MaxTurns, 2)],
     ['NONE.BIN', makeHistory(0, 3)],
+    // Bytes past the record are not the record's: the loader stops at its size.
+    ['LONG.BIN', Buffer.concat([makeHistory(7, 9), Buffer.alloc(70000, 0x55)])],
   ];
   for (const [name, bytes] of histories) {
     const file = writeHistory(name, bytes);
