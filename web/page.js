@@ -33,6 +33,7 @@
   let firstScreen = true;
 
   function showScreen(bytes) {
+    window.turnviewPage.screens += 1;
     terminal.write(bytes, () => {
       if (!firstScreen) return;
       firstScreen = false;
@@ -128,10 +129,12 @@
     openFile(event.dataTransfer.files[0]);
   });
 
-  // For scripts driving the page (the tests): the terminal, and a promise that settles once
-  // every key and screen so far has gone through.
+  // For scripts driving the page (the tests): the terminal, how many screens the viewer has
+  // written to it, and a promise that settles once every key and screen so far has gone
+  // through.
   window.turnviewPage = {
     terminal,
+    screens: 0,
     settled() {
       return new Promise((resolve) => {
         const check = () => {

@@ -137,12 +137,18 @@ function writeHistory(name, bytes) {
   return path;
 }
 
+// Does what `action` does to the page and waits for the screens it leads to: a file is read
+// asynchronously, after the event that gives it.
+async function andWaitForScreens(page, action) {
+  const before = await page.evaluate(() => turnviewPage.screens);
+  await action();
+  await page.waitForFunction((count) => turnviewPage.screens > count, {}, before);
+  await settle(page);
+}
+
 async function choose(page, path) {
   const input = await page.$('#history-file');
-  await input.uploadFile(path);
-  await page.waitForFunction(() => turnviewPage.terminal.buffer.active.getLine(0)
-    .translateToString(true).length > 0);
-  await settle(page);
+  await andWaitForScreens(page, () => input.uploadFile(path));
 }
 
 async function press(page, key) {
@@ -260,7 +266,7 @@ test('a file too short shows the failure, and the page takes another', async () 
 
 test('the demo button shows the bundled demo history', async () => {
   const page = await openPage();
-  await page.click('#demo');
+  await andWaitForScreens(page, () => page.click('#demo'));
   await assertKeysMatchConsole(page, demoHistory, ['Space', 'Space', 'Space', 'Space', 'Space']);
   if (screenshot) await page.screenshot({ path: screenshot });
   await page.close();
@@ -270,7 +276,7 @@ test('a file dropped on the page is opened', async () => {
   const page = await openPage();
   const bytes = makeHistory(9, 8);
   const file = writeHistory('DROP.BIN', bytes);
-  await page.evaluate((base64) => {
+  await andWaitForScreens(page, () => page.evaluate((base64) => {
     const data = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
     const transfer = new DataTransfer();
     transfer.items.add(new File([data], 'DROP.BIN'));
@@ -279,9 +285,7 @@ test('a file dropped on the page is opened', async () => {
       cancelable: true }));
     target.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true,
       cancelable: true }));
-  }, Buffer.from(bytes).toString('base64'));
-  await page.waitForFunction(() => turnviewPage.terminal.buffer.active.getLine(0)
-    .translateToString(true).startsWith('1551'));
+  }, Buffer.from(bytes).toString('base64')));
   await assertKeysMatchConsole(page, file, ['Space', 'Space']);
   await page.close();
 });
