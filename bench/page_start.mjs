@@ -3,15 +3,14 @@
 // that holds xterm.js alone and writes one line to it. Prints one JSON object.
 //   node bench/page_start.mjs PAGE RUNS
 import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-// puppeteer-core and xterm.js are the page's own dependencies, installed in web/.
+import { launchChromium } from '../web/headless_chromium.mjs';
+
+// Chromium is started as the page's test starts it; xterm.js is the page's own, in web/.
 const web = new URL('../web/', import.meta.url);
-const require = createRequire(new URL('package.json', web));
-const puppeteer = require('puppeteer-core');
 const xterm = (path) => readFileSync(new URL(`node_modules/@xterm/xterm/${path}`, web), 'utf8');
 
 const pagePath = resolve(process.argv[2]);
@@ -28,12 +27,7 @@ terminal.write('TURN.BIN', () =>
   requestAnimationFrame(() => performance.mark('turnview-first-screen')));
 </script></body></html>`);
 
-const browser = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-  headless: true,
-  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-});
+const browser = await launchChromium();
 
 async function firstScreen(path) {
   const page = await browser.newPage();

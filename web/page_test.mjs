@@ -6,12 +6,12 @@
 //   node --test web/page_test.mjs
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { after, before, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
-import puppeteer from 'puppeteer-core';
+import { launchChromium } from './headless_chromium.mjs';
 
 const pagePath = resolve(process.env.TURNVIEW_PAGE ?? 'build-web/turnview.html');
 const nativeViewer = resolve(process.env.TURNVIEW_NATIVE_VIEWER ?? 'build/turnview');
@@ -48,13 +48,7 @@ const problems = [];
 
 before(async () => {
   scratch = mkdtempSync(join(tmpdir(), 'turnview-page-'));
-  browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-    headless: true,
-    // No sandbox as root; no background traffic of the browser's own.
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
+  browser = await launchChromium();
 });
 
 after(async () => {

@@ -1,0 +1,12 @@
+// Debian's Chromium, headless, as the page's test and benchmark start it: no sandbox (they
+// run as root), and no traffic of the browser's own, which this machine's network refuses.
+import puppeteer from 'puppeteer-core';
+
+export function launchChromium() {
+  return puppeteer.launch({
+    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+}
