@@ -7,7 +7,6 @@
 
 #include "io_error.h"
 #include "readable_posix.h"
-#include "terminal_answers.h"
 
 namespace {
 
@@ -24,9 +23,9 @@ void WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-BackgroundProbe ProbeBackground(int in, int out, std::chrono::milliseconds bound) {
+std::string ProbeBackground(int in, int out, TerminalAnswers& answers,
+                            std::chrono::milliseconds bound) {
     WriteAll(out, std::string(BackgroundQuestion) + std::string(DeviceAttributesQuestion));
-    TerminalAnswers answers;
     const auto deadline = Clock::now() + bound;
     while (!answers.Complete()) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
@@ -43,7 +42,7 @@ BackgroundProbe ProbeBackground(int in, int out, std::chrono::milliseconds bound
         if (got < 0) RaiseSystemError(errno);
         for (ssize_t i = 0; i < got; ++i) answers.Feed(buffer[i]);
     }
-    return {answers.LightBackground(), answers.Unanswered()};
+    return answers.TakeKeys();
 }
 
 bool TerminalTakesQuestions(const char* term) {

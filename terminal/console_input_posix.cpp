@@ -4,8 +4,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
+#include <string>
 
 #include "background_probe_posix.h"
 #include "console_input.h"
@@ -31,11 +31,10 @@ class TerminalInput final : public ConsoleInput, public ConsoleEventSource {
             lightBackground_ = *told;
         } else if (mode_ && isatty(STDOUT_FILENO) == 1 &&
                    TerminalTakesQuestions(std::getenv("TERM"))) {
-            const BackgroundProbe probe = ProbeBackground(STDIN_FILENO, STDOUT_FILENO);
-            lightBackground_ = probe.light.value_or(false);
+            answers_.emplace();
             // Keys typed during the questions are the first keys.
-            end_ = std::min(probe.unanswered.size(), sizeof buffer_);
-            std::memcpy(buffer_, probe.unanswered.data(), end_);
+            keys_ = ProbeBackground(STDIN_FILENO, STDOUT_FILENO, *answers_);
+            TakeBackground();
         }
     }
 
@@ -45,34 +44,81 @@ class TerminalInput final : public ConsoleInput, public ConsoleEventSource {
         DecodeBuffered();
         if (!decoder_.HasEvents() && !ended_ && Poll(0) > 0) ReadInput();
         DecodeBuffered();
-        if (!decoder_.HasEvents()) ExpireIfDue();
+        if (!decoder_.HasEvents()) ExpireDue();
         return decoder_.TakeEvent(event);
     }
 
     bool WaitForEvents() override {
-        while (!decoder_.HasEvents() && begin_ == end_) {
+        while (true) {
+            DecodeBuffered();
+            if (decoder_.HasEvents()) return true;
             if (ended_) return false;
             const int ready = Poll(WaitMilliseconds());
-            if (ready == 0) decoder_.Expire();
+            if (ready == 0) ExpireDue();
             if (ready > 0) ReadInput();
         }
-        return true;
     }
 
   private:
-    // Feeds buffered bytes until they yield an event, so the decoder's queue stays short.
-    void DecodeBuffered() {
-        while (!decoder_.HasEvents() && begin_ < end_) decoder_.Feed(buffer_[begin_++]);
+    // Until the terminal has answered its last question, answers may still come, however
+    // late: they go to `answers_`, and only what answered nothing goes on as keys.
+    bool Filtering() const { return answers_ && !answers_->Complete(); }
+
+    void Filter(std::uint8_t byte) {
+        if (!Filtering()) {
+            keys_ += static_cast<char>(byte);
+            return;
+        }
+        answers_->Feed(byte);
+        keys_ += answers_->TakeKeys();
+        TakeBackground();
     }
 
-    void ExpireIfDue() {
+    void TakeBackground() {
+        if (answers_->LightBackground()) lightBackground_ = *answers_->LightBackground();
+    }
+
+    // Feeds buffered bytes until they yield an event, so the decoder's queue stays short.
+    void DecodeBuffered() {
+        while (!decoder_.HasEvents()) {
+            if (nextKey_ < keys_.size()) {
+                decoder_.Feed(static_cast<std::uint8_t>(keys_[nextKey_++]));
+            } else if (begin_ < end_) {
+                keys_.clear();
+                nextKey_ = 0;
+                Filter(buffer_[begin_++]);
+            } else {
+                return;
+            }
+        }
+    }
+
+    // The bytes held for a sequence that has not come whole: the answers' filter holds the
+    // start of what may be an answer, the decoder the start of a key's sequence.
+    std::optional<std::chrono::milliseconds> PendingTimeout() const {
+        const auto filter = Filtering() ? answers_->PendingTimeout() : std::nullopt;
+        const auto decoder = decoder_.PendingTimeout();
+        if (filter && decoder) return std::min(*filter, *decoder);
+        return filter ? filter : decoder;
+    }
+
+    void ExpireDue() {
+        const auto waited = Clock::now() - lastByte_;
+        if (Filtering()) {
+            const auto timeout = answers_->PendingTimeout();
+            if (timeout && waited >= *timeout) {
+                answers_->Expire();
+                keys_ += answers_->TakeKeys();
+            }
+        }
+        DecodeBuffered();
         const auto timeout = decoder_.PendingTimeout();
-        if (timeout && Clock::now() - lastByte_ >= *timeout) decoder_.Expire();
+        if (!decoder_.HasEvents() && timeout && waited >= *timeout) decoder_.Expire();
     }
 
     // -1 waits without end: with nothing pending, only a key (or a signal's note) ends the wait.
     int WaitMilliseconds() const {
-        const auto timeout = decoder_.PendingTimeout();
+        const auto timeout = PendingTimeout();
         if (!timeout) return -1;
         const auto left =
             std::chrono::ceil<std::chrono::milliseconds>(lastByte_ + *timeout - Clock::now());
@@ -106,19 +152,29 @@ class TerminalInput final : public ConsoleInput, public ConsoleEventSource {
         const ssize_t got = read(STDIN_FILENO, buffer_, sizeof buffer_);
         if (got < 0 && (errno == EINTR || errno == EAGAIN)) return;
         if (got < 0 && errno != EIO) RaiseSystemError(errno);
-        if (got <= 0) {
-            // End of a pipe or file, or a terminal that hung up.
-            ended_ = true;
-            decoder_.EndOfInput();
-            return;
-        }
+        // End of a pipe or file, or a terminal that hung up.
+        if (got <= 0) return EndInput();
         begin_ = 0;
         end_ = static_cast<std::size_t>(got);
         Observe(std::span<const std::uint8_t>(buffer_, end_));
         lastByte_ = Clock::now();
     }
 
+    // Whatever is held comes out as it stands.
+    void EndInput() {
+        ended_ = true;
+        if (Filtering()) {
+            answers_->Expire();
+            keys_ += answers_->TakeKeys();
+        }
+        while (nextKey_ < keys_.size()) decoder_.Feed(static_cast<std::uint8_t>(keys_[nextKey_++]));
+        decoder_.EndOfInput();
+    }
+
     std::optional<RawTerminalMode> mode_;
+    std::optional<TerminalAnswers> answers_;
+    std::string keys_;  // bytes on their way to the decoder, answers taken out
+    std::size_t nextKey_ = 0;
     KeyDecoder decoder_;
     std::uint8_t buffer_[256] = {};
     std::size_t begin_ = 0;

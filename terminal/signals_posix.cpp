@@ -3,14 +3,18 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
+#include <vector>
 
 #include "io_error.h"
 
 namespace {
 
-// Read by signal handlers, so plain data; each flag is cleared before what it guards changes.
+// Shared with the handlers. A flag is raised only after what it guards is whole, and lowered
+// before that changes; the fences keep the compiler from moving the plain stores across it.
 volatile sig_atomic_t ModeSaved = 0;
 int ModeFd = -1;
 termios SavedMode{};
@@ -22,16 +26,48 @@ constexpr char ContinuedNote = 'c';
 constexpr char ResizedNote = 'w';
 constexpr char AttributeReset[] = "\x1B[0m";
 
-constexpr int EndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS};
+// Every signal whose default action ends the process, save SIGPIPE, which the program ignores
+// so that a reader going away shows up as a failed write.
+constexpr int EndingSignals[] = {
+    SIGHUP,  SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP,   SIGABRT, SIGBUS, SIGFPE,
+    SIGUSR1, SIGSEGV, SIGUSR2,   SIGALRM, SIGTERM,   SIGXCPU, SIGXFSZ, SIGVTALRM,
+    SIGPROF, SIGSYS,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPOLL
+    SIGPOLL,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGLOST
+    SIGLOST,
+#endif
+#ifdef SIGEMT
+    SIGEMT,
+#endif
+};
+
+// Enough for the handlers, which call a handful of system calls, with room to spare.
+constexpr std::size_t HandlerStackBytes = 64 * 1024;
+alignas(16) char HandlerStack[HandlerStackBytes];
+
+void Fence() {
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+}
 
 // Async-signal-safe: tcgetpgrp, tcsetattr and write are on the list. A job ended while in the
 // background leaves the terminal to whoever has it now.
 void GiveTerminalBack() {
-    const int terminal = ModeSaved ? ModeFd : ResetFd;
+    const bool modeSaved = ModeSaved != 0;
+    const bool resetOwed = ResetOwed != 0;
+    Fence();
+    const int terminal = modeSaved ? ModeFd : (resetOwed ? ResetFd : -1);
     const pid_t owner = terminal >= 0 ? tcgetpgrp(terminal) : -1;
     if (owner >= 0 && owner != getpgrp()) return;
-    if (ModeSaved) tcsetattr(ModeFd, TCSANOW, &SavedMode);
-    if (ResetOwed) {
+    if (modeSaved) tcsetattr(ModeFd, TCSANOW, &SavedMode);
+    if (resetOwed) {
         [[maybe_unused]] const ssize_t ignored = write(ResetFd, AttributeReset, 4);
     }
 }
@@ -50,7 +86,7 @@ bool IgnoredAtStart(int signal) {
 void Install(int signal, void (*handler)(int), int flags) {
     struct sigaction action {};
     action.sa_handler = handler;
-    action.sa_flags = flags;
+    action.sa_flags = flags | SA_ONSTACK;
     sigemptyset(&action.sa_mask);
     // Giving the terminal back from the background must not stop the program halfway.
     sigaddset(&action.sa_mask, SIGTTOU);
@@ -83,23 +119,54 @@ void OnResize(int) {
 }
 
 // Above the standard descriptors: one that was closed at start must stay closed, not become
-// the pipe, or reading standard input would read the notes.
-int MoveAboveStandardDescriptors(int fd) {
+// the pipe, or reading standard input would read the notes. -1 with errno on failure.
+int NonBlockingAboveStandardDescriptors(int fd) {
     const int moved = fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    if (moved < 0) return -1;
+    if (fcntl(moved, F_SETFL, fcntl(moved, F_GETFL) | O_NONBLOCK) == 0) return moved;
     const int savedErrno = errno;
-    close(fd);
-    if (moved < 0) RaiseSystemError(savedErrno);
-    return moved;
+    close(moved);
+    errno = savedErrno;
+    return -1;
 }
 
+// Either both ends are open and kept, or none is left open.
 void OpenNotesPipe() {
     int fds[2];
     if (pipe(fds) != 0) RaiseSystemError(errno);
-    for (int i = 0; i < 2; ++i) {
-        const int fd = MoveAboveStandardDescriptors(fds[i]);
-        if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK) != 0) RaiseSystemError(errno);
-        NotesPipe[i] = fd;
+    int moved[2] = {-1, -1};
+    int error = 0;
+    for (int i = 0; i < 2 && error == 0; ++i) {
+        moved[i] = NonBlockingAboveStandardDescriptors(fds[i]);
+        if (moved[i] < 0) error = errno;
     }
+    close(fds[0]);
+    close(fds[1]);
+    if (error != 0) {
+        if (moved[0] >= 0) close(moved[0]);
+        RaiseSystemError(error);
+    }
+    NotesPipe[0] = moved[0];
+    NotesPipe[1] = moved[1];
+}
+
+// The handlers run here, so that one still runs when the main stack has overflowed.
+void UseHandlerStack() {
+    stack_t stack{};
+    stack.ss_sp = HandlerStack;
+    stack.ss_size = HandlerStackBytes;
+    stack.ss_flags = 0;
+    sigaltstack(&stack, nullptr);
+}
+
+// SIGRTMIN is a function call on glibc, so the real-time signals are listed as the program
+// starts.
+std::vector<int> AllEndingSignals() {
+    std::vector<int> signals(std::begin(EndingSignals), std::end(EndingSignals));
+#if defined(SIGRTMIN) && defined(SIGRTMAX)
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) signals.push_back(signal);
+#endif
+    return signals;
 }
 
 }  // namespace
@@ -107,7 +174,8 @@ void OpenNotesPipe() {
 void InstallSignalHandlers() {
     if (NotesPipe[0] >= 0) return;
     OpenNotesPipe();
-    for (const int signal : EndingSignals) {
+    UseHandlerStack();
+    for (const int signal : AllEndingSignals()) {
         if (!IgnoredAtStart(signal)) Install(signal, OnEndingSignal, SA_RESETHAND);
     }
     if (!IgnoredAtStart(SIGTSTP)) Install(SIGTSTP, OnStop, SA_NODEFER | SA_RESTART);
@@ -117,25 +185,31 @@ void InstallSignalHandlers() {
 
 void SetModeToRestore(int fd, const termios& mode) {
     ModeSaved = 0;
+    Fence();
     ModeFd = fd;
     SavedMode = mode;
+    Fence();
     ModeSaved = 1;
 }
 
 void ForgetModeToRestore() {
     ModeSaved = 0;
+    Fence();
 }
 
 void OweAttributeReset(int fd) {
     if (ResetOwed) return;
     ResetFd = fd;
+    Fence();
     ResetOwed = 1;
+    Fence();
 }
 
 void PayAttributeReset() {
     if (!ResetOwed) return;
-    ResetOwed = 0;
     [[maybe_unused]] const ssize_t ignored = write(ResetFd, AttributeReset, 4);
+    Fence();
+    ResetOwed = 0;
 }
 
 int SignalNotifier() {

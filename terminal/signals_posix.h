@@ -1,7 +1,9 @@
-// Signals for the whole program. The ending ones (INT, TERM, HUP, QUIT, and the crashes ABRT,
-// SEGV, BUS) give the terminal back, its input mode and its colours, then end the program as
-// they would have; a stop does the same before stopping. Continue and resize become notes on
-// a pipe that the wait for keys watches. Signals ignored at start stay ignored.
+// Signals for the whole program. Every signal whose default action ends the process (the
+// interrupts and terminations, the crashes, the timers and limits, the user signals) gives
+// the terminal back, its input mode and its colours, then ends the program as it would have;
+// a stop does the same before stopping. The handlers run on a stack of their own, so a stack
+// overflow still gives the terminal back. Continue and resize become notes on a pipe that the
+// wait for keys watches. Signals ignored at start stay ignored.
 #pragma once
 
 #include <termios.h>
@@ -9,11 +11,13 @@
 // Installs the handlers; a failure to make the notes pipe raises an InOutError.
 void InstallSignalHandlers();
 
-// The mode that ending signals and stops put back on `fd`; ForgetModeToRestore ends that.
+// The mode that ending signals and stops put back on `fd`: register it before changing the
+// mode, and forget it only once the mode is back (restoring twice does no harm).
 void SetModeToRestore(int fd, const termios& mode);
 void ForgetModeToRestore();
 
-// Once a colour has gone to a terminal, exits and stops owe it an attribute reset.
+// Call before a colour goes to a terminal: from then on, exits and stops owe it an attribute
+// reset.
 void OweAttributeReset(int fd);
 // Writes the reset now if it is owed (the program's own ways out); never fails.
 void PayAttributeReset();

@@ -8,6 +8,11 @@ constexpr std::uint8_t Esc = 0x1B;
 constexpr std::uint8_t Bel = 0x07;
 // Longer answers are none of ours; reading stops growing there.
 constexpr std::size_t MaxAnswerBytes = 128;
+constexpr std::string_view BackgroundAnswerStart = "11;";
+// As long as a lone ESC waits to be the Esc key: held keys come out that late at most.
+constexpr std::chrono::milliseconds KeyHoldTimeout{50};
+// A started answer may come in pieces over a slow line.
+constexpr std::chrono::milliseconds AnswerHoldTimeout{500};
 
 std::optional<double> Channel(std::string_view hex) {
     if (hex.empty() || hex.size() > 4) return std::nullopt;
@@ -51,61 +56,92 @@ std::optional<bool> LightBackgroundFromColorFgBg(const char* value) {
 void TerminalAnswers::Feed(std::uint8_t byte) {
     switch (state_) {
         case State::Ground:
-            if (byte == Esc) {
-                state_ = State::Escape;
-                pending_.assign(1, static_cast<char>(byte));
-            } else {
-                others_ += static_cast<char>(byte);
-            }
+            if (byte == Esc) return Hold(byte, State::Escape);
+            keys_ += static_cast<char>(byte);
             return;
         case State::Escape:
-            pending_ += static_cast<char>(byte);
-            if (byte == ']') {
-                state_ = State::Osc;
-            } else if (byte == '[') {
-                state_ = State::Csi;
-            } else {
-                // ESC and a key: Alt with it, for the key decoder.
-                others_ += pending_;
-                state_ = State::Ground;
-            }
-            return;
-        case State::Osc:
+            if (byte == ']') return Hold(byte, State::OscIntroducer);
+            if (byte == '[') return Hold(byte, State::CsiIntroducer);
+            return ReleaseAndRefeed(byte);
+        case State::OscIntroducer: {
+            // Past "ESC ]" come "11;" and then the colour; anything else was typed.
+            const std::size_t matched = held_.size() - 2;
+            if (byte != BackgroundAnswerStart[matched]) return ReleaseAndRefeed(byte);
+            const bool whole = matched + 1 == BackgroundAnswerStart.size();
+            return Hold(byte, whole ? State::OscBody : State::OscIntroducer);
+        }
+        case State::OscBody:
             if (byte == Bel) return FinishOsc();
-            if (byte == Esc) state_ = State::OscEscape;
-            if (pending_.size() < MaxAnswerBytes) pending_ += static_cast<char>(byte);
+            if (byte == Esc) {
+                state_ = State::OscEscape;
+                return;
+            }
+            if (held_.size() < MaxAnswerBytes) held_ += static_cast<char>(byte);
             return;
         case State::OscEscape:
-            // ESC \ ends the answer; any other byte ends it as well, broken.
-            pending_.pop_back();
-            return FinishOsc();
-        case State::Csi:
-            if (byte >= 0x40 && byte <= 0x7E) return FinishCsi(byte);
-            if (pending_.size() < MaxAnswerBytes) pending_ += static_cast<char>(byte);
-            return;
+            // ESC \ ends the answer; an ESC and anything else end it broken, and start anew.
+            FinishOsc();
+            if (byte == '\\') return;
+            Hold(Esc, State::Escape);
+            return Feed(byte);
+        case State::CsiIntroducer:
+            if (byte == '?') return Hold(byte, State::Da1);
+            return ReleaseAndRefeed(byte);
+        case State::Da1:
+            if (byte == 'c') {
+                complete_ = true;
+                held_.clear();
+                state_ = State::Ground;
+                return;
+            }
+            if (((byte >= '0' && byte <= '9') || byte == ';') && held_.size() < MaxAnswerBytes) {
+                return Hold(byte, State::Da1);
+            }
+            return ReleaseAndRefeed(byte);
     }
+}
+
+void TerminalAnswers::Expire() {
+    if (MayBeAKey()) keys_ += held_;
+    held_.clear();
+    state_ = State::Ground;
+}
+
+std::optional<std::chrono::milliseconds> TerminalAnswers::PendingTimeout() const {
+    if (state_ == State::Ground) return std::nullopt;
+    return MayBeAKey() ? KeyHoldTimeout : AnswerHoldTimeout;
+}
+
+std::string TerminalAnswers::TakeKeys() {
+    std::string keys;
+    keys.swap(keys_);
+    return keys;
+}
+
+void TerminalAnswers::Hold(std::uint8_t byte, State next) {
+    held_ += static_cast<char>(byte);
+    state_ = next;
+}
+
+// What was held is no answer: out it goes, and the byte that showed it starts afresh (an ESC
+// may begin the next answer).
+void TerminalAnswers::ReleaseAndRefeed(std::uint8_t byte) {
+    keys_ += held_;
+    held_.clear();
+    state_ = State::Ground;
+    Feed(byte);
 }
 
 void TerminalAnswers::FinishOsc() {
-    constexpr std::string_view Answer = "\x1B]11;";
-    const std::string_view text(pending_);
-    if (text.substr(0, Answer.size()) == Answer) light_ = IsLightColour(text.substr(Answer.size()));
-    pending_.clear();
+    const std::string_view text(held_);
+    light_ = IsLightColour(text.substr(2 + BackgroundAnswerStart.size()));
+    held_.clear();
     state_ = State::Ground;
 }
 
-void TerminalAnswers::FinishCsi(std::uint8_t finalByte) {
-    if (finalByte == 'c' && pending_.size() > 2 && pending_[2] == '?') {
-        complete_ = true;
-    } else {
-        // A key's sequence (an arrow typed meanwhile), for the key decoder.
-        others_ += pending_;
-        others_ += static_cast<char>(finalByte);
-    }
-    pending_.clear();
-    state_ = State::Ground;
-}
-
-std::string TerminalAnswers::Unanswered() const {
-    return state_ == State::Ground ? others_ : others_ + pending_;
+// A lone ESC, Alt+], Alt+] and digits, or ESC [ is what keys send too; past those, only an
+// answer.
+bool TerminalAnswers::MayBeAKey() const {
+    return state_ == State::Escape || state_ == State::OscIntroducer ||
+           state_ == State::CsiIntroducer;
 }

@@ -22,33 +22,67 @@ TEST(TerminalAnswers, LightAndDarkBackgroundsEndedEitherWay) {
         {"\x1B[?1;2c", std::nullopt},                             // DA1 only
     };
     for (const auto& c : cases) {
-        const TerminalAnswers answers = Read(c.bytes);
+        TerminalAnswers answers = Read(c.bytes);
         EXPECT_TRUE(answers.Complete()) << c.bytes;
         EXPECT_EQ(answers.LightBackground(), c.light) << c.bytes;
-        EXPECT_EQ(answers.Unanswered(), "") << c.bytes;
+        EXPECT_EQ(answers.TakeKeys(), "") << c.bytes;
+        EXPECT_EQ(answers.PendingTimeout(), std::nullopt) << c.bytes;
     }
 }
 
-// Keys typed while the answers come are kept for the key reader, Alt keys and arrows whole.
-TEST(TerminalAnswers, KeysAroundTheAnswersAreKept) {
-    const TerminalAnswers answers = Read(
-        " \x1B[A\x1B]11;rgb:ffff/ffff/ffff\x07q\x1B"
-        "d\x1B[?6c");
-    EXPECT_TRUE(answers.Complete());
-    EXPECT_EQ(answers.LightBackground(), true);
-    EXPECT_EQ(answers.Unanswered(),
-              " \x1B[Aq\x1B"
-              "d");
+// Keys typed while the answers come are kept for the key reader, Alt keys and arrows whole,
+// in the order they were typed.
+TEST(TerminalAnswers, KeysAroundTheAnswersComeOutInOrder) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string keys;
+    } cases[] = {
+        {"space, arrow, letter, Alt+d", " \x1B[A\x1B]11;rgb:ffff/ffff/ffff\x07q\x1B" "d\x1B[?6c",
+         " \x1B[Aq\x1B" "d"},
+        {"Alt+] then a letter", "\x1B]x\x1B[?6c", "\x1B]x"},
+        {"Alt+] then digits that are no answer", "\x1B]12;\x1B[?6c", "\x1B]12;"},
+        {"Alt+Esc and an arrow", "\x1B\x1B[B\x1B[?6c", "\x1B\x1B[B"},
+        {"Insert, a CSI key that is no answer", "\x1B[2~\x1B[?6c", "\x1B[2~"},
+        {"a broken DA1 is a key", "\x1B[?6x\x1B[?6c", "\x1B[?6x"},
+        {"an answer cut by a new ESC", "\x1B]11;rgb:f\x1B" "a\x1B[?6c", "\x1B" "a"},
+    };
+    for (const auto& c : cases) {
+        TerminalAnswers answers = Read(c.bytes);
+        EXPECT_TRUE(answers.Complete()) << c.name;
+        EXPECT_EQ(answers.TakeKeys(), c.keys) << c.name;
+        EXPECT_EQ(answers.TakeKeys(), "") << c.name;
+    }
 }
 
+// A lone key held because it starts like an answer comes out once the wait runs out; a
+// started answer that breaks off is no key and is dropped.
+TEST(TerminalAnswers, HeldBytesWaitAShortTimeForKeysALongerOneForAnswers) {
+    for (const char* key : {"\x1B", "\x1B]", "\x1B]1", "\x1B["}) {
+        TerminalAnswers answers = Read(key);
+        EXPECT_EQ(answers.TakeKeys(), "") << key;
+        EXPECT_EQ(answers.PendingTimeout(), std::chrono::milliseconds(50)) << key;
+        answers.Expire();
+        EXPECT_EQ(answers.TakeKeys(), key);
+        EXPECT_EQ(answers.PendingTimeout(), std::nullopt);
+    }
+    for (const char* answer : {"\x1B]11;", "\x1B]11;rgb:ff", "\x1B]11;rgb:ff/ff/ff\x1B", "\x1B[?",
+                               "\x1B[?64;1"}) {
+        TerminalAnswers answers = Read(answer);
+        EXPECT_EQ(answers.PendingTimeout(), std::chrono::milliseconds(500)) << answer;
+        answers.Expire();
+        EXPECT_EQ(answers.TakeKeys(), "") << answer;
+        EXPECT_FALSE(answers.Complete());
+    }
+}
+
+// The background may come long after the first screen; until DA1 the filter stays.
 TEST(TerminalAnswers, NothingCompleteUntilTheDeviceAttributes) {
     TerminalAnswers answers = Read("\x1B]11;rgb:ffff/ffff/ffff\x1B\\\x1B[?6");
     EXPECT_FALSE(answers.Complete());
     EXPECT_EQ(answers.LightBackground(), true);
-    // A key with ESC [ that is not the answer stays a key.
-    answers = Read("\x1B[2~");
-    EXPECT_FALSE(answers.Complete());
-    EXPECT_EQ(answers.Unanswered(), "\x1B[2~");
+    answers.Feed('c');
+    EXPECT_TRUE(answers.Complete());
 }
 
 TEST(IsLightColour, ChannelsOfOneToFourDigitsAndNothingElse) {

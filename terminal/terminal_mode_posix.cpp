@@ -34,14 +34,21 @@ void SetMode(int fd, const termios& mode) {
 RawTerminalMode::RawTerminalMode(int fd) : fd_(fd) {
     if (tcgetattr(fd, &saved_) != 0) RaiseSystemError(errno);
     raw_ = MakeRawMode(saved_);
-    SetMode(fd_, raw_);
+    // The undo is registered before the change: a signal at any instant finds either nothing
+    // changed or the whole saved mode to put back.
     SetModeToRestore(fd_, saved_);
+    try {
+        SetMode(fd_, raw_);
+    } catch (...) {
+        ForgetModeToRestore();
+        throw;
+    }
 }
 
 RawTerminalMode::~RawTerminalMode() {
-    // Forgotten first: a signal between the two must not find a mode to restore after this.
-    ForgetModeToRestore();
+    // Forgotten only once the mode is back; a signal in between restores it twice, harmlessly.
     tcsetattr(fd_, TCSANOW, &saved_);
+    ForgetModeToRestore();
 }
 
 void RawTerminalMode::Reenter() {

@@ -192,6 +192,50 @@ TEST_F(Courtesy, LightBackgroundsGetBlackBehindTheScreen) {
     }
 }
 
+// A slow terminal, or one far away, answers after the first screen: the answers are taken out
+// of the input whenever they come, keys typed before them still count, and a light background
+// learned late turns black at the next drawing.
+TEST_F(Courtesy, LateAnswersAreNeverKeys) {
+    for (const auto delay : {150ms, 500ms, 2000ms}) {
+        for (const bool light : {false, true}) {
+            SCOPED_TRACE(std::to_string(delay.count()) + (light ? " ms, light" : " ms, dark"));
+            TerminalOptions options;
+            options.answers = {light ? "rgb:ffff/ffff/ffff" : "rgb:0000/0000/0000", true, delay};
+            const auto launched = std::chrono::steady_clock::now();
+            Start(DEMO_HISTORY, options);
+            // The first screen waits no longer than its bound for the background.
+            if (delay >= 500ms) {
+                EXPECT_FALSE(session_->Answered());
+                EXPECT_LT(std::chrono::steady_clock::now() - launched, delay);
+            }
+            session_->Send(" ");
+            ASSERT_TRUE(ShowsDate("1551年  夏"));
+            ASSERT_TRUE(session_->WaitUntil([&] { return session_->Answered(); }));
+            session_->Settle(100ms);
+            ASSERT_FALSE(session_->WaitForExit(0ms).has_value()) << "an answer ended the viewer";
+            session_->Send(" ");
+            ASSERT_TRUE(ShowsDate("1551年  秋"));
+            const int background = light ? PaletteBlack : -1;
+            EXPECT_EQ(Screen().BackgroundIndex(0, 0), background);
+            EXPECT_EQ(Screen().BackgroundIndex(10, 70), background);
+            session_->Send("\x1B");
+            ExpectExitStatus(0);
+        }
+    }
+}
+
+// Only an answer's whole form is taken: Alt+] typed while answers may still come stays a key
+// (0 then 27, which leaves the viewer like Esc).
+TEST_F(Courtesy, AltBracketTypedWhileAnswersMayComeIsStillAKey) {
+    TerminalOptions options;
+    options.answers = {"", false};
+    Start(DEMO_HISTORY, options);
+    session_->Send(" ");
+    ASSERT_TRUE(ShowsDate("1551年  夏"));
+    session_->Send("\x1B]");
+    ExpectExitStatus(0);
+}
+
 }  // namespace
 
 namespace {

@@ -61,12 +61,19 @@ void TurnDisplay::ShowAfresh(std::uint16_t year, std::uint8_t season) {
     Draw(year, season, true);
 }
 
+void TurnDisplay::UseBlackBackground() {
+    if (blackBackground_) return;
+    blackBackground_ = true;
+    backgroundChanged_ = true;
+}
+
 void TurnDisplay::Draw(std::uint16_t year, std::uint8_t season, bool afresh) {
     const std::optional<ScreenSize> size = ports_.screenSize ? ports_.screenSize() : std::nullopt;
     // The first showing follows the start's own clear; a window that changed since the last
     // one has rows of that drawing in other places.
-    const bool changed = !first_ && size != lastSize_;
+    const bool changed = (!first_ && size != lastSize_) || backgroundChanged_;
     first_ = false;
+    backgroundChanged_ = false;
     lastSize_ = size;
     screen_.clear();
     if (size && !Fits(*size)) {

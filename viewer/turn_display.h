@@ -40,6 +40,9 @@ class TurnDisplay {
     void Show(std::uint16_t year, std::uint8_t season);
     // From a cleared screen: after a resize, or when the program was continued.
     void ShowAfresh(std::uint16_t year, std::uint8_t season);
+    // The terminal turned out to be light after the first screen: the next showing clears
+    // the screen to black.
+    void UseBlackBackground();
 
   private:
     void Draw(std::uint16_t year, std::uint8_t season, bool afresh);
@@ -50,5 +53,6 @@ class TurnDisplay {
     bool blackBackground_;
     std::optional<ScreenSize> lastSize_;
     bool first_ = true;
+    bool backgroundChanged_ = false;
     std::string screen_;
 };

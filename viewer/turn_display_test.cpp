@@ -85,3 +85,22 @@ TEST(TurnDisplay, LightTerminalsGetABlackBackgroundBeforeEveryClear) {
 }
 
 }  // namespace
+
+namespace {
+
+// A light background learned after the first screen: the next showing clears to black, once.
+TEST(TurnDisplay, ABackgroundLearnedLateClearsToBlackOnce) {
+    Shown shown;
+    shown.size = ScreenSize{80, 24};
+    TurnDisplay display = shown.Display(false);
+    display.Show(1551, 0);
+    display.UseBlackBackground();
+    display.Show(1551, 1);
+    display.UseBlackBackground();
+    display.Show(1551, 2);
+    EXPECT_EQ(shown.writes[0], shown.Turn(1551, 0));
+    EXPECT_EQ(shown.writes[1], "\x1B[97m\x1B[40m\x1B[2J\x1B[1;1H" + shown.Turn(1551, 1));
+    EXPECT_EQ(shown.writes[2], shown.Turn(1551, 2));
+}
+
+}  // namespace

@@ -12,7 +12,13 @@ void RunViewer(const TurnRecord& record, const ProgramTexts& texts, ConsoleInput
     // has had the screen: either way, draw it again from a cleared screen.
     input.OnNotice([&](ConsoleNotice) { display.ShowAfresh(state.Year, state.Season); });
     KeyReader reader(input.Events());
-    const ViewerPorts ports{[&] { return reader.ReadKey(); }, SystemBeep};
+    const auto readKey = [&] {
+        const std::optional<std::uint8_t> key = reader.ReadKey();
+        // The terminal may say what its background is long after the first screen.
+        if (input.LightBackground()) display.UseBlackBackground();
+        return key;
+    };
+    const ViewerPorts ports{readKey, SystemBeep};
     RunViewerLoop(state, display, ports);
     input.OnNotice({});
 }

@@ -56,13 +56,8 @@ void OpenCopy(const std::uint8_t* bytes, std::size_t size, std::string_view name
     TheSession().Open(PageCopyPath, name);
 }
 
-// A fault in the program itself: reported on the browser's console, the page left as it is.
 void Guarded(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::exception& error) {
-        WriteUnexpectedFailureReport(error.what());
-    }
+    RunPageEvent(TheSession(), action);
 }
 
 }  // namespace

@@ -63,6 +63,19 @@ void PageSession::ShowFailure(std::string_view name, const InOutError& error) {
     ports_.write(screen);
 }
 
+void PageSession::ShowFault(std::string_view what) {
+    display_.reset();
+    std::string screen;
+    SetTextColor(screen, White);
+    ClearScreen(screen);
+    screen += "turnview: ";
+    screen += PrintableName(what);
+    screen += LineBreak;
+    screen += LineBreak;
+    AppendInstructions(screen);
+    ports_.write(screen);
+}
+
 void PageSession::Feed(std::string_view bytes) {
     for (const char byte : bytes) decoder_.Feed(static_cast<std::uint8_t>(byte));
     TakeKeys();
@@ -95,6 +108,29 @@ void PageSession::EndViewing() {
     screen += pageTexts_.chooseAnotherEnglish;
     screen += LineBreak;
     ports_.write(screen);
+}
+
+namespace {
+
+void ShowFault(PageSession& session, std::string_view what) {
+    WriteUnexpectedFailureReport(what);
+    try {
+        session.ShowFault(what);
+    } catch (...) {
+        WriteUnexpectedFailureReport("the failure screen failed too");
+    }
+}
+
+}  // namespace
+
+void RunPageEvent(PageSession& session, const std::function<void()>& event) {
+    try {
+        event();
+    } catch (const std::exception& error) {
+        ShowFault(session, error.what());
+    } catch (...) {
+        ShowFault(session, "unknown exception");
+    }
 }
 
 std::string PrintableName(std::string_view name) {

@@ -39,6 +39,9 @@ class PageSession {
     // The file could not even be read by the page (a folder, a file gone): shown like a
     // failed load.
     void ShowFailure(std::string_view name, const InOutError& error);
+    // A fault in the program itself (`what` says which): shown in place of the file, and the
+    // page waits for another.
+    void ShowFault(std::string_view what);
     // The bytes the page's terminal sends for the keys typed.
     void Feed(std::string_view bytes);
     // The wait asked for through wakeAfter ran out: a lone ESC is the Esc key.
@@ -72,6 +75,11 @@ class PageSession {
     ViewerState state_;
     std::optional<TurnDisplay> display_;
 };
+
+// Runs one of the page's events on `session`. A fault in the program itself is reported on
+// the browser's console and on the page, which then waits for another file: nothing escapes
+// into the page's script.
+void RunPageEvent(PageSession& session, const std::function<void()>& event);
 
 // A file name as it may be shown in the terminal: control characters, which would be taken
 // as commands to the terminal, become '?'.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -171,6 +173,29 @@ TEST_F(PageSessionTest, AFileThatFailsToLoadIsNamedWithTheMessageAndThePageWaits
         fresh.writes.clear();
         fresh.session.Feed(" ");
         EXPECT_TRUE(fresh.writes.empty());
+    }
+}
+
+// Whatever an event throws, the page shows it and waits for another file; nothing escapes.
+TEST_F(PageSessionTest, AFaultInAnEventIsShownAndThePageWaits) {
+    const struct {
+        const char* name;
+        std::function<void()> event;
+        const char* shown;
+    } faults[] = {
+        {"a standard exception", [] { throw std::runtime_error("out of order"); },
+         "turnview: out of order\r\n"},
+        {"anything else", [] { throw 42; }, "turnview: unknown exception\r\n"},
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        RecordedPage fresh;
+        fresh.session.Open(path.c_str(), "TURN.BIN");
+        fresh.writes.clear();
+        EXPECT_NO_THROW(RunPageEvent(fresh.session, fault.event));
+        EXPECT_NE(fresh.Output().find(fault.shown), std::string::npos) << fresh.Output();
+        EXPECT_NE(fresh.Output().find(pageTexts.demoHint), std::string::npos);
+        EXPECT_FALSE(fresh.session.Viewing());
     }
 }
 

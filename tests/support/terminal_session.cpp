@@ -73,18 +73,30 @@ void TerminalSession::Answer() {
         const std::size_t attributes = output_.find(Attributes, answeredUpTo_);
         const std::size_t next = std::min(background, attributes);
         if (next == std::string::npos) return;
+        const auto due = std::chrono::steady_clock::now() + answers_.delay;
         if (next == background) {
             ++questions_;
-            if (!answers_.background.empty()) Send("\x1B]11;" + answers_.background + "\x1B\\");
+            if (!answers_.background.empty()) {
+                delayed_.emplace_back(due, "\x1B]11;" + answers_.background + "\x1B\\");
+            }
             answeredUpTo_ = next + Background.size();
         } else {
-            if (answers_.deviceAttributes) Send("\x1B[?64;1;2;6;22c");
+            if (answers_.deviceAttributes) delayed_.emplace_back(due, "\x1B[?64;1;2;6;22c");
             answeredUpTo_ = next + Attributes.size();
         }
     }
 }
 
+void TerminalSession::SendDueAnswers() {
+    const auto now = std::chrono::steady_clock::now();
+    while (!delayed_.empty() && delayed_.front().first <= now) {
+        Send(delayed_.front().second);
+        delayed_.erase(delayed_.begin());
+    }
+}
+
 void TerminalSession::Pump(int milliseconds) {
+    SendDueAnswers();
     pollfd fd{master_, POLLIN, 0};
     if (poll(&fd, 1, milliseconds) <= 0) return;
     char buffer[65536];
@@ -93,6 +105,7 @@ void TerminalSession::Pump(int milliseconds) {
     output_.append(buffer, static_cast<std::size_t>(got));
     screen_.Feed(std::string(buffer, static_cast<std::size_t>(got)));
     Answer();
+    SendDueAnswers();
 }
 
 bool TerminalSession::WaitUntil(const std::function<bool()>& done,
@@ -116,7 +129,8 @@ termios TerminalSession::Mode() const {
     return mode;
 }
 
-std::optional<int> TerminalSession::WaitForExit(std::chrono::milliseconds timeout) {
+std::optional<int> TerminalSession::WaitForExit(std::chrono::milliseconds timeout,
+                                                std::chrono::milliseconds settle) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!exited_) {
         if (waitpid(pid_, &status_, WNOHANG) == pid_) {
@@ -126,6 +140,6 @@ std::optional<int> TerminalSession::WaitForExit(std::chrono::milliseconds timeou
         if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
         Pump(10);
     }
-    Settle(std::chrono::milliseconds(20));
+    Settle(settle);
     return status_;
 }

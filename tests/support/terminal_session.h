@@ -21,6 +21,8 @@
 struct TerminalAnswerScript {
     std::string background;  // the OSC 11 answer's colour, "rgb:ffff/ffff/ffff"; empty: none
     bool deviceAttributes = false;
+    // How long after each question its answer comes: a slow terminal, or one far away.
+    std::chrono::milliseconds delay{0};
 };
 
 struct TerminalOptions {
@@ -62,17 +64,22 @@ class TerminalSession {
     // The mode the terminal had before the program started.
     const termios& InitialMode() const { return initial_; }
     pid_t Pid() const { return pid_; }
-    // The program's wait status once it has ended; nullopt on timeout.
-    std::optional<int> WaitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+    // The program's wait status once it has ended, and its last output has been read for
+    // `settle`; nullopt on timeout.
+    std::optional<int> WaitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(10),
+                                   std::chrono::milliseconds settle = std::chrono::milliseconds(20));
 
     // Feeds bytes to the emulator as if another program had written them (a shell's colour).
     void FeedScreen(const std::string& bytes) { screen_.Feed(bytes); }
     // How many times the program asked for the background colour.
     int BackgroundQuestions() const { return questions_; }
+    // Whether every answer due so far has been sent.
+    bool Answered() const { return delayed_.empty(); }
 
   private:
     void Pump(int milliseconds);
     void Answer();
+    void SendDueAnswers();
 
     int master_ = -1;
     int slave_ = -1;
@@ -84,5 +91,6 @@ class TerminalSession {
     TerminalAnswerScript answers_;
     std::size_t answeredUpTo_ = 0;
     int questions_ = 0;
+    std::vector<std::pair<std::chrono::steady_clock::time_point, std::string>> delayed_;
     std::string output_;
 };
