@@ -50,14 +50,10 @@ class WindowsConsoleInput final : public ConsoleInput, public ConsoleEventSource
         // window size changes as events too.
         const DWORD mode =
             (savedMode_ & ~static_cast<DWORD>(ENABLE_VIRTUAL_TERMINAL_INPUT)) | ENABLE_WINDOW_INPUT;
-        RememberConsoleInputMode(input_, savedMode_);
-        SetConsoleMode(input_, mode);
+        ChangeConsoleInputMode(input_, savedMode_, mode);
         size_ = OutputScreenSize();
     }
-    ~WindowsConsoleInput() override {
-        ForgetConsoleInputMode();
-        SetConsoleMode(input_, savedMode_);
-    }
+    ~WindowsConsoleInput() override { RestoreConsoleInputMode(); }
 
     ConsoleEventSource& Events() override { return *this; }
 

@@ -149,6 +149,23 @@ same_screen_as_native() {
         tmux -L "$session" send-keys -t windows Space && wait_for windows '1551年  夏'
 }
 
+# Where the console cannot read escape sequences (the legacy console), the same screens are
+# drawn with the console's own calls; forced here, since Wine's console passes sequences on.
+# Wine keeps a wide character in one cell and may wrap its rows elsewhere, so the rows'
+# text is compared without the blank lines that makes; the colours are the unit test's.
+same_text_through_console_api() {
+    tmux -L "$session" -f /dev/null new-session -d -x 80 -y 25 -n native-api "build/turnview $demo"
+    tmux -L "$session" new-window -d -n api \
+        "env TURNVIEW_TEST_CONSOLE_API=1 wine $exe $demo"
+    wait_for native-api '次:SP' && wait_for api '次:SP' || return 1
+    tmux -L "$session" send-keys -t native-api Space
+    tmux -L "$session" send-keys -t api Space
+    wait_for native-api '1551年  夏' && wait_for api '1551年  夏' || return 1
+    sleep 0.5
+    diff <(pane_text native-api | sed 's/[[:space:]]*$//' | grep -v '^$') \
+        <(pane_text api | sed 's/[[:space:]]*$//' | grep -v '^$')
+}
+
 # The zip for Windows holds the executable, the key-code tool and the demo beside them, and
 # the executable keeps what addr2line needs.
 zip_package() {
@@ -181,6 +198,7 @@ check "colours given back" colours_given_back
 check "small console" small_console
 check "piped keys and a quoted path" piped_keys_and_quoted_path
 check "demo screen matches the native build" same_screen_as_native
+check "the console API draws the same text" same_text_through_console_api
 check "zip package" zip_package
 echo "windows: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

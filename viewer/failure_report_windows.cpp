@@ -36,11 +36,14 @@ void WriteReport(std::string_view report) {
 void KeepReportVisible() {
     if (!ConsoleClosesWithProgram()) return;
     try {
+        // Lines as typed, for the Enter asked for; without them, no prompt can be answered.
+        const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+        if (!SetConsoleMode(input, ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT)) {
+            return;
+        }
         const std::string prompt =
             MakeProgramTexts(ChooseOutputCharset()).pressEnter + std::string("\r\n");
         WriteReport(prompt);
-        const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
-        SetConsoleMode(input, ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT);
         ReadAndDiscardLine();
     } catch (...) {
         // The report is out; a prompt that cannot be shown or answered changes nothing.
