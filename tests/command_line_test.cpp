@@ -5,6 +5,7 @@
 #include <random>
 
 #include "history_fixture.h"
+#include "outside_tools.h"
 #include "process.h"
 #include "turn_queries.h"
 #include "turnview_process.h"
@@ -25,7 +26,7 @@ TEST(Options, HelpAndVersionWriteOnlyTheirTextAndSucceed) {
     for (const std::string option : {"--version", "-V"}) {
         const ProcessResult result = RunTurnview({option});
         EXPECT_EQ(result.exitStatus, 0) << option;
-        EXPECT_EQ(result.out, "turnview 1.2.0\n") << option;
+        EXPECT_EQ(result.out, "turnview " TURNVIEW_VERSION "\n") << option;
         EXPECT_EQ(result.err, "") << option;
     }
 }
@@ -69,7 +70,7 @@ std::vector<std::vector<std::string>> ReadCsv(const std::string& path, const cha
         "with open(sys.argv[1], newline='', encoding=sys.argv[2]) as f:\n"
         "    rows = list(csv.reader(f, strict=True))\n"
         "sys.stdout.write('\\x1e'.join('\\x1f'.join(row) for row in rows))\n";
-    const ProcessResult parsed = RunProcess({"/usr/bin/python3", "-c", script, path, encoding},
+    const ProcessResult parsed = RunProcess({ToolPath("python3"), "-c", script, path, encoding},
                                             {.env = {{"PYTHONIOENCODING", "utf-8"}}});
     EXPECT_EQ(parsed.err, "");
     std::vector<std::vector<std::string>> rows;
@@ -130,6 +131,7 @@ void ExpectRowsMatchTheRecord(const std::vector<std::vector<std::string>>& rows,
 }
 
 TEST(CsvExport, EveryRecordedTurnFieldByFieldInEitherCharset) {
+    NEED_TOOLS("python3");
     TempDir dir;
     const std::pair<const char*, const char*> charsets[] = {{"C.UTF-8", "utf-8"},
                                                             {"ja_JP.SJIS", "cp932"}};

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "history_fixture.h"
+#include "outside_tools.h"
 #include "process.h"
 #include "turnview_process.h"
 
@@ -94,12 +95,19 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-// The report's exact shape: where, what, the call stack from the same address, an empty line.
+// The report's exact shape: where, what, the call stack from the same address, the build the
+// addresses belong to, an empty line.
 void ExpectReport(const ProcessResult& result, const std::string& message) {
     EXPECT_EQ(result.exitStatus, 217);
     const std::string opening = "An unhandled exception occurred at ";
-    const std::vector<std::string> lines = Lines(result.err);
-    ASSERT_GE(lines.size(), 4U) << result.err;
+    std::vector<std::string> lines = Lines(result.err);
+    ASSERT_GE(lines.size(), 5U) << result.err;
+    const std::string identity = "turnview " TURNVIEW_VERSION ", build id ";
+    const std::string& named = lines[lines.size() - 2];
+    ASSERT_EQ(named.rfind(identity, 0), 0U) << named;
+    EXPECT_EQ(named.size(), identity.size() + 40) << "a SHA-1 build id: " << named;
+    EXPECT_EQ(named.find_first_not_of("0123456789abcdef", identity.size()), std::string::npos);
+    lines.erase(lines.end() - 2);
     ASSERT_EQ(lines[0].rfind(opening, 0), 0U) << result.err;
     const std::string where = lines[0].substr(opening.size(), lines[0].size() - opening.size() - 1);
     EXPECT_TRUE(IsCodeAddress(where)) << where;
@@ -140,12 +148,13 @@ TEST(FailureReport, WriteFailuresAreReportedNotSilent) {
 }
 
 TEST(FailureReport, TheFirstAddressResolvesToOurSource) {
+    NEED_TOOLS("addr2line");
     const ProcessResult result = RunTurnview({"/nonexistent/dir/TURN.BIN"});
     const std::string firstLine = Lines(result.err).at(0);
     const std::size_t dollar = firstLine.find('$');
     ASSERT_NE(dollar, std::string::npos);
     const std::string address = "0x" + firstLine.substr(dollar + 1, firstLine.size() - dollar - 2);
-    const ProcessResult where = RunProcess({"/usr/bin/addr2line", "-e", Turnview, address});
+    const ProcessResult where = RunProcess({ToolPath("addr2line"), "-e", Turnview, address});
     EXPECT_NE(where.out.find("/turnrecord/record_file_posix.cpp:"), std::string::npos)
         << address << " " << where.out;
 }

@@ -14,6 +14,7 @@
 #include "background_process.h"
 #include "console_keys.h"
 #include "history_fixture.h"
+#include "outside_tools.h"
 #include "process.h"
 #include "shell_in_tmux.h"
 
@@ -64,7 +65,8 @@ std::vector<KeyToPress> KeysToPress() {
 
 struct Emulator {
     const char* name;
-    std::vector<std::string> command;  // runs the last argument, a shell command line
+    const char* program;               // found on PATH
+    std::vector<std::string> options;  // run the last argument, a shell command line
     const char* windowClass;
     // Keys the terminal keeps for itself or sends as another key's bytes: what it gives.
     std::map<std::string, Codes> quirks;
@@ -80,7 +82,8 @@ const Codes Nothing = {};
 std::vector<Emulator> Emulators() {
     return {
         {"xterm",
-         {"/usr/bin/xterm", "-xrm", "XTerm*metaSendsEscape: true", "-e", "/bin/sh", "-c"},
+         "xterm",
+         {"-xrm", "XTerm*metaSendsEscape: true", "-e", "/bin/sh", "-c"},
          "xterm",
          {
              {"Shift+Insert", Nothing},    // pastes the selection
@@ -88,7 +91,8 @@ std::vector<Emulator> Emulators() {
              {"Shift+PageDown", Nothing},  // scrolls forward
          }},
         {"rxvt-unicode",
-         {"/usr/bin/urxvt", "-e", "/bin/sh", "-c"},
+         "urxvt",
+         {"-e", "/bin/sh", "-c"},
          "URxvt",
          {
              {"Shift+Insert", Nothing},
@@ -99,7 +103,8 @@ std::vector<Emulator> Emulators() {
              {"Shift+F2", {0, 0x86}},
          }},
         {"st",
-         {"/usr/bin/stterm", "-e", "/bin/sh", "-c"},
+         "stterm",
+         {"-e", "/bin/sh", "-c"},
          "st-256color",
          {
              {"Shift+Insert", Nothing},
@@ -122,13 +127,25 @@ class VirtualDisplay {
     // A number no server holds, not even one that died and left its lock behind.
     static int FreeDisplayNumber() {
         int number = 100 + getpid() % 800;
-        while (std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock")) ++number;
+        while (std::filesystem::exists(LockFile(number))) ++number;
         return number;
     }
+    // Built by appending: GCC 12 at -O3 takes "literal" + std::string for an overlapping copy.
+    static std::string LockFile(int number) {
+        std::string path = "/tmp/.X";
+        path += std::to_string(number);
+        path += "-lock";
+        return path;
+    }
+    static std::string DisplayName(int number) {
+        std::string name = ":";
+        name += std::to_string(number);
+        return name;
+    }
 
-    VirtualDisplay() : name_(":" + std::to_string(FreeDisplayNumber())) {
+    VirtualDisplay() : name_(DisplayName(FreeDisplayNumber())) {
         server_ = std::make_unique<BackgroundProcess>(std::vector<std::string>{
-            "/usr/bin/Xvfb", name_, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+            ToolPath("Xvfb"), name_, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
         const std::string socket = "/tmp/.X11-unix/X" + name_.substr(1);
         for (int i = 0; i < 250 && !std::filesystem::exists(socket); ++i) {
             std::this_thread::sleep_for(20ms);
@@ -147,7 +164,8 @@ class KeyCodesWindow {
   public:
     KeyCodesWindow(const VirtualDisplay& display, const Emulator& emulator, const TempDir& dir)
         : display_(display), log_(dir.Path() + "/" + emulator.name + ".log") {
-        std::vector<std::string> command = emulator.command;
+        std::vector<std::string> command = emulator.options;
+        command.insert(command.begin(), ToolPath(emulator.program));
         command.push_back(std::string("exec ") + KEYCODES_BINARY + " > " + log_);
         terminal_ = std::make_unique<BackgroundProcess>(command, display.Env());
         const ProcessResult found = Xdotool({"search", "--sync", "--class", emulator.windowClass});
@@ -176,7 +194,7 @@ class KeyCodesWindow {
 
   private:
     ProcessResult Xdotool(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), "/usr/bin/xdotool");
+        arguments.insert(arguments.begin(), ToolPath("xdotool"));
         return RunProcess(arguments, {.env = display_.Env()});
     }
     bool WaitForLog(const std::string& text, std::size_t from = 0) {
@@ -198,6 +216,7 @@ class RealTerminal : public testing::TestWithParam<Emulator> {};
 
 TEST_P(RealTerminal, KeysGiveTheConsoleCodes) {
     const Emulator& emulator = GetParam();
+    NEED_TOOLS("Xvfb", "xdotool", emulator.program);
     TempDir dir;
     VirtualDisplay display;
     KeyCodesWindow window(display, emulator, dir);

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "history_fixture.h"
+#include "outside_tools.h"
 #include "process.h"
 #include "shell_in_tmux.h"
 #include "terminal_session.h"
@@ -135,6 +136,7 @@ TEST_F(ViewerInTerminal, TerminalIsGivenBackAfterAFailureReport) {
 namespace {
 
 TEST(ViewerUnderAShell, CtrlZGivesTheTerminalBackAndFgRedraws) {
+    NEED_TOOLS("tmux");
     TempDir dir;
     ShellInTmux shell;
     const std::string mode = "stty -a > " + dir.Path() + "/";
@@ -178,6 +180,7 @@ bool StopsAsAJob(ShellInTmux& shell) {
 // A background job never touches the terminal: started with & or continued with bg, it stops
 // as the shell expects and takes the terminal only once brought to the foreground.
 TEST(ViewerUnderAShell, BackgroundJobsWaitForTheForeground) {
+    NEED_TOOLS("tmux");
     TempDir dir;
     ShellInTmux shell;
     const std::string mode = "stty -a > " + dir.Path() + "/";
@@ -215,6 +218,7 @@ TEST(ViewerUnderAShell, BackgroundJobsWaitForTheForeground) {
 
 // The shell's own text after the viewer is in the terminal's colours, not the viewer's.
 TEST(ViewerUnderAShell, ThePromptAfterwardsHasTheTerminalsColours) {
+    NEED_TOOLS("tmux");
     ShellInTmux shell;
     shell.Keys({Turnview + " " + DEMO_HISTORY, "Enter"});
     ASSERT_TRUE(shell.WaitForText("1551年  春"));

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "console_keys.h"
+#include "outside_tools.h"
 #include "process.h"
 
 namespace {
@@ -49,7 +50,7 @@ std::string Unescape(std::string_view text) {
 
 // The string capabilities of an entry, as `infocmp -1 -x` lists them.
 Capabilities ReadEntry(const std::string& name) {
-    const ProcessResult listed = RunProcess({"/usr/bin/infocmp", "-1", "-x", name});
+    const ProcessResult listed = RunProcess({ToolPath("infocmp"), "-1", "-x", name});
     Capabilities capabilities;
     std::istringstream lines(listed.out);
     for (std::string line; std::getline(lines, line);) {
@@ -63,6 +64,15 @@ Capabilities ReadEntry(const std::string& name) {
 }
 
 // Every key capability that names one key and its modifiers without doubt.
+// "k", the key's name and the modifier parameter, if any. Built by appending: GCC 12 at -O3
+// takes "literal" + std::string for an overlapping copy.
+std::string CapabilityName(const char* key, int parameter = 0) {
+    std::string name = "k";
+    name += key;
+    if (parameter != 0) name += std::to_string(parameter);
+    return name;
+}
+
 std::map<std::string, KeyPress> KeyCapabilities() {
     std::map<std::string, KeyPress> keys = {
         {"kcuu1", {PcKey::Up, {}}},
@@ -90,10 +100,10 @@ std::map<std::string, KeyPress> KeyCapabilities() {
     for (const auto& [name, key] : modified) {
         // kLFT, kRIT, ... are the shifted keys, but kUP and kDN exist only with a number.
         if (std::string_view(name) != "UP" && std::string_view(name) != "DN") {
-            keys[std::string("k") + name] = {key, {true, false, false}};
+            keys[CapabilityName(name)] = {key, {true, false, false}};
         }
         for (int parameter = 2; parameter <= 8; ++parameter) {
-            keys["k" + std::string(name) + std::to_string(parameter)] = {
+            keys[CapabilityName(name, parameter)] = {
                 key, ModifiersOfParameter(parameter)};
         }
     }
@@ -119,6 +129,7 @@ const std::set<std::pair<std::string, std::string>> Quirks = {
 };
 
 TEST(TerminfoKeys, EveryNamedKeyGivesTheConsoleCodes) {
+    NEED_TOOLS("infocmp");
     const std::map<std::string, KeyPress> keys = KeyCapabilities();
     int checked = 0;
     for (const char* terminal : Terminals) {
@@ -140,6 +151,7 @@ TEST(TerminfoKeys, EveryNamedKeyGivesTheConsoleCodes) {
 // Every entry of the database: a key capability that starts with ESC never gives a bare 27,
 // the code of the Esc key, which the viewer takes for "quit".
 TEST(TerminfoKeys, NoKeySequenceOfAnyTerminalGivesABareEsc) {
+    NEED_TOOLS("infocmp", "toe");
     const ProcessResult listed = RunProcess({"/bin/sh", "-c", "toe -a | cut -f1 | sort -u"});
     std::istringstream names(listed.out);
     int entries = 0;

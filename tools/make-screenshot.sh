@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash tools/ensure-packages.sh tmux python3-pil fonts-ipafont-gothic
-[ -x build/turnview ] || { cmake -S . -B build -DTURNVIEW_TESTS=OFF && cmake --build build -j; }
+[ -x build/turnview ] || { cmake -S . -B build -DBUILD_TESTING=OFF && cmake --build build -j; }
 
 export LC_ALL=C.UTF-8
 session="turnview-screenshot-$$"

@@ -18,7 +18,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DTURNVIEW_TESTS=ON
+cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build-windows -j "$jobs"
 wineboot --init >/dev/null 2>&1 || true
 
@@ -78,7 +79,9 @@ options() {
         [ "$status" -eq 0 ] && grep -q '^Usage: turnview \[PATH\]' "$work/out" &&
             [ ! -s "$work/err" ] || return 1
     done
-    [ "$(wine "$exe" --version)" = "turnview 1.2.0" ] || return 1
+    local version
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)
+    [ "$(wine "$exe" --version)" = "turnview $version" ] || return 1
     status=0
     wine "$exe" -x > "$work/out" 2> "$work/err" || status=$?
     [ "$status" -eq 2 ] && [ ! -s "$work/out" ] &&
@@ -166,17 +169,18 @@ same_text_through_console_api() {
         <(pane_text api | sed 's/[[:space:]]*$//' | grep -v '^$')
 }
 
-# The zip for Windows holds the executable, the key-code tool and the demo beside them, and
+# The zip for Windows holds the executable, the key-code tool, the demo, a README and the
+# licence side by side in one folder, and nothing else (no troff pages), and
 # the executable keeps what addr2line needs.
 zip_package() {
     (cd build-windows && cpack -G ZIP -B "$work/zip" > /dev/null 2>&1) || return 1
     python3 - "$work/zip" <<'PYTHON' || return 1
 import glob, sys, zipfile
 archive = zipfile.ZipFile(glob.glob(sys.argv[1] + "/*.zip")[0])
-names = archive.namelist()
-for wanted in ("bin/turnview.exe", "bin/turnview-keycodes.exe", "bin/TURN.BIN"):
-    if not any(name.endswith(wanted) for name in names):
-        sys.exit("missing from the zip: " + wanted)
+files = sorted(name.split("/", 1)[1] for name in archive.namelist() if not name.endswith("/"))
+wanted = ["LICENSE.txt", "README.txt", "TURN.BIN", "turnview-keycodes.exe", "turnview.exe"]
+if files != wanted:
+    sys.exit("the zip holds %s, not %s" % (files, wanted))
 archive.extractall(sys.argv[1] + "/unpacked")
 PYTHON
     local unpacked status=0

@@ -10,3 +10,8 @@ void WriteReport(std::string_view report) {
 
 // The page stays open; there is nothing to wait for.
 void KeepReportVisible() {}
+
+// The module is built into the page; the page shows its version.
+std::string ProgramBuildId() {
+    return {};
+}

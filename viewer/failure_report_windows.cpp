@@ -49,3 +49,8 @@ void KeepReportVisible() {
         // The report is out; a prompt that cannot be shown or answered changes nothing.
     }
 }
+
+// The addresses are offsets from the image base of this very executable: no id is needed.
+std::string ProgramBuildId() {
+    return {};
+}

@@ -1,12 +1,14 @@
 // Writes the one-file page: the markup with every style and script inlined, the WebAssembly
 // as base64 in a data block the page decodes itself (so nothing is fetched, not even a data:
 // URL), and a content security policy that admits exactly those scripts.
-//   node build_page.mjs OUT TEMPLATE XTERM_CSS PAGE_CSS XTERM_JS MODULE_JS MODULE_WASM PAGE_JS
+// The licences of the page and of xterm.js go at its top, the version in its footer.
+//   node build_page.mjs OUT VERSION LICENSE XTERM_LICENSE TEMPLATE XTERM_CSS PAGE_CSS XTERM_JS
+//                       MODULE_JS MODULE_WASM PAGE_JS
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 
-const [out, template, xtermCss, pageCss, xtermJs, moduleJs, moduleWasm, pageJs] =
-  process.argv.slice(2);
+const [out, version, license, xtermLicense, template, xtermCss, pageCss, xtermJs, moduleJs,
+  moduleWasm, pageJs] = process.argv.slice(2);
 const read = (path) => readFileSync(path, 'utf8');
 
 // Inside <script>, "</script" would end the element and "<!--" changes how it is parsed.
@@ -25,8 +27,16 @@ const scripts = { XTERM_JS: script(xtermJs), MODULE_JS: script(moduleJs), PAGE_J
 const hashes = Object.values(scripts)
   .map((text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`)
   .join(' ');
+// Inside an HTML comment, "--" is not allowed.
+function notice(path) {
+  return read(path).replace(/--/g, '- -').trim();
+}
+
 const parts = {
   ...scripts,
+  VERSION: version,
+  NOTICES: `turnview ${version}\n\n${notice(license)}\n\n` +
+    `This page includes xterm.js:\n\n${notice(xtermLicense)}`,
   MODULE_WASM: readFileSync(moduleWasm).toString('base64'),
   XTERM_CSS: style(xtermCss),
   PAGE_CSS: style(pageCss),

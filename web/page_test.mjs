@@ -6,7 +6,7 @@
 //   node --test web/page_test.mjs
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { after, before, test } from 'node:test';
@@ -281,6 +281,16 @@ test('a file dropped on the page is opened', async () => {
       cancelable: true }));
   }, Buffer.from(bytes).toString('base64')));
   await assertKeysMatchConsole(page, file, ['Space', 'Space']);
+  await page.close();
+});
+
+test('the footer names the version, and the page carries its licences', async () => {
+  const page = await openPage();
+  const footer = await page.$eval('#version', (element) => element.textContent);
+  assert.equal(footer, `turnview ${process.env.TURNVIEW_VERSION}`);
+  const html = readFileSync(pagePath, 'utf8');
+  assert.match(html, /^<!doctype html>\n<!--\nturnview [0-9.]+\n\nMIT License/);
+  assert.match(html, /This page includes xterm\.js:\n\nCopyright \(c\) \d{4}/);
   await page.close();
 });
 

@@ -1,5 +1,7 @@
 #include "shell_in_tmux.h"
 
+#include "outside_tools.h"
+
 #include <unistd.h>
 
 #include <chrono>
@@ -45,7 +47,7 @@ bool ShellInTmux::WaitForText(const std::string& text) {
 }
 
 ProcessResult ShellInTmux::Tmux(const std::vector<std::string>& arguments) {
-    std::vector<std::string> command = {"/usr/bin/tmux", "-L", socket_, "-f", "/dev/null"};
+    std::vector<std::string> command = {ToolPath("tmux"), "-L", socket_, "-f", "/dev/null"};
     command.insert(command.end(), arguments.begin(), arguments.end());
     return RunProcess(command);
 }

@@ -4,12 +4,19 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+// openpty and login_tty: each system keeps them in a header of its own.
+#if __has_include(<pty.h>)
+#include <pty.h>
 #include <utmp.h>
+#elif __has_include(<util.h>)
+#include <util.h>
+#else
+#include <libutil.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>

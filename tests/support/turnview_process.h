@@ -9,8 +9,9 @@
 inline const std::string Turnview = TURNVIEW_BINARY;
 
 // Runs turnview with `arguments` after its name.
-inline ProcessResult RunTurnview(std::vector<std::string> arguments,
+inline ProcessResult RunTurnview(const std::vector<std::string>& arguments,
                                  const ProcessOptions& options = {}) {
-    arguments.insert(arguments.begin(), Turnview);
-    return RunProcess(arguments, options);
+    std::vector<std::string> argv = {Turnview};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    return RunProcess(argv, options);
 }
