@@ -72,5 +72,6 @@ else()
     # found by build id under /usr/lib/debug.
     set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
     set(CPACK_STRIP_FILES OFF)
+    set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/repair_dbgsym.cmake)
 endif()
 include(CPack)

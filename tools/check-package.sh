@@ -21,6 +21,11 @@ lintian --fail-on error,warning --display-info "$deb" > "$work/lintian" || {
     exit 1
 }
 echo "package: lintian passes"
+# Files are listed as dpkg lists them, relative to the root, in both packages.
+if dpkg-deb -I "$deb" md5sums | grep -v '  usr/' || dpkg-deb -I "$dbgsym" md5sums | grep -v '  usr/lib/debug/'; then
+    echo "a package lists its files under other paths than its own" >&2
+    exit 1
+fi
 cat "$work/lintian"
 mandoc -Tlint build/docs/turnview.1 || { echo "mandoc finds fault with the manual page" >&2; exit 1; }
 
