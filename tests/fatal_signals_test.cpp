@@ -26,9 +26,9 @@ class FatalSignals : public ViewerInTerminal {
 };
 
 TEST_F(FatalSignals, EveryEndingSignalGivesTheTerminalBack) {
-    const int signals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGABRT,   SIGSEGV, SIGBUS,
-                           SIGFPE,  SIGILL,  SIGTRAP, SIGUSR1, SIGUSR2,   SIGALRM, SIGXCPU,
-                           SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS, SIGRTMIN, SIGRTMAX};
+    const int signals[] = {SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT, SIGABRT,  SIGSEGV, SIGBUS,
+                           SIGFPE,  SIGILL,    SIGTRAP, SIGUSR1, SIGUSR2,  SIGALRM, SIGXCPU,
+                           SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS,  SIGRTMIN, SIGRTMAX};
     TerminalOptions options;
     options.answers = {"", true};
     for (const int signal : signals) {

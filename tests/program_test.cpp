@@ -155,7 +155,7 @@ TEST(FailureReport, TheFirstAddressResolvesToOurSource) {
     ASSERT_NE(dollar, std::string::npos);
     const std::string address = "0x" + firstLine.substr(dollar + 1, firstLine.size() - dollar - 2);
     const ProcessResult where = RunProcess({ToolPath("addr2line"), "-e", Turnview, address});
-    EXPECT_NE(where.out.find("/turnrecord/record_file_posix.cpp:"), std::string::npos)
+    EXPECT_NE(where.out.find("/turnrecord/posix/record_file.cpp:"), std::string::npos)
         << address << " " << where.out;
 }
 

@@ -103,8 +103,7 @@ std::map<std::string, KeyPress> KeyCapabilities() {
             keys[CapabilityName(name)] = {key, {true, false, false}};
         }
         for (int parameter = 2; parameter <= 8; ++parameter) {
-            keys[CapabilityName(name, parameter)] = {
-                key, ModifiersOfParameter(parameter)};
+            keys[CapabilityName(name, parameter)] = {key, ModifiersOfParameter(parameter)};
         }
     }
     return keys;

@@ -68,6 +68,6 @@ debug_file="$root/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug"
     { echo "no debug file for the report's build id '$id'" >&2; cat "$work/report" >&2; exit 1; }
 line=$(addr2line -e "$debug_file" "0x$address")
 case "$line" in
-    */turnrecord/record_file_posix.cpp:[0-9]*) echo "package: report resolves to $line" ;;
+    */turnrecord/posix/record_file.cpp:[0-9]*) echo "package: report resolves to $line" ;;
     *) echo "the report's first address resolved to '$line'" >&2; cat "$work/report" >&2; exit 1 ;;
 esac

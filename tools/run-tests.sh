@@ -20,6 +20,7 @@ cmake -S . -B build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build -j "$jobs" --output-on-failure --no-tests=error
 bash tools/run-web-tests.sh
+bash tools/check-layout.sh
 bash bench/run.sh --smoke
 bash tools/check-package.sh
 bash tools/run-windows-tests.sh

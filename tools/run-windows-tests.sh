@@ -66,7 +66,7 @@ missing_file() {
         grep -q '^EInOutError: File not found' "$work/err" &&
         cmp -s "$work/out" <(printf '\033[97m') &&
         ! grep -q 'FFFFFFFE' "$work/err" &&
-        resolve "$exe" "$(head -n 1 <<< "$frames")" | grep -q 'turnrecord/record_file_windows.cpp:' &&
+        resolve "$exe" "$(head -n 1 <<< "$frames")" | grep -q 'turnrecord/windows/record_file.cpp:' &&
         resolve "$exe" "$(tail -n 1 <<< "$frames")" | grep -q 'viewer/main.cpp:'
 }
 
@@ -189,7 +189,7 @@ PYTHON
         status=$?
     [ "$status" -eq 217 ] &&
         resolve "$unpacked/turnview.exe" "$(sed -n '3s/^  //p' "$work/zip-err")" |
-        grep -q 'record_file_windows.cpp:' &&
+        grep -q 'turnrecord/windows/record_file.cpp:' &&
         printf '\033' | wine "$unpacked/turnview.exe" "$unpacked/TURN.BIN" 2> /dev/null |
         grep -aq $'1551\x94N  \x8Ft'
 }

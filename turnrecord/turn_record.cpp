@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "record_file.h"
+#include "io_error.h"
 
 namespace {
-
-TurnRecord TheTurnRecord;
 
 std::uint16_t WordAt(const std::uint8_t* bytes, std::size_t index) {
     return static_cast<std::uint16_t>(bytes[2 * index] | (bytes[2 * index + 1] << 8));
@@ -17,10 +15,6 @@ void DecodeWords(const std::uint8_t* bytes, std::array<std::uint16_t, MaxTurns>&
 }
 
 }  // namespace
-
-const TurnRecord& LoadedTurnRecord() {
-    return TheTurnRecord;
-}
 
 TurnRecord DecodeTurnRecord(const std::uint8_t (&image)[TurnRecordFileBytes]) {
     TurnRecord record;
@@ -35,20 +29,9 @@ TurnRecord DecodeTurnRecord(const std::uint8_t (&image)[TurnRecordFileBytes]) {
     return record;
 }
 
-void LoadTurnRecord(const char* path) {
-    std::uint8_t image[TurnRecordFileBytes] = {};
-    const RecordFileHandle file = OpenRecordFile(path);
-    try {
-        std::size_t offset = 0;
-        for (std::size_t size :
-             {UnshownTurnWordsBytes, KokudakaTableBytes, RankTableBytes, ProvinceStateTableBytes}) {
-            ReadRecordBlock(file, image + offset, size);
-            offset += size;
-        }
-    } catch (...) {
-        AbandonRecordFile(file);
-        throw;
-    }
-    CloseRecordFile(file);
-    TheTurnRecord = DecodeTurnRecord(image);
+TurnRecord DecodeTurnRecord(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < TurnRecordFileBytes) RaiseInOutError(ReadPastEndOfFile);
+    std::uint8_t image[TurnRecordFileBytes];
+    std::copy_n(bytes.begin(), TurnRecordFileBytes, image);
+    return DecodeTurnRecord(image);
 }

@@ -1,10 +1,11 @@
-// The turn-history file TURN.BIN: its fixed layout, the in-memory TurnRecord that mirrors it,
-// and the loader that fills the program's one instance.
+// The turn-history file TURN.BIN: its fixed layout, and the in-memory TurnRecord decoded
+// from its bytes. Pure: where the bytes come from is the loader's affair (or the page's).
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 inline constexpr std::uint16_t FirstYear = 1551;
 inline constexpr std::uint16_t LastYear = 1622;
@@ -28,12 +29,9 @@ struct TurnRecord {
     std::array<std::uint8_t, ProvinceStateTableBytes> ProvinceStateTable{};
 };
 
-// Reads the first TurnRecordFileBytes bytes of `path` into the program's record, block by
-// block. The first failing step raises an InOutError; nothing after it is read.
-void LoadTurnRecord(const char* path);
-
-// The program's record: all zeros until LoadTurnRecord has run, read-only afterwards.
-const TurnRecord& LoadedTurnRecord();
-
 // Turns a complete file image into a record (little-endian words).
 TurnRecord DecodeTurnRecord(const std::uint8_t (&image)[TurnRecordFileBytes]);
+
+// The record of a file's bytes: its first TurnRecordFileBytes, the rest ignored. Fewer raise
+// the InOutError the loader gives such a file, "Read past end of file".
+TurnRecord DecodeTurnRecord(std::span<const std::uint8_t> bytes);

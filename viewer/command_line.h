@@ -1,13 +1,10 @@
-// The command line: the arguments after the program's name (POSIX hands them over already
-// split; Windows splits its own command line), and what they ask the program to do.
+// The command line: Windows' own split of a raw command line, and what the arguments ask the
+// program to do.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-// The arguments after the program's name.
-std::vector<std::string> ProgramArguments(int argc, char** argv);
 
 // Splits a raw command line: bytes 1..32 outside quotes separate arguments, a double quote
 // toggles quoting and is dropped, two quotes in a row add nothing, a backslash is literal.
@@ -31,6 +28,3 @@ struct Command {
 // whatever it begins with. Arguments after the path are ignored. `slashHelp` takes "/?" as
 // --help, as Windows programs do.
 Command ParseCommand(const std::vector<std::string>& arguments, bool slashHelp);
-
-// The platform's own: true on Windows.
-bool SlashHelpIsHelp();

@@ -30,7 +30,3 @@ std::string ProgramIdentity();
 void WriteFailureReport(const InOutError& error);
 // For an exception that is no I/O failure, caught at the top: located where it was caught.
 void WriteUnexpectedFailureReport(std::string_view message);
-
-// Where the console window would close with the program (started from Explorer), waits for
-// Enter so the report can be read; elsewhere returns at once.
-void KeepReportVisible();

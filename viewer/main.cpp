@@ -3,6 +3,8 @@
 #include "command_line.h"
 #include "failure_report.h"
 #include "program.h"
+#include "program_arguments.h"
+#include "report_output.h"
 #include "screen_output.h"
 #include "stack_capture.h"
 

@@ -6,12 +6,13 @@
 #include "console_input.h"
 #include "history_csv.h"
 #include "line_input.h"
+#include "program_arguments.h"
 #include "program_texts.h"
+#include "record_loader.h"
 #include "report_output.h"
 #include "screen_control.h"
 #include "screen_output.h"
 #include "turn_loop.h"
-#include "turn_record.h"
 #include "usage_text.h"
 
 namespace {

@@ -41,16 +41,23 @@ bool HandleKey(ViewerState& state, std::uint8_t key, const std::function<void()>
     return true;
 }
 
-bool StepViewer(ViewerState& state, TurnDisplay& display, std::uint8_t key,
+bool StepViewer(ViewerState& state, TurnDisplay& display, const InputEvent& event,
                 const std::function<void()>& beep) {
-    if (!HandleKey(state, key, beep)) return false;
-    display.Show(state.Year, state.Season);
-    return true;
-}
-
-void RunViewerLoop(ViewerState& state, TurnDisplay& display, const ViewerPorts& ports) {
-    display.Show(state.Year, state.Season);
-    while (const std::optional<std::uint8_t> key = ports.readKey()) {
-        if (!StepViewer(state, display, *key, ports.beep)) return;
+    switch (event.kind) {
+        case InputEvent::Kind::Key:
+            if (!HandleKey(state, event.key, beep)) return false;
+            display.Show(state.Year, state.Season);
+            return true;
+        case InputEvent::Kind::Resized:
+        case InputEvent::Kind::Resumed:
+            // After a resize the old drawing lies elsewhere, and after a stop and continue the
+            // shell has had the screen: either way, draw it again from a cleared screen.
+            display.ShowAfresh(state.Year, state.Season);
+            return true;
+        case InputEvent::Kind::Tick:
+            return true;
+        case InputEvent::Kind::Ended:
+            return false;
     }
+    return true;
 }

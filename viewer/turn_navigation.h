@@ -1,12 +1,13 @@
 // Stepping through the recorded turns: Space a season forward, Backspace a season back, a
-// beep at either end, Esc to leave. Driven one key code at a time, so the blocking loop on a
-// console and a page driven by events take the same steps.
+// beep at either end, Esc to leave. Driven one event at a time, so the console's loop and a
+// page driven by its own events take the same steps.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 
+#include "event_stream.h"
 #include "turn_display.h"
 #include "turn_record.h"
 
@@ -26,17 +27,8 @@ ViewerState StartViewerState(const TurnRecord& record);
 // Acts on one key code; false when the key ends the viewing.
 bool HandleKey(ViewerState& state, std::uint8_t key, const std::function<void()>& beep);
 
-// One step: acts on a key code and shows the turn it leads to. False when the key ends the
-// viewing; the last screen then stays as drawn.
-bool StepViewer(ViewerState& state, TurnDisplay& display, std::uint8_t key,
+// One step on one event: a key acts and shows the turn it leads to, a resize or a continue
+// shows the turn from a cleared screen, a tick changes nothing. False when the event ends the
+// viewing (Esc, the end of input); the last screen then stays as drawn.
+bool StepViewer(ViewerState& state, TurnDisplay& display, const InputEvent& event,
                 const std::function<void()>& beep);
-
-// What the blocking loop talks to, besides the display, so it can run against a real
-// console or a script.
-struct ViewerPorts {
-    std::function<std::optional<std::uint8_t>()> readKey;  // nullopt: input ended
-    std::function<void()> beep;
-};
-
-// Shows the current turn, then steps until Esc or the end of input.
-void RunViewerLoop(ViewerState& state, TurnDisplay& display, const ViewerPorts& ports);

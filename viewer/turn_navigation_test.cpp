@@ -42,14 +42,13 @@ struct Replay {
                              },
                              {}},
                             false);
-        const ViewerPorts ports{[&]() -> std::optional<std::uint8_t> {
-                                    if (script.empty()) return std::nullopt;
-                                    const std::uint8_t key = script.front();
-                                    script.pop_front();
-                                    return key;
-                                },
-                                [&] { ++beeps; }};
-        RunViewerLoop(state, display, ports);
+        display.Show(state.Year, state.Season);
+        const auto beep = [&] { ++beeps; };
+        while (!script.empty()) {
+            const InputEvent key{InputEvent::Kind::Key, script.front()};
+            script.pop_front();
+            if (!StepViewer(state, display, key, beep)) break;
+        }
     }
     Turn last() const { return drawn.back(); }
 };
@@ -109,6 +108,35 @@ TEST(TurnLoop, ASpecialKeyWhoseSecondCodeIsSpaceSteps) {
 TEST(TurnLoop, EscAndTheEndOfInputLeaveWithoutAnotherDrawing) {
     EXPECT_EQ(Replay(10, {Space, Esc, Space}).drawn.size(), 2U);
     EXPECT_EQ(Replay(10, {Space, Space}).drawn.size(), 3U);
+}
+
+}  // namespace
+
+namespace {
+
+// Events that are no keys: a change of the console draws the turn from a cleared screen, a
+// tick draws nothing, the end of input ends the viewing without a drawing.
+TEST(StepViewer, ChangesRedrawAfreshTicksDoNothingTheEndEnds) {
+    HistoryImage image;
+    image.RecordTurns(5);
+    const TurnRecord record = image.Decoded();
+    const ProgramTexts texts = MakeProgramTexts(OutputCharset::Utf8);
+    std::vector<std::string> writes;
+    TurnDisplay display(record, texts,
+                        {[&](std::string_view screen) { writes.emplace_back(screen); }, {}}, false);
+    ViewerState state = StartViewerState(record);
+    const auto beep = [] {};
+    display.Show(state.Year, state.Season);
+    const std::string cleared = "\x1B[2J";
+    for (const InputEvent::Kind change : {InputEvent::Kind::Resized, InputEvent::Kind::Resumed}) {
+        EXPECT_TRUE(StepViewer(state, display, {change}, beep));
+        EXPECT_NE(writes.back().find(cleared), std::string::npos);
+    }
+    const std::size_t drawn = writes.size();
+    EXPECT_TRUE(StepViewer(state, display, {InputEvent::Kind::Tick}, beep));
+    EXPECT_FALSE(StepViewer(state, display, {InputEvent::Kind::Ended}, beep));
+    EXPECT_EQ(writes.size(), drawn);
+    EXPECT_EQ(state.Turn, 1);
 }
 
 }  // namespace

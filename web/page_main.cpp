@@ -2,15 +2,13 @@
 // it provides in return (page_library.js). One session lives as long as the page.
 #include <emscripten.h>
 
-#include <cstdio>
-#include <exception>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "demo_history.h"
-#include "failure_report.h"
 #include "page_session.h"
 
 extern "C" {
@@ -21,10 +19,6 @@ void turnview_page_wake_after(int milliseconds);
 }
 
 namespace {
-
-// Where the page's copy of a file lies, in the module's memory-backed file system, for the
-// loader to open and read like any other file.
-constexpr const char* PageCopyPath = "/TURN.BIN";
 
 std::optional<PageSession> Session;
 
@@ -38,22 +32,6 @@ PageSession& TheSession() {
             }});
     }
     return *Session;
-}
-
-bool StorePageCopy(const std::uint8_t* bytes, std::size_t size) {
-    std::FILE* file = std::fopen(PageCopyPath, "wb");
-    if (file == nullptr) return false;
-    const bool written = std::fwrite(bytes, 1, size, file) == size;
-    return std::fclose(file) == 0 && written;
-}
-
-void OpenCopy(const std::uint8_t* bytes, std::size_t size, std::string_view name) {
-    if (!StorePageCopy(bytes, size)) {
-        InOutError error;
-        error.code = DiskFull;
-        return TheSession().ShowFailure(name, error);
-    }
-    TheSession().Open(PageCopyPath, name);
 }
 
 void Guarded(const std::function<void()>& action) {
@@ -76,13 +54,13 @@ EMSCRIPTEN_KEEPALIVE void turnview_page_start() {
 // `name` is the user's name for the file, in UTF-8.
 EMSCRIPTEN_KEEPALIVE void turnview_page_open(const std::uint8_t* bytes, std::size_t size,
                                              const char* name) {
-    Guarded([&] { OpenCopy(bytes, size, name); });
+    Guarded([&] { TheSession().Open(std::span(bytes, size), name); });
 }
 
 EMSCRIPTEN_KEEPALIVE void turnview_page_open_demo() {
     Guarded([] {
         const std::vector<std::uint8_t> demo = MakeDemoHistory();
-        OpenCopy(demo.data(), demo.size(), "TURN.BIN");
+        TheSession().Open(demo, "TURN.BIN");
     });
 }
 

@@ -1,6 +1,7 @@
 #include "page_session.h"
 
 #include "failure_report.h"
+#include "io_error.h"
 #include "screen_control.h"
 #include "turn_record.h"
 
@@ -30,10 +31,10 @@ void PageSession::ShowWelcome() {
     ports_.write(screen);
 }
 
-void PageSession::Open(const char* path, std::string_view name) {
+void PageSession::Open(std::span<const std::uint8_t> bytes, std::string_view name) {
     display_.reset();
     try {
-        LoadTurnRecord(path);
+        record_ = DecodeTurnRecord(bytes);
     } catch (const InOutError& error) {
         return ShowFailure(name, error);
     }
@@ -42,10 +43,10 @@ void PageSession::Open(const char* path, std::string_view name) {
     SetTextColor(start, White);
     ClearScreen(start);
     ports_.write(start);
-    state_ = StartViewerState(LoadedTurnRecord());
+    state_ = StartViewerState(record_);
     // No size port: the page's terminal has a fixed size that holds the turn screen and the
     // lines below it, and a background that is always dark.
-    display_.emplace(LoadedTurnRecord(), texts_, DisplayPorts{ports_.write, {}}, false);
+    display_.emplace(record_, texts_, DisplayPorts{ports_.write, {}}, false);
     display_->Show(state_.Year, state_.Season);
 }
 
@@ -94,7 +95,9 @@ void PageSession::TakeKeys() {
         const std::optional<std::uint8_t> key = reader_.ReadKey();
         // Keys typed while no history is shown have nothing to act on.
         if (!key || !display_) continue;
-        if (!StepViewer(state_, *display_, *key, ports_.bell)) EndViewing();
+        if (!StepViewer(state_, *display_, {InputEvent::Kind::Key, *key}, ports_.bell)) {
+            EndViewing();
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,9 +34,9 @@ class PageSession {
 
     // The screen without a file: how to give the page one.
     void ShowWelcome();
-    // Loads the history at `path`, the page's copy of the user's file `name`, and shows its
-    // first turn; when it fails to load, shows why and waits for another file.
-    void Open(const char* path, std::string_view name);
+    // Reads the history from `bytes`, the contents of the user's file `name`, and shows its
+    // first turn; when they are no history, shows why and waits for another file.
+    void Open(std::span<const std::uint8_t> bytes, std::string_view name);
     // The file could not even be read by the page (a folder, a file gone): shown like a
     // failed load.
     void ShowFailure(std::string_view name, const InOutError& error);
@@ -56,7 +57,9 @@ class PageSession {
       public:
         explicit DecodedEvents(KeyDecoder& decoder) : decoder_(decoder) {}
         bool TakeEvent(ConsoleEvent& event) override { return decoder_.TakeEvent(event); }
-        bool WaitForEvents() override { return false; }
+        WaitOutcome Wait(std::optional<std::chrono::milliseconds>) override {
+            return WaitOutcome::Ended;
+        }
 
       private:
         KeyDecoder& decoder_;
@@ -72,6 +75,7 @@ class PageSession {
     KeyDecoder decoder_;
     DecodedEvents events_{decoder_};
     KeyReader reader_{events_};
+    TurnRecord record_;
     ViewerState state_;
     std::optional<TurnDisplay> display_;
 };

@@ -37,7 +37,6 @@ class PageSessionTest : public ::testing::Test {
         image.RecordTurns(5);
         image.SetKokudaka(1, 1234);
         image.SetState(1551, 1, 3, 1);
-        path = dir.Write("TURN.BIN", image.bytes);
         record = image.Decoded();
     }
 
@@ -49,8 +48,6 @@ class PageSessionTest : public ::testing::Test {
     }
 
     HistoryImage image;
-    TempDir dir;
-    std::string path;
     TurnRecord record;
     ProgramTexts texts = MakeProgramTexts(OutputCharset::Utf8);
     PageTexts pageTexts = MakePageTexts();
@@ -74,7 +71,7 @@ TEST_F(PageSessionTest, WelcomeTellsHowToGiveAFile) {
 TEST_F(PageSessionTest, AFileStartsAsTheConsoleProgramDoes) {
     page.session.ShowWelcome();
     page.writes.clear();
-    page.session.Open(path.c_str(), "TURN.BIN");
+    page.session.Open(image.bytes, "TURN.BIN");
     std::string expected;
     SetTextColor(expected, White);
     ClearScreen(expected);
@@ -108,7 +105,7 @@ TEST_F(PageSessionTest, KeysGoThroughTheTerminalDecoder) {
     for (const KeyCase& key : cases) {
         SCOPED_TRACE(key.name);
         RecordedPage fresh;
-        fresh.session.Open(path.c_str(), "TURN.BIN");
+        fresh.session.Open(image.bytes, "TURN.BIN");
         fresh.writes.clear();
         fresh.session.Feed(key.bytes);
         ASSERT_FALSE(fresh.writes.empty());
@@ -120,7 +117,7 @@ TEST_F(PageSessionTest, KeysGoThroughTheTerminalDecoder) {
 }
 
 TEST_F(PageSessionTest, EscWaitsForTheTimerThenLeavesTheLastScreenAndAnInvitation) {
-    page.session.Open(path.c_str(), "TURN.BIN");
+    page.session.Open(image.bytes, "TURN.BIN");
     page.session.Feed(" ");
     page.writes.clear();
     page.session.Feed("\x1b");
@@ -138,25 +135,25 @@ TEST_F(PageSessionTest, EscWaitsForTheTimerThenLeavesTheLastScreenAndAnInvitatio
     page.writes.clear();
     page.session.Feed("  \x7f\x1b[A");
     EXPECT_TRUE(page.writes.empty());
-    page.session.Open(path.c_str(), "TURN.BIN");
+    page.session.Open(image.bytes, "TURN.BIN");
     page.session.Feed(" ");
     EXPECT_EQ(page.writes.back(), TurnScreen(1551, 1));
 }
 
 TEST_F(PageSessionTest, AFileThatFailsToLoadIsNamedWithTheMessageAndThePageWaits) {
     const struct {
-        std::string path;
+        std::vector<std::uint8_t> bytes;
         const char* message;
     } failures[] = {
-        {dir.Write("SHORT.BIN", std::vector<std::uint8_t>(100, 1)), "Read past end of file"},
-        {dir.Path() + "/missing", "File not found"},
+        {std::vector<std::uint8_t>(100, 1), "Read past end of file"},
+        {{}, "Read past end of file"},
     };
     for (const auto& failure : failures) {
         SCOPED_TRACE(failure.message);
         RecordedPage fresh;
-        fresh.session.Open(path.c_str(), "TURN.BIN");
+        fresh.session.Open(image.bytes, "TURN.BIN");
         fresh.writes.clear();
-        fresh.session.Open(failure.path.c_str(), "SHORT.BIN");
+        fresh.session.Open(failure.bytes, "SHORT.BIN");
         std::string expected;
         SetTextColor(expected, White);
         ClearScreen(expected);
@@ -190,7 +187,7 @@ TEST_F(PageSessionTest, AFaultInAnEventIsShownAndThePageWaits) {
     for (const auto& fault : faults) {
         SCOPED_TRACE(fault.name);
         RecordedPage fresh;
-        fresh.session.Open(path.c_str(), "TURN.BIN");
+        fresh.session.Open(image.bytes, "TURN.BIN");
         fresh.writes.clear();
         EXPECT_NO_THROW(RunPageEvent(fresh.session, fault.event));
         EXPECT_NE(fresh.Output().find(fault.shown), std::string::npos) << fresh.Output();

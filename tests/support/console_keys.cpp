@@ -83,7 +83,9 @@ class DecodedBytes : public ConsoleEventSource {
         decoder_.EndOfInput();
     }
     bool TakeEvent(ConsoleEvent& event) override { return decoder_.TakeEvent(event); }
-    bool WaitForEvents() override { return decoder_.HasEvents(); }
+    WaitOutcome Wait(std::optional<std::chrono::milliseconds>) override {
+        return decoder_.HasEvents() ? WaitOutcome::Ready : WaitOutcome::Ended;
+    }
 
   private:
     KeyDecoder decoder_;

@@ -16,10 +16,9 @@ std::string MissingTools(std::initializer_list<const char*> names);
 bool ToolsRequired();
 
 // First thing in a test (or its SetUp) that runs the named tools.
-#define NEED_TOOLS(...)                                                                     \
-    if (const std::string missing_tools = MissingTools({__VA_ARGS__});                      \
-        !missing_tools.empty()) {                                                           \
-        if (ToolsRequired()) FAIL() << "not on PATH: " << missing_tools                     \
-                                    << " (TURNVIEW_REQUIRE_TOOLS is set)";                  \
-        GTEST_SKIP() << "not on PATH: " << missing_tools;                                   \
+#define NEED_TOOLS(...)                                                                          \
+    if (const std::string missing_tools = MissingTools({__VA_ARGS__}); !missing_tools.empty()) { \
+        if (ToolsRequired())                                                                     \
+            FAIL() << "not on PATH: " << missing_tools << " (TURNVIEW_REQUIRE_TOOLS is set)";    \
+        GTEST_SKIP() << "not on PATH: " << missing_tools;                                        \
     }

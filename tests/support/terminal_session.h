@@ -66,8 +66,9 @@ class TerminalSession {
     pid_t Pid() const { return pid_; }
     // The program's wait status once it has ended, and its last output has been read for
     // `settle`; nullopt on timeout.
-    std::optional<int> WaitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(10),
-                                   std::chrono::milliseconds settle = std::chrono::milliseconds(20));
+    std::optional<int> WaitForExit(
+        std::chrono::milliseconds timeout = std::chrono::seconds(10),
+        std::chrono::milliseconds settle = std::chrono::milliseconds(20));
 
     // Feeds bytes to the emulator as if another program had written them (a shell's colour).
     void FeedScreen(const std::string& bytes) { screen_.Feed(bytes); }

@@ -1,0 +1,54 @@
+// The program's texts converted with iconv: the C library's own on Linux and in Emscripten
+// (musl), libiconv on macOS and the BSDs.
+#include <iconv.h>
+
+#include <cerrno>
+#include <string>
+
+#include "text_encoding.h"
+
+namespace {
+
+constexpr std::size_t Failed = static_cast<std::size_t>(-1);
+
+// Runs the whole input through `converter`, chunk by chunk, then ends any shift state.
+bool Convert(iconv_t converter, std::string_view input, std::string& out) {
+    std::string in(input);
+    char* inPtr = in.data();
+    std::size_t inLeft = in.size();
+    char chunk[256];
+    while (true) {
+        char* outPtr = chunk;
+        std::size_t outLeft = sizeof chunk;
+        const bool flushing = inLeft == 0;
+        const std::size_t result = flushing ? iconv(converter, nullptr, nullptr, &outPtr, &outLeft)
+                                            : iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft);
+        out.append(chunk, outPtr);
+        // A full chunk only means there is more to come.
+        if (result == Failed && errno != E2BIG) return false;
+        if (flushing && result != Failed) return true;
+    }
+}
+
+// CP932 rather than strict Shift_JIS keeps 0x5C a backslash and 0x7E a tilde. musl's iconv
+// (Alpine, Emscripten) knows no CP932, only Shift_JIS, which holds every text of ours.
+iconv_t OpenFromShiftJis(const char* codeset) {
+    iconv_t converter = iconv_open(codeset, "CP932");
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open reports failure as (iconv_t)-1.
+    if (converter == reinterpret_cast<iconv_t>(-1)) converter = iconv_open(codeset, "SHIFT_JIS");
+    return converter;
+}
+
+}  // namespace
+
+std::optional<std::string> EncodeText(std::string_view shiftJis, const OutputCharset& charset) {
+    if (charset == OutputCharset::ShiftJis) return std::string(shiftJis);
+    iconv_t converter = OpenFromShiftJis(charset.codeset.c_str());
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open reports failure as (iconv_t)-1.
+    if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+    std::string out;
+    const bool converted = Convert(converter, shiftJis, out);
+    iconv_close(converter);
+    if (!converted) return std::nullopt;
+    return out;
+}

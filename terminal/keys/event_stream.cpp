@@ -1,0 +1,30 @@
+#include "event_stream.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+InputEvent FromChange(ConsoleChange change) {
+    return {change == ConsoleChange::Resized ? InputEvent::Kind::Resized
+                                             : InputEvent::Kind::Resumed};
+}
+
+}  // namespace
+
+InputEvent EventStream::Next(std::optional<std::chrono::milliseconds> tickAfter) {
+    std::optional<Clock::time_point> deadline;
+    if (tickAfter) deadline = Clock::now() + *tickAfter;
+    while (true) {
+        if (const std::optional<ConsoleChange> change = console_.TakeChange()) {
+            return FromChange(*change);
+        }
+        if (reader_.KeyPressed()) return {InputEvent::Kind::Key, *reader_.ReadKey()};
+        if (ended_) return {InputEvent::Kind::Ended};
+        std::optional<std::chrono::milliseconds> left;
+        if (deadline) {
+            left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now());
+            if (left->count() <= 0) return {InputEvent::Kind::Tick};
+        }
+        if (console_.Events().Wait(left) == WaitOutcome::Ended) ended_ = true;
+    }
+}

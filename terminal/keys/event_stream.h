@@ -1,0 +1,32 @@
+// The one stream of events the viewer runs on, the way termbox's tb_poll_event serves its
+// programs: a key code, a change of the console (a resize, a continue), a timer tick, the end
+// of input, each as one value. Pure: the console behind it does the waiting.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+
+#include "console_input.h"
+#include "key_reader.h"
+
+struct InputEvent {
+    enum class Kind : std::uint8_t { Key, Resized, Resumed, Tick, Ended };
+    Kind kind = Kind::Key;
+    std::uint8_t key = 0;  // the code, for a Key
+    bool operator==(const InputEvent&) const = default;
+};
+
+class EventStream {
+  public:
+    explicit EventStream(ConsoleInput& console) : console_(console), reader_(console.Events()) {}
+
+    // Waits for the next event: a Tick once `tickAfter` has passed with nothing else (nullopt:
+    // no tick), Ended once the input has ended and every key before its end was taken.
+    InputEvent Next(std::optional<std::chrono::milliseconds> tickAfter = std::nullopt);
+
+  private:
+    ConsoleInput& console_;
+    KeyReader reader_;
+    bool ended_ = false;
+};

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Checks the tree's layout: outside the platform folders (posix/, windows/, web/, and iconv/,
+# the converter POSIX and the page share), no source includes a system header; and the web
+# page's build compiles nothing from a POSIX or Windows folder (build-web/, as
+# tools/build-web.sh leaves it).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+status=0
+system_headers='#include <(unistd|termios|signal|poll|fcntl|iconv|langinfo|dlfcn|link|execinfo|unwind|pty|util|libutil|utmp|windows|emscripten|emscripten/[a-z_]+|sys/[a-z_]+)\.h>'
+while IFS= read -r file; do
+    case "$file" in
+        */posix/* | */windows/* | */web/* | web/* | */iconv/*) continue ;;
+    esac
+    if grep -nE "$system_headers" "$file"; then
+        echo "layout: $file includes a system header outside a platform folder" >&2
+        status=1
+    fi
+done < <(git ls-files 'ioerror/*' 'turnrecord/*' 'terminal/*' 'viewer/*' 'tools/*' | grep -E '\.(cpp|h)$')
+
+commands=build-web/compile_commands.json
+if [ -f "$commands" ]; then
+    outside=$(python3 - "$commands" "$PWD" <<'PYTHON'
+import json, os, sys
+root = sys.argv[2] + "/"
+for entry in json.load(open(sys.argv[1])):
+    path = os.path.relpath(entry["file"], root)
+    if "/posix/" in "/" + path or "/windows/" in "/" + path or path.startswith(("tools/", "tests/")):
+        print(path)
+PYTHON
+)
+    if [ -n "$outside" ]; then
+        echo "layout: the web build compiles platform code:" >&2
+        echo "$outside" >&2
+        status=1
+    fi
+elif [ -n "${TURNVIEW_REQUIRE_TOOLS:-}" ]; then
+    echo "layout: no $commands (build the page first: tools/build-web.sh)" >&2
+    status=1
+fi
+[ "$status" -eq 0 ] && echo "layout: platform code only in platform folders"
+exit "$status"
