@@ -51,26 +51,19 @@ void PageSession::Open(std::span<const std::uint8_t> bytes, std::string_view nam
 }
 
 void PageSession::ShowFailure(std::string_view name, const InOutError& error) {
-    display_.reset();
-    std::string screen;
-    SetTextColor(screen, White);
-    ClearScreen(screen);
-    screen += PrintableName(name);
-    screen += ": EInOutError: ";
-    screen += InOutMessage(error);
-    screen += LineBreak;
-    screen += LineBreak;
-    AppendInstructions(screen);
-    ports_.write(screen);
+    ShowInsteadOfTheFile(PrintableName(name) + ": EInOutError: " + InOutMessage(error));
 }
 
 void PageSession::ShowFault(std::string_view what) {
+    ShowInsteadOfTheFile("turnview: " + PrintableName(what));
+}
+
+void PageSession::ShowInsteadOfTheFile(std::string_view line) {
     display_.reset();
     std::string screen;
     SetTextColor(screen, White);
     ClearScreen(screen);
-    screen += "turnview: ";
-    screen += PrintableName(what);
+    screen += line;
     screen += LineBreak;
     screen += LineBreak;
     AppendInstructions(screen);

@@ -66,6 +66,8 @@ class PageSession {
     };
 
     void AppendInstructions(std::string& screen) const;
+    // `line` on a cleared screen, then how to give the page a file.
+    void ShowInsteadOfTheFile(std::string_view line);
     void TakeKeys();
     void EndViewing();
 
