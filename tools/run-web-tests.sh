@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Builds the web page and tests it in headless Chromium, comparing its screens with those of
+# Builds the web page and tests it in headless Chromium and Firefox ESR, comparing its screens with those of
 # the console program in build/ (built first, as tools/run-tests.sh does). The test run also
 # takes the page's screenshot, build-web/turnview-page.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # A Japanese font, so the screenshot shows the page as a user sees it.
-bash tools/ensure-packages.sh chromium fonts-vlgothic
+bash tools/ensure-packages.sh chromium firefox-esr fonts-vlgothic
 bash tools/build-web.sh -DTURNVIEW_NATIVE_VIEWER="$PWD/build/turnview"
 ctest --test-dir build-web --output-on-failure --no-tests=error

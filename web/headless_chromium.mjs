@@ -2,6 +2,20 @@
 // run as root), and no traffic of the browser's own, which this machine's network refuses.
 import puppeteer from 'puppeteer-core';
 
+// Debian's Firefox ESR, headless, driven over WebDriver BiDi.
+export function launchFirefox() {
+  return puppeteer.launch({
+    browser: 'firefox',
+    executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
+    headless: true,
+  });
+}
+
+// The browser a test names in TURNVIEW_BROWSER: chromium (the default) or firefox.
+export function launchBrowser() {
+  return process.env.TURNVIEW_BROWSER === 'firefox' ? launchFirefox() : launchChromium();
+}
+
 export function launchChromium() {
   return puppeteer.launch({
     executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',

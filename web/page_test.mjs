@@ -11,7 +11,7 @@ import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { after, before, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
-import { launchChromium } from './headless_chromium.mjs';
+import { launchBrowser } from './headless_chromium.mjs';
 
 const pagePath = resolve(process.env.TURNVIEW_PAGE ?? 'build-web/turnview.html');
 const nativeViewer = resolve(process.env.TURNVIEW_NATIVE_VIEWER ?? 'build/turnview');
@@ -48,7 +48,7 @@ const problems = [];
 
 before(async () => {
   scratch = mkdtempSync(join(tmpdir(), 'turnview-page-'));
-  browser = await launchChromium();
+  browser = await launchBrowser();
 });
 
 after(async () => {
@@ -151,7 +151,8 @@ async function press(page, key) {
     await page.keyboard.press(key.slice(4));
     await page.keyboard.up('Alt');
   } else {
-    await page.keyboard.press(key);
+    // WebDriver BiDi (Firefox) knows the space bar only by its character.
+    await page.keyboard.press(key === 'Space' ? ' ' : key);
   }
   await settle(page);
 }
@@ -295,7 +296,8 @@ test('the footer names the version, and the page carries its licences', async ()
 });
 
 test('the page fetched nothing and reported no error', () => {
-  assert.ok(requests.length > 0);
-  assert.deepEqual([...new Set(requests)], [pageUrl]);
+  // Firefox reports no request event for a file:// load: there, only nothing else is looked at.
+  if (process.env.TURNVIEW_BROWSER !== 'firefox') assert.ok(requests.length > 0);
+  assert.deepEqual([...new Set(requests)].filter((url) => url !== pageUrl), []);
   assert.deepEqual(problems, []);
 });
