@@ -101,7 +101,7 @@ void ConsoleReplay::Run(char finalByte, CellConsole& console) {
     const std::string_view parameters = std::string_view(sequence_).substr(2, sequence_.size() - 3);
     switch (finalByte) {
         case 'm':
-            return SelectGraphicRendition();
+            return SelectGraphicRendition(parameters);
         case 'H': {
             const std::vector<unsigned> position = Parameters(parameters);
             const int row = position[0] > 0 ? static_cast<int>(position[0]) - 1 : 0;
@@ -120,9 +120,8 @@ void ConsoleReplay::Run(char finalByte, CellConsole& console) {
     }
 }
 
-void ConsoleReplay::SelectGraphicRendition() {
-    const std::string_view text = std::string_view(sequence_).substr(2, sequence_.size() - 3);
-    const std::vector<unsigned> codes = Parameters(text);
+void ConsoleReplay::SelectGraphicRendition(std::string_view parameters) {
+    const std::vector<unsigned> codes = Parameters(parameters);
     for (std::size_t i = 0; i < codes.size(); ++i) {
         const unsigned code = codes[i];
         const bool extended =

@@ -36,7 +36,7 @@ class ConsoleReplay {
 
   private:
     void Run(char finalByte, CellConsole& console);
-    void SelectGraphicRendition();
+    void SelectGraphicRendition(std::string_view parameters);
 
     CellAttributes defaults_;
     CellAttributes foreground_;
