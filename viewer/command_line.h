@@ -2,6 +2,8 @@
 // program to do.
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,20 +13,39 @@
 std::vector<std::string> SplitCommandLine(std::string_view commandLine);
 
 enum class CommandKind {
-    View,  // the turns of `path`; the instruction screen when it is empty
-    Csv,   // the history of `path` as CSV
+    View,     // the turns of `path`; the instruction screen when it is empty
+    Csv,      // the history of `path` as CSV
+    Summary,  // the campaign of `path` in a few lines
     Help,
     Version,
     UsageError,  // `message` says what was wrong
 };
 
+// How the turns are viewed; the defaults view them as the game itself did.
+struct ViewOptions {
+    bool map = false;  // the map of Japan in place of the grid
+    std::string at;    // the turn to start at, as given; empty: the first
+    std::optional<std::chrono::milliseconds> play;  // a step every so long, from the start
+
+    bool Any() const { return map || !at.empty() || play.has_value(); }
+    bool operator==(const ViewOptions&) const = default;
+};
+
+inline constexpr std::chrono::milliseconds DefaultPlayInterval{1000};
+inline constexpr std::chrono::milliseconds ShortestPlayInterval{50};
+
 struct Command {
     CommandKind kind = CommandKind::View;
     std::string path;
     std::string message;
+    ViewOptions view;
 };
 
-// Only the first argument can be an option; `--` ends them, so the next argument is the path
-// whatever it begins with. Arguments after the path are ignored. `slashHelp` takes "/?" as
-// --help, as Windows programs do.
+// Options come before the path; `--` ends them, so the next argument is the path whatever it
+// begins with. Arguments after the path are ignored. `slashHelp` takes "/?" as --help, as
+// Windows programs do.
 Command ParseCommand(const std::vector<std::string>& arguments, bool slashHelp);
+
+// "0.5" as 500 ms: a decimal number of seconds, to the millisecond, at least 0.05 and at most
+// an hour; nullopt for anything else.
+std::optional<std::chrono::milliseconds> ParsePlayInterval(std::string_view seconds);

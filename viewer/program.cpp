@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "campaign_summary.h"
 #include "console_input.h"
 #include "history_csv.h"
 #include "line_input.h"
@@ -12,7 +13,9 @@
 #include "report_output.h"
 #include "screen_control.h"
 #include "screen_output.h"
+#include "start_turn.h"
 #include "turn_loop.h"
+#include "turn_queries.h"
 #include "usage_text.h"
 
 namespace {
@@ -39,8 +42,28 @@ int ExportCsv(const std::string& path) {
     return 0;
 }
 
-int View(const std::string& path) {
+// The campaign in a few lines, in the locale's characters: text, no screen.
+int ExportSummary(const std::string& path) {
+    const SummaryTexts texts = MakeSummaryTexts(ChooseOutputCharset());
+    LoadTurnRecord(path.c_str());
+    WriteText(FormatCampaignSummary(LoadedTurnRecord(), texts));
+    return 0;
+}
+
+int UsageError(const std::string& message) {
+    WriteReport("turnview: " + message + "\n");
+    return UsageExitStatus;
+}
+
+int View(const std::string& path, const ViewOptions& options) {
     const ProgramTexts texts = MakeProgramTexts(ChooseOutputCharset());
+    std::optional<StartTurn> startAt = StartTurn{};
+    if (!options.at.empty()) startAt = ParseStartTurn(options.at, texts);
+    if (!startAt) {
+        return UsageError("invalid turn '" + options.at +
+                          "' for '--at' (a year such as 1570, 1570-summer, 1570-2, first or last)"
+                          " (see 'turnview --help')");
+    }
     // The console comes first: a background job waits here to be brought to the foreground
     // before it writes anything, and the terminal's background is known before any colour.
     std::unique_ptr<ConsoleInput> input = OpenConsoleInput();
@@ -58,10 +81,14 @@ int View(const std::string& path) {
         return 0;
     }
     LoadTurnRecord(path.c_str());
+    const std::uint16_t recordedTurns = CountRecordedTurns(LoadedTurnRecord());
+    const std::optional<std::uint16_t> startTurn = ResolveStartTurn(*startAt, recordedTurns);
+    if (!startTurn) return UsageError(OutsideRecordedTurns(options.at, recordedTurns));
     std::string clear;
     ClearScreen(clear);
     WriteScreen(clear);
-    RunViewer(LoadedTurnRecord(), texts, *input);
+    const TurnLayout layout = options.map ? TurnLayout::Map : TurnLayout::Grid;
+    RunViewer(LoadedTurnRecord(), texts, *input, {layout, *startTurn, options.play});
     return 0;
 }
 
@@ -76,12 +103,13 @@ int RunProgram(const Command& command) {
             WriteText(VersionText());
             return 0;
         case CommandKind::UsageError:
-            WriteReport("turnview: " + command.message + "\n");
-            return UsageExitStatus;
+            return UsageError(command.message);
         case CommandKind::Csv:
             return ExportCsv(command.path);
+        case CommandKind::Summary:
+            return ExportSummary(command.path);
         case CommandKind::View:
             break;
     }
-    return View(command.path);
+    return View(command.path, command.view);
 }

@@ -44,7 +44,18 @@ constexpr const char* SizeNoticeTitle =  // 端末が小さすぎます。
 constexpr const char* SizeNoticeNeeds =  // 以上が必要です（今
     "\x88\xC8\x8F\xE3\x82\xAA\x95\x4B\x97\x76\x82\xC5\x82\xB7\x81\x69\x8D\xA1"
     " ";
-constexpr const char* SizeNoticeEnd = "\x81\x6A";  // ）
+constexpr const char* SizeNoticeEnd = "\x81\x6A";                   // ）
+constexpr const char* PlayingBefore = "\x8D\xC4\x90\xB6\x92\x86 ";  // 再生中
+constexpr const char* PlayingAfter =  // 秒/季 ・ P: 一時停止 / playing, P pauses
+    "\x95"
+    "b/\x8BG \x81"
+    "E P: \x88\xEA\x8E\x9E\x92\xE2\x8E~ / playing, P pauses";
+constexpr const char* PausedLine =  // 一時停止中 ・ P: 再生 / paused, P plays
+    "\x88\xEA\x8E\x9E\x92\xE2\x8E~\x92\x86 \x81"
+    "E P: \x8D\xC4\x90\xB6 / paused, P plays";
+constexpr const char* FinishedLine =  // 再生終了 ・ P: もう一度 / at the end, P plays again
+    "\x8D\xC4\x90\xB6\x8FI\x97\xB9 \x81"
+    "E P: \x82\xE0\x82\xA4\x88\xEA\x93x / at the end, P plays again";
 
 // Converts one text, noting in `complete` whether the charset could hold it.
 std::string Encoded(std::string_view shiftJis, const OutputCharset& charset, bool& complete) {
@@ -70,6 +81,10 @@ std::optional<ProgramTexts> TextsIn(const OutputCharset& charset) {
     texts.sizeNoticeTitle = Encoded(SizeNoticeTitle, charset, complete);
     texts.sizeNoticeNeeds = Encoded(SizeNoticeNeeds, charset, complete);
     texts.sizeNoticeEnd = Encoded(SizeNoticeEnd, charset, complete);
+    texts.playingBefore = Encoded(PlayingBefore, charset, complete);
+    texts.playingAfter = Encoded(PlayingAfter, charset, complete);
+    texts.pausedLine = Encoded(PausedLine, charset, complete);
+    texts.finishedLine = Encoded(FinishedLine, charset, complete);
     for (std::size_t province = 0; province < ProvinceCount; ++province) {
         texts.provinceNames[province] =
             Encoded(ProvinceName(static_cast<std::uint8_t>(province)), charset, complete);

@@ -23,6 +23,12 @@ struct ProgramTexts {
     std::string sizeNoticeTitle;
     std::string sizeNoticeNeeds;
     std::string sizeNoticeEnd;
+    // The line under the key line while playing: the seconds a season go between the two
+    // parts; then the lines while paused and at the end.
+    std::string playingBefore;
+    std::string playingAfter;
+    std::string pausedLine;
+    std::string finishedLine;
     std::array<std::string, ProvinceCount> provinceNames;
 };
 

@@ -8,8 +8,8 @@ namespace {
 // Enough for the largest screen in any encoding, so drawing never allocates.
 constexpr std::size_t ScreenCapacity = 4096;
 
-bool Fits(ScreenSize size) {
-    return size.columns >= TurnScreenSize.columns && size.rows >= TurnScreenSize.rows;
+bool Fits(ScreenSize size, ScreenSize needed) {
+    return size.columns >= needed.columns && size.rows >= needed.rows;
 }
 
 void AppendSize(std::string& screen, ScreenSize size) {
@@ -26,13 +26,13 @@ void StartAfresh(std::string& screen, bool blackBackground) {
     ClearScreen(screen);
 }
 
-void DrawSizeNotice(std::string& screen, const ProgramTexts& texts, ScreenSize size,
-                    bool blackBackground) {
+void DrawSizeNotice(std::string& screen, const ProgramTexts& texts, ScreenSize needed,
+                    ScreenSize size, bool blackBackground) {
     // Short lines, so that even a small window shows them unbroken.
     StartAfresh(screen, blackBackground);
     screen += texts.sizeNoticeTitle;
     screen += LineBreak;
-    AppendSize(screen, TurnScreenSize);
+    AppendSize(screen, needed);
     screen += ' ';
     screen += texts.sizeNoticeNeeds;
     AppendSize(screen, size);
@@ -41,15 +41,19 @@ void DrawSizeNotice(std::string& screen, const ProgramTexts& texts, ScreenSize s
     screen += "Terminal too small:";
     screen += LineBreak;
     screen += "needs ";
-    AppendSize(screen, TurnScreenSize);
+    AppendSize(screen, needed);
     screen += ", now ";
     AppendSize(screen, size);
     screen += LineBreak;
 }
 
 TurnDisplay::TurnDisplay(const TurnRecord& record, const ProgramTexts& texts, DisplayPorts ports,
-                         bool blackBackground)
-    : record_(record), texts_(texts), ports_(std::move(ports)), blackBackground_(blackBackground) {
+                         bool blackBackground, TurnLayout layout)
+    : record_(record),
+      texts_(texts),
+      ports_(std::move(ports)),
+      blackBackground_(blackBackground),
+      layout_(layout) {
     screen_.reserve(ScreenCapacity);
 }
 
@@ -67,6 +71,10 @@ void TurnDisplay::UseBlackBackground() {
     backgroundChanged_ = true;
 }
 
+void TurnDisplay::SetStatusLine(std::string_view line) {
+    statusLine_ = line;
+}
+
 void TurnDisplay::Draw(std::uint16_t year, std::uint8_t season, bool afresh) {
     const std::optional<ScreenSize> size = ports_.screenSize ? ports_.screenSize() : std::nullopt;
     // The first showing follows the start's own clear; a window that changed since the last
@@ -76,11 +84,12 @@ void TurnDisplay::Draw(std::uint16_t year, std::uint8_t season, bool afresh) {
     backgroundChanged_ = false;
     lastSize_ = size;
     screen_.clear();
-    if (size && !Fits(*size)) {
-        DrawSizeNotice(screen_, texts_, *size, blackBackground_);
+    const ScreenSize needed = TurnScreenSize(layout_, !statusLine_.empty());
+    if (size && !Fits(*size, needed)) {
+        DrawSizeNotice(screen_, texts_, needed, *size, blackBackground_);
     } else {
         if (afresh || changed) StartAfresh(screen_, blackBackground_);
-        DrawTurnScreen(screen_, record_, texts_, year, season);
+        DrawTurnScreen(screen_, record_, texts_, year, season, layout_, statusLine_);
     }
     ports_.writeScreen(screen_);
 }

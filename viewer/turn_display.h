@@ -1,6 +1,7 @@
-// What the terminal shows of the current turn: the turn screen, drawn in place after a key or
-// from a cleared screen after a resize or a resume; while the window is too small for it, a
-// notice of the size it needs. One write per showing.
+// What the terminal shows of the current turn: the turn screen (as the grid or the map, with
+// a status line when playing), drawn in place after a key or from a cleared screen after a
+// resize or a resume; while the window is too small for it, a notice of the size it needs.
+// One write per showing.
 #pragma once
 
 #include <cstdint>
@@ -12,10 +13,7 @@
 #include "program_texts.h"
 #include "screen_output.h"
 #include "turn_record.h"
-
-// The smallest window the turn screen fits: a grid row is 56 columns, the key line row 19,
-// and the cursor rests on row 20.
-inline constexpr ScreenSize TurnScreenSize{56, 20};
+#include "turn_screen.h"
 
 struct DisplayPorts {
     std::function<void(std::string_view screen)> writeScreen;
@@ -27,14 +25,14 @@ struct DisplayPorts {
 // screen drawn from scratch starts with, so erasing fills with the screen's background.
 void StartAfresh(std::string& screen, bool blackBackground);
 
-// The notice shown instead of the turn while the window is smaller than TurnScreenSize.
-void DrawSizeNotice(std::string& screen, const ProgramTexts& texts, ScreenSize size,
-                    bool blackBackground);
+// The notice shown instead of the turn while the window (`size`) is smaller than `needed`.
+void DrawSizeNotice(std::string& screen, const ProgramTexts& texts, ScreenSize needed,
+                    ScreenSize size, bool blackBackground);
 
 class TurnDisplay {
   public:
     TurnDisplay(const TurnRecord& record, const ProgramTexts& texts, DisplayPorts ports,
-                bool blackBackground);
+                bool blackBackground, TurnLayout layout = TurnLayout::Grid);
 
     // After a key: in place over the last drawing, or afresh when the window changed.
     void Show(std::uint16_t year, std::uint8_t season);
@@ -43,6 +41,8 @@ class TurnDisplay {
     // The terminal turned out to be light after the first screen: the next showing clears
     // the screen to black.
     void UseBlackBackground();
+    // The line under the key line from the next showing on; empty for none.
+    void SetStatusLine(std::string_view line);
 
   private:
     void Draw(std::uint16_t year, std::uint8_t season, bool afresh);
@@ -51,6 +51,8 @@ class TurnDisplay {
     const ProgramTexts& texts_;
     DisplayPorts ports_;
     bool blackBackground_;
+    TurnLayout layout_;
+    std::string statusLine_;
     std::optional<ScreenSize> lastSize_;
     bool first_ = true;
     bool backgroundChanged_ = false;

@@ -41,11 +41,20 @@ bool HandleKey(ViewerState& state, std::uint8_t key, const std::function<void()>
     return true;
 }
 
+void GoToTurn(ViewerState& state, std::uint16_t turn) {
+    state.Turn = turn;
+    state.Year = static_cast<std::uint16_t>(FirstYear + (turn - 1) / 4);
+    state.Season = static_cast<std::uint8_t>((turn - 1) % 4);
+}
+
 bool StepViewer(ViewerState& state, TurnDisplay& display, const InputEvent& event,
-                const std::function<void()>& beep) {
+                const std::function<void()>& beep, Autoplay& autoplay) {
     switch (event.kind) {
         case InputEvent::Kind::Key:
-            if (!HandleKey(state, event.key, beep)) return false;
+            if (!autoplay.TakeKey(state, event.key) && !HandleKey(state, event.key, beep)) {
+                return false;
+            }
+            display.SetStatusLine(autoplay.StatusLine(state));
             display.Show(state.Year, state.Season);
             return true;
         case InputEvent::Kind::Resized:
@@ -55,9 +64,19 @@ bool StepViewer(ViewerState& state, TurnDisplay& display, const InputEvent& even
             display.ShowAfresh(state.Year, state.Season);
             return true;
         case InputEvent::Kind::Tick:
+            if (!autoplay.Wait(state)) return true;
+            autoplay.Tick(state);
+            display.SetStatusLine(autoplay.StatusLine(state));
+            display.Show(state.Year, state.Season);
             return true;
         case InputEvent::Kind::Ended:
             return false;
     }
     return true;
+}
+
+bool StepViewer(ViewerState& state, TurnDisplay& display, const InputEvent& event,
+                const std::function<void()>& beep) {
+    Autoplay off;
+    return StepViewer(state, display, event, beep, off);
 }

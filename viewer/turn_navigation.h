@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "autoplay.h"
 #include "event_stream.h"
 #include "turn_display.h"
 #include "turn_record.h"
@@ -23,11 +24,18 @@ struct ViewerState {
 
 ViewerState StartViewerState(const TurnRecord& record);
 
+// Shows `turn` (1 is spring of the first year) from now on; the caller keeps it between 1 and
+// the last turn that may be shown.
+void GoToTurn(ViewerState& state, std::uint16_t turn);
+
 // Acts on one key code; false when the key ends the viewing.
 bool HandleKey(ViewerState& state, std::uint8_t key, const std::function<void()>& beep);
 
 // One step on one event: a key acts and shows the turn it leads to, a resize or a continue
-// shows the turn from a cleared screen, a tick changes nothing. False when the event ends the
-// viewing (Esc, the end of input); the last screen then stays as drawn.
+// shows the turn from a cleared screen, a tick plays on when playing and else changes nothing.
+// False when the event ends the viewing (Esc, the end of input); the last screen then stays
+// as drawn.
+bool StepViewer(ViewerState& state, TurnDisplay& display, const InputEvent& event,
+                const std::function<void()>& beep, Autoplay& autoplay);
 bool StepViewer(ViewerState& state, TurnDisplay& display, const InputEvent& event,
                 const std::function<void()>& beep);

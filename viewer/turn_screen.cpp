@@ -1,16 +1,23 @@
 #include "turn_screen.h"
 
+#include "province_colors.h"
+#include "province_map.h"
 #include "screen_control.h"
 #include "turn_queries.h"
 
 namespace {
 
-// Colour for each province state; state 3 keeps whatever colour came before it.
-constexpr std::uint8_t KeepColor = 0xFF;
-constexpr std::uint8_t ProvinceStateColors[4] = {Blue, Yellow, White, KeepColor};
-
 constexpr std::string_view CellSeparator = "  ";
 constexpr std::uint8_t ProvincesPerRow = 7;
+constexpr std::uint8_t GridColumns = ProvincesPerRow * 8;
+// A tile is the name's six columns and one blank one; the last tile needs no blank.
+constexpr std::uint8_t TileColumns = 7;
+// Counted with the last tile's blank, as eleven whole tiles.
+constexpr std::uint8_t MapScreenColumns = MapColumns * TileColumns;
+// Rows 1 to 4 hold the date and the standing, as in the grid screen.
+constexpr std::uint8_t MapFirstRow = 5;
+// The key line sits on the same row in both layouts.
+constexpr std::uint8_t KeyLineRow = 19;
 
 void DrawDateRow(std::string& screen, const ProgramTexts& texts, std::uint16_t year,
                  std::uint8_t season) {
@@ -42,22 +49,67 @@ void DrawProvinceGrid(std::string& screen, const TurnRecord& record, const Progr
         screen += CellSeparator;
         if (province % ProvincesPerRow == ProvincesPerRow - 1) screen += LineBreak;
     }
+    for (int i = 0; i < 4; ++i) screen += LineBreak;
+}
+
+// Each map row from its first tile to its last, sea between tiles as blanks. The layout never
+// changes, so the cells left unwritten were never written by an earlier drawing either.
+void DrawProvinceMap(std::string& screen, const TurnRecord& record, const ProgramTexts& texts,
+                     std::uint16_t year, std::uint8_t season) {
+    const ProvinceColors colors = ShownProvinceColors(record, year, season);
+    std::uint8_t current = White;
+    for (std::uint8_t row = 0; row < MapRows; ++row) {
+        std::uint8_t first = 0;
+        while (ProvinceAtTile({first, row}) < 0) ++first;
+        std::uint8_t last = MapColumns - 1;
+        while (ProvinceAtTile({last, row}) < 0) --last;
+        MoveCursor(screen, static_cast<std::uint8_t>(first * TileColumns + 1),
+                   static_cast<std::uint8_t>(MapFirstRow + row));
+        for (std::uint8_t column = first; column <= last; ++column) {
+            if (column != first) screen += ' ';
+            const int province = ProvinceAtTile({column, row});
+            if (province < 0) {
+                screen.append(TileColumns - 1, ' ');
+                continue;
+            }
+            const std::uint8_t color = colors[static_cast<std::size_t>(province)];
+            if (color != current) SetTextColor(screen, color);
+            current = color;
+            screen += texts.provinceNames[static_cast<std::size_t>(province)];
+        }
+    }
+    MoveCursor(screen, 1, KeyLineRow);
 }
 
 }  // namespace
 
+ScreenSize TurnScreenSize(TurnLayout layout, bool statusLine) {
+    const int columns = layout == TurnLayout::Map ? MapScreenColumns : GridColumns;
+    return {columns, KeyLineRow + 1 + (statusLine ? 1 : 0)};
+}
+
 void DrawTurnScreen(std::string& screen, const TurnRecord& record, const ProgramTexts& texts,
-                    std::uint16_t year, std::uint8_t season) {
+                    std::uint16_t year, std::uint8_t season, TurnLayout layout,
+                    std::string_view statusLine) {
     MoveCursor(screen, 1, 1);
     DrawDateRow(screen, texts, year, season);
     screen += LineBreak;
     DrawStandingRow(screen, record, texts, year, season);
     screen += LineBreak;
     screen += LineBreak;
-    DrawProvinceGrid(screen, record, texts, year, season);
-    for (int i = 0; i < 4; ++i) screen += LineBreak;
+    if (layout == TurnLayout::Map) {
+        DrawProvinceMap(screen, record, texts, year, season);
+    } else {
+        DrawProvinceGrid(screen, record, texts, year, season);
+    }
     SetTextColor(screen, Green);
     screen += texts.keyLine;
     screen += LineBreak;
+    if (!statusLine.empty()) {
+        screen += statusLine;
+        // Its text changes with what is playing; a shorter one must not leave the rest behind.
+        ClearToLineEnd(screen);
+        screen += LineBreak;
+    }
     SetTextColor(screen, White);
 }

@@ -1,14 +1,28 @@
-// The screen of one turn: date, kokudaka and rank, the province grid coloured by state and
-// the key line, drawn in place from the home position as one string of bytes.
+// The screen of one turn: date, kokudaka and rank, the provinces coloured by state (as the
+// grid, or as a map of Japan) and the key line, drawn in place from the home position as one
+// string of bytes.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "program_texts.h"
+#include "screen_output.h"
 #include "turn_record.h"
 
-// Appends the whole screen of (year, season) to `screen`. Expects white to be the current
-// colour, and leaves it white.
+enum class TurnLayout : std::uint8_t {
+    Grid,  // seven provinces a row, in the order of the record
+    Map,   // each province where it lies, on the tile map
+};
+
+// The smallest window a turn screen fits: the provinces' width, and rows down to the one the
+// cursor rests on (one more with a status line under the key line).
+ScreenSize TurnScreenSize(TurnLayout layout, bool statusLine);
+
+// Appends the whole screen of (year, season) in `layout` to `screen`; `statusLine`, when not
+// empty, goes on the row under the key line. Expects white to be the current colour, and
+// leaves it white.
 void DrawTurnScreen(std::string& screen, const TurnRecord& record, const ProgramTexts& texts,
-                    std::uint16_t year, std::uint8_t season);
+                    std::uint16_t year, std::uint8_t season, TurnLayout layout = TurnLayout::Grid,
+                    std::string_view statusLine = {});

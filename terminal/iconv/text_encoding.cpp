@@ -52,3 +52,15 @@ std::optional<std::string> EncodeText(std::string_view shiftJis, const OutputCha
     if (!converted) return std::nullopt;
     return out;
 }
+
+std::optional<std::string> EncodeUnicodeText(std::string_view utf8, const OutputCharset& charset) {
+    if (charset == OutputCharset::Utf8) return std::string(utf8);
+    iconv_t converter = iconv_open(charset.codeset.c_str(), "UTF-8");
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open reports failure as (iconv_t)-1.
+    if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+    std::string out;
+    const bool converted = Convert(converter, utf8, out);
+    iconv_close(converter);
+    if (!converted) return std::nullopt;
+    return out;
+}

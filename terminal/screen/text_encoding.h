@@ -37,3 +37,6 @@ OutputCharset ChooseOutputCharset();
 // `shiftJis` in `charset`, converted by the platform's own converter; nullopt when the charset
 // cannot hold the text or the platform has no converter for it.
 std::optional<std::string> EncodeText(std::string_view shiftJis, const OutputCharset& charset);
+
+// The same for a text outside Shift-JIS's repertoire (block elements, say), given in UTF-8.
+std::optional<std::string> EncodeUnicodeText(std::string_view utf8, const OutputCharset& charset);

@@ -37,3 +37,22 @@ std::optional<std::string> EncodeText(std::string_view shiftJis, const OutputCha
                         nullptr);
     return out;
 }
+
+// Shift-JIS or UTF-8 again; a character Shift-JIS lacks fails rather than becoming '?'.
+std::optional<std::string> EncodeUnicodeText(std::string_view utf8, const OutputCharset& charset) {
+    if (charset != OutputCharset::ShiftJis || utf8.empty()) return std::string(utf8);
+    const int inLength = static_cast<int>(utf8.size());
+    const int wideLength =
+        MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), inLength, nullptr, 0);
+    if (wideLength <= 0) return std::nullopt;
+    std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), inLength, wide.data(), wideLength);
+    BOOL usedDefault = FALSE;
+    const int outLength = WideCharToMultiByte(ShiftJisCodePage, WC_NO_BEST_FIT_CHARS, wide.data(),
+                                              wideLength, nullptr, 0, nullptr, &usedDefault);
+    if (outLength <= 0 || usedDefault) return std::nullopt;
+    std::string out(static_cast<std::size_t>(outLength), '\0');
+    WideCharToMultiByte(ShiftJisCodePage, WC_NO_BEST_FIT_CHARS, wide.data(), wideLength, out.data(),
+                        outLength, nullptr, nullptr);
+    return out;
+}

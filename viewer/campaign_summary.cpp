@@ -1,0 +1,228 @@
+#include "campaign_summary.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include "province_colors.h"
+#include "screen_control.h"
+#include "start_turn.h"
+#include "turn_queries.h"
+
+namespace {
+
+// Shift-JIS bytes; the comments give the text.
+struct Label {
+    std::string SummaryTexts::*text;
+    const char* shiftJis;
+};
+const Label Labels[] = {
+    {&SummaryTexts::recorded, "\x8BL\x98^"},        // 記録
+    {&SummaryTexts::year, "\x94N"},                 // 年
+    {&SummaryTexts::turns, "\x8BG"},                // 季
+    {&SummaryTexts::kokudaka, "\x90\xCE\x8D\x82"},  // 石高
+    {&SummaryTexts::man, "\x96\x9C\x90\xCE"},       // 万石
+    {&SummaryTexts::first, "\x8D\xC5\x8F\x89"},     // 最初
+    {&SummaryTexts::last, "\x8D\xC5\x8C\xE3"},      // 最後
+    {&SummaryTexts::peak, "\x8D\xC5\x8D\x82"},      // 最高
+    {&SummaryTexts::rank, "\x8F\x87\x88\xCA"},      // 順位
+    {&SummaryTexts::colors,
+     "\x8D\x91\x82\xCC\x90"
+     "F"},                                                                     // 国の色
+    {&SummaryTexts::blue, "\x90\xC2"},                                         // 青
+    {&SummaryTexts::yellow, "\x89\xA9"},                                       // 黄
+    {&SummaryTexts::white, "\x94\x92"},                                        // 白
+    {&SummaryTexts::byYear, "\x94N\x82\xB2\x82\xC6\x82\xCC\x90\xCE\x8D\x82"},  // 年ごとの石高
+    // 記録された季はありません
+    {&SummaryTexts::noTurn,
+     "\x8BL\x98^\x82\xB3\x82\xEA\x82\xBD\x8BG\x82\xCD\x82\xA0\x82\xE8\x82\xDC\x82\xB9\x82\xF1"},
+};
+constexpr const char* SeasonNames[4] = {"\x8F\x74", "\x89\xC4", "\x8F\x48",
+                                        "\x93\x7E"};  // 春夏秋冬
+
+constexpr const char* BlockRamp[8] = {"▁", "▂", "▃", "▄", "▅", "▆", "▇", "█"};
+constexpr const char* AsciiRamp[8] = {"_", ".", ":", "-", "=", "+", "*", "#"};
+
+std::optional<SummaryTexts> LabelsIn(const OutputCharset& charset) {
+    SummaryTexts texts;
+    for (const Label& label : Labels) {
+        std::optional<std::string> text = EncodeText(label.shiftJis, charset);
+        if (!text) return std::nullopt;
+        texts.*label.text = *std::move(text);
+    }
+    for (std::size_t season = 0; season < 4; ++season) {
+        std::optional<std::string> text = EncodeText(SeasonNames[season], charset);
+        if (!text) return std::nullopt;
+        texts.seasonNames[season] = *std::move(text);
+    }
+    return texts;
+}
+
+void AddRamp(SummaryTexts& texts, const OutputCharset& charset) {
+    for (std::size_t step = 0; step < 8; ++step) {
+        std::optional<std::string> block = EncodeUnicodeText(BlockRamp[step], charset);
+        if (!block) {
+            std::copy(std::begin(AsciiRamp), std::end(AsciiRamp), texts.ramp.begin());
+            return;
+        }
+        texts.ramp[step] = *std::move(block);
+    }
+}
+
+class Summary {
+  public:
+    Summary(const TurnRecord& record, const SummaryTexts& texts) : record_(record), texts_(texts) {}
+
+    std::string Format() {
+        const std::uint16_t turns = CountRecordedTurns(record_);
+        if (turns == 0) return texts_.noTurn + " / no turn is recorded\n";
+        SpanLine(turns);
+        KokudakaLine(turns);
+        RankLine(turns);
+        ColorsLine(turns);
+        ChartLine(turns);
+        return out_;
+    }
+
+  private:
+    static std::uint16_t YearOf(std::uint16_t turn) {
+        return static_cast<std::uint16_t>(FirstYear + (turn - 1) / 4);
+    }
+    static std::uint8_t SeasonOf(std::uint16_t turn) {
+        return static_cast<std::uint8_t>((turn - 1) % 4);
+    }
+    unsigned Kokudaka(std::uint16_t turn) const {
+        return KokudakaAt(record_, YearOf(turn), SeasonOf(turn));
+    }
+    unsigned Rank(std::uint16_t turn) const {
+        return RankAt(record_, YearOf(turn), SeasonOf(turn));
+    }
+
+    void Bilingual(const std::string& japanese, std::string_view english) {
+        out_ += japanese;
+        out_ += " / ";
+        out_ += english;
+    }
+    void Number(unsigned value) {
+        out_ += ' ';
+        AppendDecimal(out_, value);
+    }
+    // "1598年秋 / autumn 1598"
+    void Turn(std::uint16_t turn) {
+        AppendDecimal(out_, YearOf(turn));
+        out_ += texts_.year;
+        Bilingual(texts_.seasonNames[SeasonOf(turn)], EnglishTurnName(turn));
+    }
+
+    void SpanLine(std::uint16_t turns) {
+        Bilingual(texts_.recorded, "recorded: ");
+        AppendDecimal(out_, YearOf(1));
+        out_ += texts_.year + texts_.seasonNames[0] + " - ";
+        AppendDecimal(out_, YearOf(turns));
+        out_ += texts_.year + texts_.seasonNames[SeasonOf(turns)];
+        out_ += " / " + EnglishTurnName(1) + " - " + EnglishTurnName(turns) + ", ";
+        AppendDecimal(out_, turns);
+        Bilingual(texts_.turns, "");
+        AppendDecimal(out_, turns);
+        out_ += " turns\n";
+    }
+
+    // The figure at the first and last turns, and the best one with the turn it first came.
+    void FirstLastBest(std::uint16_t turns, unsigned (Summary::*value)(std::uint16_t) const,
+                       bool lowerIsBetter, std::string_view bestWord) {
+        std::uint16_t best = 1;
+        for (std::uint16_t turn = 2; turn <= turns; ++turn) {
+            const unsigned candidate = (this->*value)(turn);
+            const unsigned current = (this->*value)(best);
+            if (lowerIsBetter ? candidate < current : candidate > current) best = turn;
+        }
+        Bilingual(texts_.first, "first");
+        Number((this->*value)(1));
+        out_ += ", ";
+        Bilingual(texts_.last, "last");
+        Number((this->*value)(turns));
+        out_ += ", ";
+        Bilingual(texts_.peak, bestWord);
+        Number((this->*value)(best));
+        out_ += " (";
+        Turn(best);
+        out_ += ")\n";
+    }
+    unsigned ShownKokudaka(std::uint16_t turn) const { return Kokudaka(turn) / 10U; }
+
+    void KokudakaLine(std::uint16_t turns) {
+        Bilingual(texts_.kokudaka, "kokudaka (");
+        out_ += texts_.man + "): ";
+        FirstLastBest(turns, &Summary::ShownKokudaka, false, "peak");
+    }
+
+    void RankLine(std::uint16_t turns) {
+        Bilingual(texts_.rank, "rank: ");
+        FirstLastBest(turns, &Summary::Rank, true, "best");
+    }
+
+    void Counts(std::uint16_t turn) {
+        const ColorCounts counts =
+            CountColors(ShownProvinceColors(record_, YearOf(turn), SeasonOf(turn)));
+        Bilingual(texts_.blue, "blue");
+        Number(static_cast<unsigned>(counts.blue));
+        out_ += ", ";
+        Bilingual(texts_.yellow, "yellow");
+        Number(static_cast<unsigned>(counts.yellow));
+        out_ += ", ";
+        Bilingual(texts_.white, "white");
+        Number(static_cast<unsigned>(counts.white));
+    }
+
+    void ColorsLine(std::uint16_t turns) {
+        Bilingual(texts_.colors, "provinces: ");
+        Bilingual(texts_.first, "first ");
+        Counts(1);
+        out_ += "; ";
+        Bilingual(texts_.last, "last ");
+        Counts(turns);
+        out_ += '\n';
+    }
+
+    // One step a year, for the year's highest kokudaka, scaled to the campaign's highest.
+    void ChartLine(std::uint16_t turns) {
+        std::vector<unsigned> yearly;
+        for (std::uint16_t turn = 1; turn <= turns; ++turn) {
+            if (SeasonOf(turn) == 0 || yearly.empty()) yearly.push_back(0);
+            yearly.back() = std::max(yearly.back(), Kokudaka(turn));
+        }
+        const unsigned highest = *std::max_element(yearly.begin(), yearly.end());
+        Bilingual(texts_.byYear, "kokudaka by year: ");
+        AppendDecimal(out_, YearOf(1));
+        out_ += ' ';
+        for (unsigned value : yearly) {
+            const unsigned step = highest == 0 ? 0 : std::min(7U, value * 8 / highest);
+            out_ += texts_.ramp[step];
+        }
+        out_ += ' ';
+        AppendDecimal(out_, YearOf(turns));
+        out_ += '\n';
+    }
+
+    const TurnRecord& record_;
+    const SummaryTexts& texts_;
+    std::string out_;
+};
+
+}  // namespace
+
+SummaryTexts MakeSummaryTexts(const OutputCharset& charset) {
+    std::optional<SummaryTexts> texts = LabelsIn(charset);
+    OutputCharset used = charset;
+    if (!texts) {
+        used = OutputCharset::Utf8;
+        texts = LabelsIn(used);
+    }
+    if (!texts) throw std::runtime_error("no converter from Shift-JIS to UTF-8");
+    AddRamp(*texts, used);
+    return *std::move(texts);
+}
+
+std::string FormatCampaignSummary(const TurnRecord& record, const SummaryTexts& texts) {
+    return Summary(record, texts).Format();
+}
