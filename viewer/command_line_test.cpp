@@ -64,3 +64,87 @@ TEST(ParseCommand, AnyOtherDashArgumentIsAUsageErrorNamingIt) {
 }
 
 }  // namespace
+
+namespace {
+
+using std::chrono::milliseconds;
+
+TEST(ParseCommand, ViewOptionsComeBeforeThePathInAnyOrder) {
+    const struct {
+        Arguments arguments;
+        ViewOptions view;
+    } cases[] = {
+        {{"TURN.BIN"}, {}},
+        {{"--map", "TURN.BIN"}, {.map = true}},
+        {{"--at", "1570", "TURN.BIN"}, {.at = "1570"}},
+        {{"--at=1570-summer", "TURN.BIN"}, {.at = "1570-summer"}},
+        {{"--play", "TURN.BIN"}, {.play = milliseconds(1000)}},
+        {{"--play=0.5", "TURN.BIN"}, {.play = milliseconds(500)}},
+        {{"--map", "--at", "1570", "--play=0.5", "TURN.BIN"},
+         {.map = true, .at = "1570", .play = milliseconds(500)}},
+        {{"--play=2", "--at=last", "--map", "--", "-x.bin"},
+         {.map = true, .at = "last", .play = milliseconds(2000)}},
+        // After the path, as before, nothing more is read.
+        {{"TURN.BIN", "--map"}, {}},
+    };
+    for (const auto& c : cases) {
+        const Command command = ParseCommand(c.arguments, false);
+        ASSERT_EQ(command.kind, CommandKind::View) << testing::PrintToString(c.arguments);
+        EXPECT_EQ(command.view, c.view) << testing::PrintToString(c.arguments);
+        EXPECT_EQ(command.path, c.arguments.back() == "--map" ? "TURN.BIN" : c.arguments.back());
+    }
+    const Command summary = ParseCommand({"--summary", "TURN.BIN"}, false);
+    EXPECT_EQ(summary.kind, CommandKind::Summary);
+    EXPECT_EQ(summary.path, "TURN.BIN");
+    EXPECT_EQ(ParseCommand({"--map", "--help"}, false).kind, CommandKind::Help);
+}
+
+TEST(ParseCommand, ViewOptionsThatCannotBeUsedAreUsageErrors) {
+    const std::pair<Arguments, std::string> cases[] = {
+        {{"--map"}, "options --map, --at and --play need the path of TURN.BIN"},
+        {{"--play", ""}, "options --map, --at and --play need the path of TURN.BIN"},
+        {{"--at"}, "option '--at' needs a turn, such as 1570 or 1570-summer"},
+        {{"--at=", "TURN.BIN"}, "option '--at' needs a turn, such as 1570 or 1570-summer"},
+        {{"--play=0.01", "TURN.BIN"},
+         "invalid seconds '0.01' for '--play' (a number from 0.05 to 3600)"},
+        {{"--play=fast", "TURN.BIN"},
+         "invalid seconds 'fast' for '--play' (a number from 0.05 to 3600)"},
+        {{"--map=yes", "TURN.BIN"}, "option '--map' takes no value"},
+        {{"--map", "--csv", "TURN.BIN"},
+         "option '--csv' cannot be combined with --map, --at or --play"},
+        {{"--at", "1570", "--summary", "TURN.BIN"},
+         "option '--summary' cannot be combined with --map, --at or --play"},
+        {{"--summary"}, "option '--summary' needs the path of TURN.BIN"},
+        {{"--mapp", "TURN.BIN"}, "unknown option '--mapp'"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const Command command = ParseCommand(arguments, false);
+        EXPECT_EQ(command.kind, CommandKind::UsageError) << testing::PrintToString(arguments);
+        EXPECT_EQ(command.message, message + " (see 'turnview --help')");
+    }
+}
+
+TEST(ParsePlayInterval, DecimalSecondsToTheMillisecond) {
+    const std::pair<const char*, std::optional<milliseconds>> cases[] = {
+        {"1", milliseconds(1000)},
+        {"0.5", milliseconds(500)},
+        {".25", milliseconds(250)},
+        {"0.05", milliseconds(50)},
+        {"2.125", milliseconds(2125)},
+        {"3600", milliseconds(3600000)},
+        {"10.", milliseconds(10000)},
+        {"0.049", std::nullopt},
+        {"0", std::nullopt},
+        {"3600.001", std::nullopt},
+        {"1.2345", std::nullopt},
+        {"", std::nullopt},
+        {".", std::nullopt},
+        {"1..2", std::nullopt},
+        {"-1", std::nullopt},
+        {"1e3", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+    };
+    for (const auto& [text, interval] : cases) EXPECT_EQ(ParsePlayInterval(text), interval) << text;
+}
+
+}  // namespace

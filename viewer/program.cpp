@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <variant>
 
 #include "campaign_summary.h"
 #include "console_input.h"
@@ -55,15 +56,28 @@ int UsageError(const std::string& message) {
     return UsageExitStatus;
 }
 
-int View(const std::string& path, const ViewOptions& options) {
-    const ProgramTexts texts = MakeProgramTexts(ChooseOutputCharset());
-    std::optional<StartTurn> startAt = StartTurn{};
-    if (!options.at.empty()) startAt = ParseStartTurn(options.at, texts);
-    if (!startAt) {
-        return UsageError("invalid turn '" + options.at +
+// The turn --at names, checked against the file before anything is written: a turn that is
+// not recorded is the user's mistake, reported like any other.
+std::variant<std::uint16_t, int> ChooseStartTurn(const std::string& path, const std::string& at,
+                                                 const ProgramTexts& texts) {
+    if (at.empty()) return std::uint16_t{1};
+    const std::optional<StartTurn> start = ParseStartTurn(at, texts);
+    if (!start) {
+        return UsageError("invalid turn '" + at +
                           "' for '--at' (a year such as 1570, 1570-summer, 1570-2, first or last)"
                           " (see 'turnview --help')");
     }
+    LoadTurnRecord(path.c_str());
+    const std::uint16_t recordedTurns = CountRecordedTurns(LoadedTurnRecord());
+    const std::optional<std::uint16_t> turn = ResolveStartTurn(*start, recordedTurns);
+    if (!turn) return UsageError(OutsideRecordedTurns(at, recordedTurns));
+    return *turn;
+}
+
+int View(const std::string& path, const ViewOptions& options) {
+    const ProgramTexts texts = MakeProgramTexts(ChooseOutputCharset());
+    const std::variant<std::uint16_t, int> startTurn = ChooseStartTurn(path, options.at, texts);
+    if (const int* status = std::get_if<int>(&startTurn)) return *status;
     // The console comes first: a background job waits here to be brought to the foreground
     // before it writes anything, and the terminal's background is known before any colour.
     std::unique_ptr<ConsoleInput> input = OpenConsoleInput();
@@ -80,15 +94,13 @@ int View(const std::string& path, const ViewOptions& options) {
         ShowInstructionScreen(texts);
         return 0;
     }
-    LoadTurnRecord(path.c_str());
-    const std::uint16_t recordedTurns = CountRecordedTurns(LoadedTurnRecord());
-    const std::optional<std::uint16_t> startTurn = ResolveStartTurn(*startAt, recordedTurns);
-    if (!startTurn) return UsageError(OutsideRecordedTurns(options.at, recordedTurns));
+    if (options.at.empty()) LoadTurnRecord(path.c_str());
     std::string clear;
     ClearScreen(clear);
     WriteScreen(clear);
     const TurnLayout layout = options.map ? TurnLayout::Map : TurnLayout::Grid;
-    RunViewer(LoadedTurnRecord(), texts, *input, {layout, *startTurn, options.play});
+    RunViewer(LoadedTurnRecord(), texts, *input,
+              {layout, std::get<std::uint16_t>(startTurn), options.play});
     return 0;
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "history_fixture.h"
+#include "province_map.h"
 #include "screen_control.h"
 #include "turn_queries.h"
 #include "turn_screen.h"
@@ -79,6 +82,120 @@ TEST_F(TurnScreenOnTerminal, AllStateThreeIsAllWhite) {
     for (int p = 0; p < static_cast<int>(ProvinceCount); ++p) {
         EXPECT_EQ(ProvinceColor(p), PaletteBrightWhite) << p;
     }
+}
+
+// The map layout: each province's tile, 7 columns a tile, from row 5.
+int TileColor(const VirtualScreen& screen, std::uint8_t province) {
+    const MapTile tile = ProvinceMapTiles[province];
+    return screen.ForegroundIndex(4 + tile.row, tile.column * 7 + 4);
+}
+
+std::string ExpectedMapRow(const ProgramTexts& texts, std::uint8_t row) {
+    std::string text;
+    for (std::uint8_t column = 0; column < MapColumns; ++column) {
+        if (column > 0) text += ' ';
+        const int province = ProvinceAtTile({column, row});
+        text += province < 0 ? std::string(6, ' ') : texts.provinceNames[province];
+    }
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+void FillRandomTurn(HistoryImage& image, std::mt19937& random, std::uint16_t year,
+                    std::uint8_t season) {
+    std::uniform_int_distribution<int> state(0, 3);
+    for (std::uint8_t p = 0; p < ProvinceCount; ++p) {
+        image.SetState(year, season, p, static_cast<std::uint8_t>(state(random)));
+    }
+    image.SetKokudaka(TurnIndex(year, season), static_cast<std::uint16_t>(random()));
+    image.SetRank(TurnIndex(year, season), static_cast<std::uint8_t>(random()));
+}
+
+HistoryImage RandomHistory(std::mt19937& random, std::uint16_t year, std::uint8_t season) {
+    HistoryImage image;
+    FillRandomTurn(image, random, year, season);
+    return image;
+}
+
+std::string Drawn(const HistoryImage& image, std::uint16_t year, std::uint8_t season,
+                  TurnLayout layout, std::string_view statusLine = {}) {
+    std::string bytes;
+    SetTextColor(bytes, White);
+    ClearScreen(bytes);
+    DrawTurnScreen(bytes, image.Decoded(), MakeProgramTexts(OutputCharset::Utf8), year, season,
+                   layout, statusLine);
+    return bytes;
+}
+
+TEST(MapScreenOnTerminal, EveryProvinceOnceWhereItLiesAndTheRestAsInTheGrid) {
+    const ProgramTexts texts = MakeProgramTexts(OutputCharset::Utf8);
+    std::mt19937 random(7);
+    const HistoryImage image = RandomHistory(random, 1580, 3);
+    // Exactly the screen's size: anything beyond it would wrap or scroll the date away.
+    const ScreenSize size = TurnScreenSize(TurnLayout::Map, false);
+    ASSERT_EQ(size, (ScreenSize{77, 20}));
+    VirtualScreen grid;
+    VirtualScreen map(size.rows, size.columns);
+    grid.Feed(Drawn(image, 1580, 3, TurnLayout::Grid));
+    map.Feed(Drawn(image, 1580, 3, TurnLayout::Map));
+    for (int row : {0, 2, 18}) EXPECT_EQ(map.RowText(row), grid.RowText(row)) << row;
+    for (int row : {1, 3, 17}) EXPECT_EQ(map.RowText(row), "") << row;
+    for (std::uint8_t row = 0; row < MapRows; ++row) {
+        EXPECT_EQ(map.RowText(4 + row), ExpectedMapRow(texts, row)) << int(row);
+    }
+    EXPECT_EQ(map.ForegroundIndex(18, 0), PaletteGreen);
+    EXPECT_EQ(map.Cursor(), std::make_pair(19, 0));
+}
+
+// Over many random turns, each province's tile has the colour of its cell in the grid, state
+// 3 and its rule of the province before it included.
+TEST(MapScreenOnTerminal, EachTileHasItsGridCellsColour) {
+    std::mt19937 random(2024);
+    for (int file = 0; file < 40; ++file) {
+        const std::uint16_t year = static_cast<std::uint16_t>(1551 + random() % 72);
+        const std::uint8_t season = static_cast<std::uint8_t>(random() % 4);
+        const HistoryImage image = RandomHistory(random, year, season);
+        VirtualScreen grid;
+        VirtualScreen map;
+        grid.Feed(Drawn(image, year, season, TurnLayout::Grid));
+        map.Feed(Drawn(image, year, season, TurnLayout::Map));
+        for (std::uint8_t p = 0; p < ProvinceCount; ++p) {
+            ASSERT_EQ(TileColor(map, p), grid.ForegroundIndex(5 + p / 7, 8 * (p % 7) + 4))
+                << "file " << file << ", province " << int(p);
+        }
+    }
+}
+
+TEST(MapScreenOnTerminal, RedrawnInPlaceItLeavesNothingOfTheTurnBefore) {
+    std::mt19937 random(11);
+    HistoryImage image = RandomHistory(random, 1551, 0);
+    FillRandomTurn(image, random, 1551, 1);
+    VirtualScreen inPlace;
+    inPlace.Feed(Drawn(image, 1551, 0, TurnLayout::Map));
+    std::string again;
+    DrawTurnScreen(again, image.Decoded(), MakeProgramTexts(OutputCharset::Utf8), 1551, 1,
+                   TurnLayout::Map);
+    inPlace.Feed(again);
+    VirtualScreen fresh;
+    fresh.Feed(Drawn(image, 1551, 1, TurnLayout::Map));
+    for (int row = 0; row < 20; ++row) {
+        EXPECT_EQ(inPlace.RowText(row), fresh.RowText(row)) << row;
+        for (int column = 0; column < 77; ++column) {
+            ASSERT_EQ(inPlace.ForegroundIndex(row, column), fresh.ForegroundIndex(row, column))
+                << row << "," << column;
+        }
+    }
+}
+
+TEST(MapScreenOnTerminal, TheStatusLineGoesUnderTheKeyLine) {
+    HistoryImage image;
+    VirtualScreen screen;
+    screen.Feed(Drawn(image, 1551, 0, TurnLayout::Map, "playing"));
+    EXPECT_EQ(screen.RowText(19), "playing");
+    EXPECT_EQ(screen.ForegroundIndex(19, 0), PaletteGreen);
+    EXPECT_EQ(screen.Cursor(), std::make_pair(20, 0));
+    EXPECT_EQ(TurnScreenSize(TurnLayout::Map, true), (ScreenSize{77, 21}));
+    EXPECT_EQ(TurnScreenSize(TurnLayout::Grid, true), (ScreenSize{56, 21}));
+    EXPECT_EQ(TurnScreenSize(TurnLayout::Grid, false), (ScreenSize{56, 20}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include <string>
+
 #include "console_input.h"
 #include "io_error.h"
 #include "key_decoder.h"
@@ -97,7 +99,73 @@ class WindowsConsoleInput final : public ConsoleInput, public ConsoleEventSource
     std::optional<ScreenSize> size_;
 };
 
-// Standard input that is a pipe or a file: its bytes decoded as a terminal's would be.
+// Reads standard input on a thread of its own, for waits with a time limit: a pipe's handle
+// cannot be waited on, but this event can. The thread may still be blocked in ReadFile when
+// the program ends, so what it shares lives until then.
+class BackgroundReader {
+  public:
+    explicit BackgroundReader(HANDLE input) : input_(input) {
+        InitializeCriticalSection(&lock_);
+        ready_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        if (ready_ == nullptr) RaiseSystemError(static_cast<int>(GetLastError()));
+        HANDLE thread = CreateThread(nullptr, 0, &BackgroundReader::Run, this, 0, nullptr);
+        if (thread == nullptr) RaiseSystemError(static_cast<int>(GetLastError()));
+        CloseHandle(thread);
+    }
+
+    struct Taken {
+        std::string bytes;
+        bool ended = false;
+        DWORD error = 0;
+    };
+
+    // What has come since the last call, waiting up to `milliseconds` for something.
+    Taken Take(DWORD milliseconds) {
+        if (WaitForSingleObject(ready_, milliseconds) == WAIT_FAILED) {
+            RaiseSystemError(static_cast<int>(GetLastError()));
+        }
+        EnterCriticalSection(&lock_);
+        Taken taken{std::move(pending_), ended_, error_};
+        pending_.clear();
+        if (!ended_) ResetEvent(ready_);
+        LeaveCriticalSection(&lock_);
+        return taken;
+    }
+
+  private:
+    static DWORD WINAPI Run(void* self) {
+        static_cast<BackgroundReader*>(self)->Read();
+        return 0;
+    }
+
+    void Read() {
+        while (true) {
+            char buffer[256];
+            DWORD got = 0;
+            const BOOL read = ReadFile(input_, buffer, sizeof buffer, &got, nullptr);
+            const DWORD error = read ? 0 : GetLastError();
+            EnterCriticalSection(&lock_);
+            pending_.append(buffer, got);
+            const bool ended = got == 0 || !read;
+            ended_ = ended;
+            if (error != ERROR_BROKEN_PIPE) error_ = error;
+            SetEvent(ready_);
+            LeaveCriticalSection(&lock_);
+            if (ended) return;
+        }
+    }
+
+    HANDLE input_;
+    CRITICAL_SECTION lock_;
+    HANDLE ready_ = nullptr;
+    std::string pending_;
+    bool ended_ = false;
+    DWORD error_ = 0;
+};
+
+// Standard input that is a pipe or a file: its bytes decoded as a terminal's would be. Read
+// directly while nothing has a time limit; once something does (the autoplay's timer), by a
+// background reader.
 class PipedInput final : public ConsoleInput, public ConsoleEventSource {
   public:
     explicit PipedInput(HANDLE input) : input_(input) {}
@@ -106,10 +174,11 @@ class PipedInput final : public ConsoleInput, public ConsoleEventSource {
 
     bool TakeEvent(ConsoleEvent& event) override { return decoder_.TakeEvent(event); }
 
-    // A pipe is read as it comes: a timeout is not kept.
-    WaitOutcome Wait(std::optional<std::chrono::milliseconds>) override {
+    WaitOutcome Wait(std::optional<std::chrono::milliseconds> timeout) override {
         if (decoder_.HasEvents()) return WaitOutcome::Ready;
         if (ended_) return WaitOutcome::Ended;
+        if (timeout && reader_ == nullptr) reader_ = new BackgroundReader(input_);
+        if (reader_ != nullptr) return WaitForReader(timeout);
         std::uint8_t buffer[256];
         DWORD got = 0;
         if (!ReadFile(input_, buffer, sizeof buffer, &got, nullptr)) {
@@ -117,20 +186,35 @@ class PipedInput final : public ConsoleInput, public ConsoleEventSource {
             if (error != ERROR_BROKEN_PIPE) RaiseSystemError(static_cast<int>(error));
             got = 0;
         }
-        if (got == 0) {
-            ended_ = true;
-            decoder_.EndOfInput();
-            return decoder_.HasEvents() ? WaitOutcome::Ready : WaitOutcome::Ended;
-        }
-        Observe(std::span<const std::uint8_t>(buffer, got));
-        for (DWORD i = 0; i < got; ++i) decoder_.Feed(buffer[i]);
-        return WaitOutcome::Ready;
+        return Feed(std::span<const std::uint8_t>(buffer, got), got == 0);
     }
 
   private:
+    WaitOutcome WaitForReader(std::optional<std::chrono::milliseconds> timeout) {
+        const DWORD milliseconds = timeout ? static_cast<DWORD>(timeout->count()) : INFINITE;
+        const BackgroundReader::Taken taken = reader_->Take(milliseconds);
+        if (taken.error != 0) RaiseSystemError(static_cast<int>(taken.error));
+        if (taken.bytes.empty() && !taken.ended) return WaitOutcome::TimedOut;
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(taken.bytes.data());
+        return Feed(std::span<const std::uint8_t>(bytes, taken.bytes.size()), taken.ended);
+    }
+
+    WaitOutcome Feed(std::span<const std::uint8_t> bytes, bool ended) {
+        Observe(bytes);
+        for (std::uint8_t byte : bytes) decoder_.Feed(byte);
+        if (ended) {
+            ended_ = true;
+            decoder_.EndOfInput();
+            if (!decoder_.HasEvents()) return WaitOutcome::Ended;
+        }
+        return WaitOutcome::Ready;
+    }
+
     HANDLE input_;
     KeyDecoder decoder_;
     bool ended_ = false;
+    // Never deleted: its thread may outlive this object, blocked in a read.
+    BackgroundReader* reader_ = nullptr;
 };
 
 }  // namespace

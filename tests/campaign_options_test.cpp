@@ -1,0 +1,310 @@
+// The options that show the whole campaign, run as a user runs them: --at's first screens and
+// its mistakes, --map, --summary against the history's own CSV, and --play in a terminal.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <random>
+#include <sstream>
+
+#include "history_fixture.h"
+#include "turnview_process.h"
+#include "viewer_in_terminal.h"
+#include "virtual_screen.h"
+
+namespace {
+
+const std::string Start = "\x1B[97m\x1B[2J\x1B[1;1H\x1B[1;1H";
+
+// Recorded turns up to winter 1607, each turn's kokudaka its index in ten-thousands.
+std::string Campaign(TempDir& dir, std::size_t turns = 228) {
+    HistoryImage image;
+    image.RecordTurns(turns);
+    for (std::size_t turn = 0; turn < turns; ++turn) {
+        image.SetKokudaka(turn, static_cast<std::uint16_t>(turn * 10));
+    }
+    return dir.Write("TURN.BIN", image.bytes);
+}
+
+// The first screen's two figure rows, as the terminal shows them.
+std::pair<std::string, std::string> FirstScreen(const ProcessResult& result) {
+    VirtualScreen screen;
+    screen.Feed(result.out);
+    return {screen.RowText(0), screen.RowText(2).substr(0, screen.RowText(2).find("万石"))};
+}
+
+TEST(AtOption, EveryFormOfATurnStartsThere) {
+    TempDir dir;
+    const std::string path = Campaign(dir);
+    const std::pair<std::string, std::string> cases[] = {
+        {"1570", "1570年  春"},        {"1570-summer", "1570年  夏"}, {"1570-2", "1570年  夏"},
+        {"1570-AUTUMN", "1570年  秋"}, {"1570夏", "1570年  夏"},      {"1570年冬", "1570年  冬"},
+        {"first", "1551年  春"},       {"last", "1607年  冬"},        {"1551", "1551年  春"},
+        {"1607-winter", "1607年  冬"},
+    };
+    for (const auto& [when, date] : cases) {
+        const ProcessResult result = RunTurnview({"--at", when, path});
+        EXPECT_EQ(result.exitStatus, 0) << when;
+        EXPECT_EQ(result.err, "") << when;
+        ASSERT_TRUE(result.out.starts_with(Start)) << when;
+        const auto [dateRow, figures] = FirstScreen(result);
+        EXPECT_EQ(dateRow, date) << when;
+        // The figures are the turn's own: its index is its kokudaka.
+        const int year = std::stoi(date.substr(0, 4));
+        const int season = date.ends_with("春")   ? 0
+                           : date.ends_with("夏") ? 1
+                           : date.ends_with("秋") ? 2
+                                                  : 3;
+        EXPECT_EQ(figures, "石高 : " + std::to_string((year - 1551) * 4 + season)) << when;
+    }
+    // In a Shift-JIS locale the season is given in Shift-JIS, as typed there.
+    const ProcessResult sjis =
+        RunTurnview({"--at", "1570\x89\xC4", path}, {.env = {{"LC_ALL", "ja_JP.SJIS"}}});
+    EXPECT_EQ(sjis.exitStatus, 0);
+    EXPECT_NE(sjis.out.find("1570\x94N  \x89\xC4"), std::string::npos);
+}
+
+TEST(AtOption, ATurnNotRecordedOrNotATurnIsAUsageErrorAndNothingIsDrawn) {
+    TempDir dir;
+    const std::string path = Campaign(dir);
+    const std::string empty = dir.Write("EMPTY.BIN", HistoryImage().bytes);
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;
+    } cases[] = {
+        {{"--at", "1700", path}, "1700 is outside the recorded turns, spring 1551 to winter 1607"},
+        {{"--at", "1608-spring", path},
+         "1608-spring is outside the recorded turns, spring 1551 to winter 1607"},
+        {{"--at=1550", path}, "1550 is outside the recorded turns, spring 1551 to winter 1607"},
+        {{"--at", "1560", empty}, "1560 is outside the recorded turns: none is recorded"},
+        {{"--at", "1570-5", path},
+         "invalid turn '1570-5' for '--at' (a year such as 1570, 1570-summer, 1570-2, first or "
+         "last) (see 'turnview --help')"},
+        {{"--at", "soon", path},
+         "invalid turn 'soon' for '--at' (a year such as 1570, 1570-summer, 1570-2, first or "
+         "last) (see 'turnview --help')"},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult result = RunTurnview(c.arguments);
+        EXPECT_EQ(result.exitStatus, 2) << c.message;
+        EXPECT_EQ(result.err, "turnview: " + c.message + "\n");
+        EXPECT_EQ(result.out, "") << c.message;
+    }
+    // A file that cannot be read is still reported as such.
+    const ProcessResult missing = RunTurnview({"--at", "1570", dir.Path() + "/NONE.BIN"});
+    EXPECT_EQ(missing.exitStatus, 217);
+}
+
+TEST(MapOption, TheFirstScreenIsTheMap) {
+    TempDir dir;
+    const ProcessResult result = RunTurnview({"--map", "--at", "last", Campaign(dir)});
+    EXPECT_EQ(result.exitStatus, 0);
+    VirtualScreen screen(24, 80);
+    screen.Feed(result.out);
+    EXPECT_EQ(screen.RowText(0), "1607年  冬");
+    EXPECT_EQ(screen.RowText(4), std::string(56, ' ') + "北出羽 北陸奥");
+    EXPECT_EQ(screen.RowText(16), "         薩摩   大隅");
+    EXPECT_EQ(screen.RowText(18), KeyLine);
+    // One screen, cleared for once, as without options.
+    EXPECT_EQ(result.out.find("\x1B[2J"), result.out.rfind("\x1B[2J"));
+}
+
+// --- the summary, its figures worked out again from the CSV of the same file
+
+struct CsvTurn {
+    int year, season;
+    unsigned thousands, kokudaka, rank;
+    std::vector<int> states;
+};
+
+std::vector<CsvTurn> ParseCsv(const std::string& csv) {
+    std::vector<CsvTurn> turns;
+    std::istringstream lines(csv);
+    std::string line;
+    std::getline(lines, line);  // the header
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::vector<std::string> fields;
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, ',');) fields.push_back(cell);
+        CsvTurn turn{std::stoi(fields[0]),
+                     std::stoi(fields[1]),
+                     static_cast<unsigned>(std::stoul(fields[4])),
+                     static_cast<unsigned>(std::stoul(fields[5])),
+                     static_cast<unsigned>(std::stoul(fields[6])),
+                     {}};
+        for (std::size_t p = 7; p < fields.size(); ++p) turn.states.push_back(std::stoi(fields[p]));
+        turns.push_back(turn);
+    }
+    return turns;
+}
+
+// Blue, yellow and white as the screen shows them: state 3 takes the colour before it.
+std::string Counts(const CsvTurn& turn) {
+    int counts[3] = {0, 0, 0};
+    int current = 2;
+    for (int state : turn.states) {
+        if (state != 3) current = state;
+        ++counts[current];
+    }
+    return "青 / blue " + std::to_string(counts[0]) + ", 黄 / yellow " + std::to_string(counts[1]) +
+           ", 白 / white " + std::to_string(counts[2]);
+}
+
+const char* const Seasons[] = {"春", "夏", "秋", "冬"};
+const char* const English[] = {"spring", "summer", "autumn", "winter"};
+
+std::string Named(const CsvTurn& turn) {
+    return std::to_string(turn.year) + "年" + Seasons[turn.season] + " / " + English[turn.season] +
+           " " + std::to_string(turn.year);
+}
+
+std::string ExpectedSummary(const std::vector<CsvTurn>& turns, const char* const ramp[8]) {
+    const CsvTurn& first = turns.front();
+    const CsvTurn& last = turns.back();
+    auto peak = turns.begin();
+    auto best = turns.begin();
+    for (auto turn = turns.begin(); turn != turns.end(); ++turn) {
+        if (turn->kokudaka > peak->kokudaka) peak = turn;
+        if (turn->rank < best->rank) best = turn;
+    }
+    std::vector<unsigned> yearly;
+    for (const CsvTurn& turn : turns) {
+        if (turn.season == 0 || yearly.empty()) yearly.push_back(0);
+        yearly.back() = std::max(yearly.back(), turn.thousands);
+    }
+    std::string chart;
+    const unsigned highest = *std::max_element(yearly.begin(), yearly.end());
+    for (unsigned value : yearly)
+        chart += ramp[highest == 0 ? 0 : std::min(7u, value * 8 / highest)];
+    return "記録 / recorded: " + std::to_string(first.year) + "年春 - " +
+           std::to_string(last.year) + "年" + Seasons[last.season] + " / spring " +
+           std::to_string(first.year) + " - " + English[last.season] + " " +
+           std::to_string(last.year) + ", " + std::to_string(turns.size()) + "季 / " +
+           std::to_string(turns.size()) + " turns\n" + "石高 / kokudaka (万石): 最初 / first " +
+           std::to_string(first.kokudaka) + ", 最後 / last " + std::to_string(last.kokudaka) +
+           ", 最高 / peak " + std::to_string(peak->kokudaka) + " (" + Named(*peak) + ")\n" +
+           "順位 / rank: 最初 / first " + std::to_string(first.rank) + ", 最後 / last " +
+           std::to_string(last.rank) + ", 最高 / best " + std::to_string(best->rank) + " (" +
+           Named(*best) + ")\n" + "国の色 / provinces: 最初 / first " + Counts(first) +
+           "; 最後 / last " + Counts(last) + "\n" +
+           "年ごとの石高 / kokudaka by year: " + std::to_string(first.year) + " " + chart + " " +
+           std::to_string(last.year) + "\n";
+}
+
+HistoryImage RandomCampaign(std::mt19937& random) {
+    HistoryImage image;
+    const std::size_t turns = 1 + random() % MaxTurns;
+    for (std::size_t turn = 0; turn < MaxTurns; ++turn) {
+        image.SetRank(turn, turn < turns ? static_cast<std::uint8_t>(1 + random() % 60) : 0);
+        image.SetKokudaka(turn, static_cast<std::uint16_t>(random() % 20000));
+    }
+    for (std::uint8_t year = 0; year < YearCount; ++year) {
+        for (std::uint8_t season = 0; season < 4; ++season) {
+            for (std::uint8_t p = 0; p < ProvinceCount; ++p) {
+                image.SetState(static_cast<std::uint16_t>(FirstYear + year), season, p,
+                               static_cast<std::uint8_t>(random() % 4));
+            }
+        }
+    }
+    return image;
+}
+
+TEST(SummaryOption, ItsFiguresAreTheCsvsOwn) {
+    const char* const blocks[8] = {"▁", "▂", "▃", "▄", "▅", "▆", "▇", "█"};
+    std::mt19937 random(1570);
+    TempDir dir;
+    for (int file = 0; file < 12; ++file) {
+        const std::string path =
+            dir.Write("TURN" + std::to_string(file) + ".BIN", RandomCampaign(random).bytes);
+        const ProcessResult csv = RunTurnview({"--csv", path});
+        const ProcessResult summary = RunTurnview({"--summary", path});
+        EXPECT_EQ(summary.exitStatus, 0);
+        EXPECT_EQ(summary.err, "");
+        EXPECT_EQ(summary.out, ExpectedSummary(ParseCsv(csv.out), blocks)) << "file " << file;
+    }
+}
+
+TEST(SummaryOption, ShiftJisHasNoBlockElementsSoTheChartIsAscii) {
+    TempDir dir;
+    const std::string path = Campaign(dir, 40);
+    const ProcessResult summary =
+        RunTurnview({"--summary", path}, {.env = {{"LC_ALL", "ja_JP.SJIS"}}});
+    EXPECT_EQ(summary.exitStatus, 0);
+    // Kokudaka rises by the turn: ten years, low to high.
+    const std::string chart = "1551 _.:--=+*## 1560\n";
+    ASSERT_TRUE(summary.out.ends_with(chart)) << summary.out;
+    EXPECT_TRUE(summary.out.starts_with("\x8BL\x98^ / recorded: 1551\x94N\x8F\x74 - 1560"));
+    EXPECT_EQ(summary.out.find('\x1B'), std::string::npos);
+}
+
+TEST(SummaryOption, AFileWithNoRecordedTurnSaysSo) {
+    TempDir dir;
+    const ProcessResult summary =
+        RunTurnview({"--summary", dir.Write("TURN.BIN", HistoryImage().bytes)});
+    EXPECT_EQ(summary.exitStatus, 0);
+    EXPECT_EQ(summary.out, "記録された季はありません / no turn is recorded\n");
+}
+
+// --- playing, in a terminal
+
+class PlayOption : public ViewerInTerminal {
+  protected:
+    // A whole screen of that turn: the cursor rests below the status line last.
+    bool ShowsWhole(const std::string& date) {
+        return session_->WaitUntil([&] {
+            return Screen().RowText(0) == date && Screen().Cursor() == std::make_pair(20, 0);
+        });
+    }
+};
+
+const std::string PlayingLine = "再生中 0.1秒/季 ・ P: 一時停止 / playing, P pauses";
+const std::string PausedLine = "一時停止中 ・ P: 再生 / paused, P plays";
+const std::string FinishedLine = "再生終了 ・ P: もう一度 / at the end, P plays again";
+
+// The twelve turns of the file played here, in order.
+const std::vector<std::string> Dates = {"1551年  春", "1551年  夏", "1551年  秋", "1551年  冬",
+                                        "1552年  春", "1552年  夏", "1552年  秋", "1552年  冬",
+                                        "1553年  春", "1553年  夏", "1553年  秋", "1553年  冬"};
+
+TEST_F(PlayOption, StepsOnItsOwnToTheLastTurnPausesOnPAndKeepsItsKeys) {
+    Launch({Turnview, "--play=0.1", Demo(Dates.size())});
+    ASSERT_TRUE(Shows(19, PlayingLine));
+    // On its own to the last recorded turn, and no further, without a beep.
+    ASSERT_TRUE(Shows(0, Dates.back()));
+    ASSERT_TRUE(Shows(19, FinishedLine));
+    const std::size_t atEnd = session_->Output().size();
+    session_->Settle(std::chrono::milliseconds(400));
+    EXPECT_EQ(session_->Output().size(), atEnd);
+    EXPECT_EQ(Screen().Bells(), 0);
+
+    // At the end P plays again from the start; early on, P pauses.
+    session_->Send("p");
+    ASSERT_TRUE(Shows(19, PlayingLine));
+    ASSERT_TRUE(session_->WaitUntil([&] { return Screen().RowText(0) != Dates.back(); }));
+    session_->Send("p");
+    ASSERT_TRUE(Shows(19, PausedLine));
+    const auto paused = std::find(Dates.begin(), Dates.end(), Screen().RowText(0));
+    ASSERT_LT(paused, Dates.end() - 2);
+    const std::size_t whilePaused = session_->Output().size();
+    session_->Settle(std::chrono::milliseconds(500));
+    EXPECT_EQ(session_->Output().size(), whilePaused);
+
+    // Space and Backspace step as ever; P plays on to the end.
+    session_->Send(" ");
+    EXPECT_TRUE(ShowsWhole(*(paused + 1)));
+    session_->Send("\x7F");
+    EXPECT_TRUE(ShowsWhole(*paused));
+    EXPECT_EQ(Screen().RowText(19), PausedLine);
+    session_->Send("P");
+    ASSERT_TRUE(Shows(0, Dates.back()));
+    ASSERT_TRUE(Shows(19, FinishedLine));
+
+    session_->Send("\x1B");
+    const std::optional<int> status = session_->WaitForExit();
+    ASSERT_TRUE(status && WIFEXITED(*status));
+    EXPECT_EQ(WEXITSTATUS(*status), 0);
+    EXPECT_TRUE(SameMode(session_->Mode(), before_));
+}
+
+}  // namespace

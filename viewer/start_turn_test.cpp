@@ -1,0 +1,78 @@
+#include "start_turn.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = StartTurn::Kind;
+
+TEST(StartTurn, EveryFormNamesItsTurn) {
+    for (const OutputCharset& charset : {OutputCharset::Utf8, OutputCharset::ShiftJis}) {
+        const ProgramTexts texts = MakeProgramTexts(charset);
+        const std::pair<std::string, StartTurn> cases[] = {
+            {"first", {Kind::First}},
+            {"LAST", {Kind::Last}},
+            {"1570", {Kind::Season, 1570, 0}},
+            {"1570-spring", {Kind::Season, 1570, 0}},
+            {"1570-Summer", {Kind::Season, 1570, 1}},
+            {"1570-autumn", {Kind::Season, 1570, 2}},
+            {"1570-fall", {Kind::Season, 1570, 2}},
+            {"1570-winter", {Kind::Season, 1570, 3}},
+            {"1570-1", {Kind::Season, 1570, 0}},
+            {"1570-4", {Kind::Season, 1570, 3}},
+            {"1570" + texts.seasonNames[1], {Kind::Season, 1570, 1}},
+            {"1570" + texts.yearSuffix.substr(0, texts.yearSuffix.size() - 2) +
+                 texts.seasonNames[3],
+             {Kind::Season, 1570, 3}},
+            {"1700", {Kind::Season, 1700, 0}},  // a year, if not a recorded one
+        };
+        for (const auto& [text, start] : cases) {
+            EXPECT_EQ(ParseStartTurn(text, texts), start) << text << " " << charset.codeset;
+        }
+    }
+}
+
+TEST(StartTurn, AnythingElseNamesNoTurn) {
+    const ProgramTexts texts = MakeProgramTexts(OutputCharset::Utf8);
+    for (const char* text : {"", "157", "15700", "1570-", "1570-0", "1570-5", "1570-summers",
+                             "1570summer", "1570 summer", "firsts", "x570", "1570-春x", "春"}) {
+        EXPECT_EQ(ParseStartTurn(text, texts), std::nullopt) << text;
+    }
+}
+
+TEST(StartTurn, ResolvesWithinTheRecordedTurns) {
+    const struct {
+        StartTurn start;
+        std::uint16_t recorded;
+        std::optional<std::uint16_t> turn;
+    } cases[] = {
+        {{Kind::First}, 228, 1},
+        {{Kind::Last}, 228, 228},
+        {{Kind::Season, 1551, 0}, 228, 1},
+        {{Kind::Season, 1570, 1}, 228, 78},
+        {{Kind::Season, 1607, 3}, 228, 228},
+        {{Kind::Season, 1608, 0}, 228, std::nullopt},
+        {{Kind::Season, 1550, 3}, 228, std::nullopt},
+        {{Kind::Season, 1622, 3}, 288, 288},
+        {{Kind::Season, 1623, 0}, 288, std::nullopt},
+        // Nothing recorded: the viewer shows spring 1551 all the same.
+        {{Kind::Last}, 0, 1},
+        {{Kind::Season, 1551, 0}, 0, 1},
+        {{Kind::Season, 1551, 1}, 0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ResolveStartTurn(c.start, c.recorded), c.turn)
+            << c.start.year << "-" << int(c.start.season) << " of " << c.recorded;
+    }
+}
+
+TEST(StartTurn, TheErrorNamesTheRecordedRange) {
+    EXPECT_EQ(OutsideRecordedTurns("1700", 228),
+              "1700 is outside the recorded turns, spring 1551 to winter 1607");
+    EXPECT_EQ(OutsideRecordedTurns("1551-summer", 1),
+              "1551-summer is outside the recorded turns, spring 1551 to spring 1551");
+    EXPECT_EQ(OutsideRecordedTurns("1560", 0),
+              "1560 is outside the recorded turns: none is recorded");
+}
+
+}  // namespace
