@@ -12,6 +12,12 @@
   pty_driver.py wine-idle SECONDS COMMAND...
       CPU time of COMMAND's processes (named after its first argument) and of wineserver
       while the program waits for a key in a pseudo-terminal.
+  pty_driver.py play TURNVIEW HISTORY SECONDS
+      The viewer playing the campaign a step a second (--play=1): its CPU time, wake-ups and
+      the screens it drew over SECONDS.
+  pty_driver.py wine-play SECONDS COMMAND...
+      The same for COMMAND (the Windows build under Wine, given --play=1): CPU time of the
+      program and of wineserver, and the screens drawn.
 Prints one JSON object.
 """
 import json
@@ -27,12 +33,23 @@ import time
 SCREEN_END = b"\x1b[97m"  # the last bytes of every turn screen
 
 
-def spawn(turnview, history):
+def spawn(turnview, history, options=()):
     pid, fd = pty.fork()
     if pid == 0:
         os.environ["LC_ALL"] = "C.UTF-8"
-        os.execv(turnview, [turnview, history])
+        os.execv(turnview, [turnview, *options, history])
     return pid, fd
+
+
+def drain(fd, seconds):
+    """Reads what comes for `seconds`, as a terminal would; the number of screens in it."""
+    end = time.monotonic() + seconds
+    data = b""
+    while (left := end - time.monotonic()) > 0:
+        ready, _, _ = select.select([fd], [], [], left)
+        if ready:
+            data += os.read(fd, 65536)
+    return data.count(b"\x1b[1;1H")
 
 
 def read_until_screen_end(fd, pending=b""):
@@ -47,14 +64,16 @@ def read_until_screen_end(fd, pending=b""):
         data += os.read(fd, 65536)
 
 
-def cpu_and_wakeups(pid):
+def cpu_and_wakeups(pid, kinds=("voluntary_ctxt_switches:", "nonvoluntary_ctxt_switches:")):
+    """CPU seconds so far, and how often the process was switched out: to sleep (voluntary,
+    a wake-up to come) and, unless left out, preempted."""
     with open(f"/proc/{pid}/stat") as stat:
         fields = stat.read().rsplit(")", 1)[1].split()
     ticks = int(fields[11]) + int(fields[12])  # utime + stime
     switches = 0
     with open(f"/proc/{pid}/status") as status:
         for line in status:
-            if "ctxt_switches:" in line:
+            if line.split()[0] in kinds:
                 switches += int(line.split()[-1])
     return ticks / os.sysconf("SC_CLK_TCK"), switches
 
@@ -148,6 +167,18 @@ def startup(turnview, history, runs):
             "pipe_median_ms": round(pipe_ms, 3), "added_ms": round(terminal_ms - pipe_ms, 3)}
 
 
+def play(turnview, history, seconds):
+    pid, fd = spawn(turnview, history, ["--play=1"])
+    read_until_screen_end(fd)
+    sleeps = ("voluntary_ctxt_switches:",)
+    cpu_before, switches_before = cpu_and_wakeups(pid, sleeps)
+    screens = drain(fd, seconds)
+    cpu_after, switches_after = cpu_and_wakeups(pid, sleeps)
+    status = finish(pid, fd)
+    return {"seconds": seconds, "screens": screens, "cpu_seconds": round(cpu_after - cpu_before, 4),
+            "wakeups": switches_after - switches_before, "exit": status}
+
+
 def pids_of(name):
     """Every process whose program (its first argument) is named `name`, or begins so."""
     pids = []
@@ -197,15 +228,41 @@ def wine_idle(seconds, command):
             "wineserver_cpu_seconds": round(after[1] - before[1], 3)}
 
 
+def wine_play(seconds, command):
+    pid, fd = pty.fork()
+    if pid == 0:
+        os.environ["WINEDEBUG"] = "-all"
+        os.execvp(command[0], command)
+    read_until_screen_end(fd)
+    drain(fd, 1)
+    program = os.path.basename(command[1])
+    before = (cpu_of(program), cpu_of("wineserver"))
+    screens = drain(fd, seconds)
+    after = (cpu_of(program), cpu_of("wineserver"))
+    os.write(fd, b"\x1b")
+    drain(fd, 1)
+    for left in pids_of(program):
+        os.kill(left, signal.SIGKILL)
+    os.waitpid(pid, 0)
+    os.close(fd)
+    return {"seconds": seconds, "screens": screens,
+            "program_cpu_seconds": round(after[0] - before[0], 3),
+            "wineserver_cpu_seconds": round(after[1] - before[1], 3)}
+
+
 def main():
     signal.signal(signal.SIGPIPE, signal.SIG_DFL)
     mode = sys.argv[1]
     if mode == "wine-idle":
         result = wine_idle(float(sys.argv[2]), sys.argv[3:])
+    elif mode == "wine-play":
+        result = wine_play(float(sys.argv[2]), sys.argv[3:])
     else:
         turnview, history, amount = sys.argv[2:5]
         if mode == "idle":
             result = idle(turnview, history, float(amount))
+        elif mode == "play":
+            result = play(turnview, history, float(amount))
         elif mode == "startup":
             result = startup(turnview, history, int(amount))
         else:

@@ -14,9 +14,9 @@ smoke=false
 [ "${1:-}" = "--smoke" ] && smoke=true
 
 if $smoke; then
-    runs=5 keys=200 idle_seconds=1 latency_keys=50 burst=2000 startups=5
+    runs=5 keys=200 idle_seconds=1 latency_keys=50 burst=2000 startups=5 play_seconds=2
 else
-    runs=300 keys=10000 idle_seconds=10 latency_keys=1000 burst=100000 startups=300
+    runs=300 keys=10000 idle_seconds=10 latency_keys=1000 burst=100000 startups=300 play_seconds=5
 fi
 
 work=$(mktemp -d)
@@ -101,6 +101,8 @@ exe=build-windows/turnview.exe
 if [ -x "$exe" ] && command -v wine > /dev/null; then
     wine_idle=$(python3 bench/pty_driver.py wine-idle "$idle_seconds" wine "$exe" "$demo")
     echo "| 8 | Windows build idle for ${idle_seconds} s under Wine | $(field "$wine_idle" program_cpu_seconds) s CPU, wineserver $(field "$wine_idle" wineserver_cpu_seconds) s | 0 | | no measurable CPU |"
+    wine_play=$(python3 bench/pty_driver.py wine-play "$play_seconds" wine "$exe" --play=1 "$demo")
+    echo "| 8 | Windows build, --play=1 for ${play_seconds} s under Wine | $(field "$wine_play" screens) steps, $(field "$wine_play" program_cpu_seconds) s CPU, wineserver $(field "$wine_play" wineserver_cpu_seconds) s | | | no CPU between steps |"
 else
     echo "| 8 | Windows build idle under Wine | not built | | | |"
 fi
@@ -116,3 +118,15 @@ if [ -f "$page" ] && [ -x /usr/bin/chromium ]; then
 else
     echo "| 9 | web page | not built | | | |"
 fi
+
+# 10. Playing a step a second: one wake-up a step, nothing between.
+played=$(python3 bench/pty_driver.py play "$turnview" "$demo" "$play_seconds")
+echo "| 10 | --play=1 for ${play_seconds} s in a pseudo-terminal | $(field "$played" screens) steps, $(field "$played" wakeups) wake-ups, $(field "$played" cpu_seconds) s CPU | 1 wake-up a step | | no CPU between steps |"
+
+# 11. The map: the same one write a screen, and its bytes against the grid's.
+strace -f -e trace=write -o "$work/strace-map" "$turnview" --map "$demo" < "$work/keys" > /dev/null
+map_writes=$(grep -c '^[0-9]* *write(1,' "$work/strace-map" || true)
+[ "$map_writes" -eq $((screens + 2)) ] || { echo "map write count $map_writes is not $((screens + 2))" >&2; exit 1; }
+grid_bytes=$("$turnview" "$demo" < "$work/keys" | wc -c)
+map_bytes=$("$turnview" --map "$demo" < "$work/keys" | wc -c)
+echo "| 11 | --map over $keys keys: writes, bytes a screen | $map_writes writes, $((map_bytes / screens)) bytes | grid: $((grid_bytes / screens)) bytes | $(ratio "$map_bytes" "$grid_bytes")× | 1 write a screen, ≤ 1.5× |"

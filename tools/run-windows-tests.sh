@@ -133,6 +133,21 @@ piped_keys_and_quoted_path() {
     [ "$status" -eq 0 ] && grep -aq $'1551\x94N  \x89\xC4' "$work/screens"
 }
 
+# Playing with standard input a pipe that stays open and quiet: the steps still come, each at
+# its time, until Esc arrives. The campaign and its summary as the native build has them.
+play_through_pipe() {
+    local status=0 screens
+    (sleep 5; printf '\033') | wine "$exe" --play=0.2 "$demo" > "$work/play" 2>/dev/null ||
+        status=$?
+    screens=$(grep -ao $'\033\\[1;1H' "$work/play" | wc -l)
+    [ "$status" -eq 0 ] && [ "$screens" -ge 8 ] && grep -aq $'1552\x94N  \x8Ft' "$work/play"
+}
+summary_as_native() {
+    wine "$exe" --summary "$demo" > "$work/windows.summary" 2> /dev/null &&
+        LC_ALL=ja_JP.SJIS build/turnview --summary "$demo" > "$work/native.summary" &&
+        cmp -s "$work/windows.summary" "$work/native.summary"
+}
+
 pane_text() { tmux -L "$session" capture-pane -p -t "$1"; }
 wait_for() {
     local window=$1 text=$2
@@ -143,13 +158,21 @@ wait_for() {
     return 1
 }
 
-# The demo in a terminal: the same screen as the native build, and Space steps.
+# The demo in a terminal: the same screen as the native build, and Space steps; the same for
+# the map at a chosen turn.
 same_screen_as_native() {
     tmux -L "$session" -f /dev/null new-session -d -x 80 -y 25 -n native "build/turnview $demo"
     tmux -L "$session" new-window -d -n windows "wine $exe $demo"
     wait_for native '1551年  春' && wait_for windows '次:SP' &&
         diff <(pane_text native) <(pane_text windows) &&
         tmux -L "$session" send-keys -t windows Space && wait_for windows '1551年  夏'
+}
+same_map_as_native() {
+    tmux -L "$session" -f /dev/null new-session -d -x 80 -y 25 -n native-map \
+        "build/turnview --map --at 1590-autumn $demo"
+    tmux -L "$session" new-window -d -n windows-map "wine $exe --map --at 1590-autumn $demo"
+    wait_for native-map '次:SP' && wait_for windows-map '次:SP' &&
+        wait_for windows-map '1590年  秋' && diff <(pane_text native-map) <(pane_text windows-map)
 }
 
 # Where the console cannot read escape sequences (the legacy console), the same screens are
@@ -198,10 +221,13 @@ check "instruction screen" instruction_screen
 check "missing file" missing_file
 check "options" options
 check "csv export" csv_export
+check "play through a pipe" play_through_pipe
+check "summary" summary_as_native
 check "colours given back" colours_given_back
 check "small console" small_console
 check "piped keys and a quoted path" piped_keys_and_quoted_path
 check "demo screen matches the native build" same_screen_as_native
+check "map screen matches the native build" same_map_as_native
 check "the console API draws the same text" same_text_through_console_api
 check "zip package" zip_package
 echo "windows: $passed passed, $failed failed"

@@ -14,8 +14,6 @@ constexpr std::uint8_t GridColumns = ProvincesPerRow * 8;
 constexpr std::uint8_t TileColumns = 7;
 // Counted with the last tile's blank, as eleven whole tiles.
 constexpr std::uint8_t MapScreenColumns = MapColumns * TileColumns;
-// Rows 1 to 4 hold the date and the standing, as in the grid screen.
-constexpr std::uint8_t MapFirstRow = 5;
 // The key line sits on the same row in both layouts.
 constexpr std::uint8_t KeyLineRow = 19;
 
@@ -52,21 +50,18 @@ void DrawProvinceGrid(std::string& screen, const TurnRecord& record, const Progr
     for (int i = 0; i < 4; ++i) screen += LineBreak;
 }
 
-// Each map row from its first tile to its last, sea between tiles as blanks. The layout never
-// changes, so the cells left unwritten were never written by an earlier drawing either.
+// Each map row from the west edge to its last tile, sea as blanks, then a line break: the
+// same way the grid is written, so a console that keeps a kanji in one cell (Wine's) shows it
+// as well. The layout never changes, so what lies beyond a row's last tile was never written.
 void DrawProvinceMap(std::string& screen, const TurnRecord& record, const ProgramTexts& texts,
                      std::uint16_t year, std::uint8_t season) {
     const ProvinceColors colors = ShownProvinceColors(record, year, season);
     std::uint8_t current = White;
     for (std::uint8_t row = 0; row < MapRows; ++row) {
-        std::uint8_t first = 0;
-        while (ProvinceAtTile({first, row}) < 0) ++first;
-        std::uint8_t last = MapColumns - 1;
-        while (ProvinceAtTile({last, row}) < 0) --last;
-        MoveCursor(screen, static_cast<std::uint8_t>(first * TileColumns + 1),
-                   static_cast<std::uint8_t>(MapFirstRow + row));
-        for (std::uint8_t column = first; column <= last; ++column) {
-            if (column != first) screen += ' ';
+        std::uint8_t end = MapColumns;
+        while (ProvinceAtTile({static_cast<std::uint8_t>(end - 1), row}) < 0) --end;
+        for (std::uint8_t column = 0; column < end; ++column) {
+            if (column != 0) screen += ' ';
             const int province = ProvinceAtTile({column, row});
             if (province < 0) {
                 screen.append(TileColumns - 1, ' ');
@@ -77,8 +72,10 @@ void DrawProvinceMap(std::string& screen, const TurnRecord& record, const Progra
             current = color;
             screen += texts.provinceNames[static_cast<std::size_t>(province)];
         }
+        screen += LineBreak;
     }
-    MoveCursor(screen, 1, KeyLineRow);
+    // One empty row above the key line, as in the grid screen.
+    screen += LineBreak;
 }
 
 }  // namespace
@@ -96,7 +93,8 @@ void DrawTurnScreen(std::string& screen, const TurnRecord& record, const Program
     screen += LineBreak;
     DrawStandingRow(screen, record, texts, year, season);
     screen += LineBreak;
-    screen += LineBreak;
+    // The grid starts on row 6, the map, one row taller, on row 5.
+    if (layout == TurnLayout::Grid) screen += LineBreak;
     if (layout == TurnLayout::Map) {
         DrawProvinceMap(screen, record, texts, year, season);
     } else {
