@@ -17,8 +17,12 @@ TEST(Options, HelpAndVersionWriteOnlyTheirTextAndSucceed) {
         const ProcessResult result = RunTurnview({option, DEMO_HISTORY});
         EXPECT_EQ(result.exitStatus, 0) << option;
         EXPECT_EQ(result.err, "") << option;
-        EXPECT_EQ(result.out.rfind("Usage: turnview [PATH]\n", 0), 0U) << option;
-        for (const char* part : {"Space", "Backspace", "Esc", "Exit status", "man turnview"}) {
+        EXPECT_EQ(
+            result.out.rfind("Usage: turnview [--map] [--at WHEN] [--play[=SECONDS]] [PATH]\n", 0),
+            0U)
+            << option;
+        for (const char* part : {"Space", "Backspace", "Esc", "Exit status", "man turnview",
+                                 "--map", "--at WHEN", "--play", "--summary PATH"}) {
             EXPECT_NE(result.out.find(part), std::string::npos) << part;
         }
         EXPECT_EQ(result.out.find('\x1B'), std::string::npos) << "a colour or a clear";
