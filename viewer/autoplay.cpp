@@ -22,6 +22,15 @@ Autoplay::Autoplay(std::chrono::milliseconds interval, std::uint16_t startTurn,
     playingLine_ += texts.playingAfter;
 }
 
+Autoplay Autoplay::Controlled(std::chrono::milliseconds interval) {
+    Autoplay autoplay;
+    autoplay.on_ = true;
+    autoplay.paused_ = true;
+    autoplay.quiet_ = true;
+    autoplay.interval_ = interval;
+    return autoplay;
+}
+
 std::optional<std::chrono::milliseconds> Autoplay::Wait(const ViewerState& state) const {
     if (!on_ || paused_ || AtEnd(state)) return std::nullopt;
     return interval_;
@@ -42,7 +51,7 @@ bool Autoplay::TakeKey(ViewerState& state, std::uint8_t key) {
 }
 
 std::string_view Autoplay::StatusLine(const ViewerState& state) const {
-    if (!on_) return {};
+    if (!on_ || quiet_) return {};
     if (paused_) return pausedLine_;
     return AtEnd(state) ? finishedLine_ : playingLine_;
 }

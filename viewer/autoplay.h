@@ -22,6 +22,8 @@ class Autoplay {
     Autoplay() = default;
     Autoplay(std::chrono::milliseconds interval, std::uint16_t startTurn,
              const ProgramTexts& texts);
+    // For a player with controls of its own (the page): no status line, paused until P.
+    static Autoplay Controlled(std::chrono::milliseconds interval);
 
     bool On() const { return on_; }
     // How long until the next step of its own; nullopt while none will come (off, paused, or
@@ -31,12 +33,19 @@ class Autoplay {
     void Tick(ViewerState& state) const;
     // P: pause, play on, or at the end play again from the start. False for any other key.
     bool TakeKey(ViewerState& state, std::uint8_t key);
-    // The line under the key line; empty when off.
+    // The line under the key line; empty when off, or when the player's controls show it.
     std::string_view StatusLine(const ViewerState& state) const;
+    // Playing now: on, not paused, and not yet at the last recorded turn.
+    bool Playing(const ViewerState& state) const { return Wait(state).has_value(); }
+    void Pause() { paused_ = true; }
+    void SetInterval(std::chrono::milliseconds interval) { interval_ = interval; }
+    // Where P at the end plays again from.
+    void SetStartTurn(std::uint16_t turn) { startTurn_ = turn; }
 
   private:
     bool on_ = false;
     bool paused_ = false;
+    bool quiet_ = false;
     std::chrono::milliseconds interval_{0};
     std::uint16_t startTurn_ = 1;
     std::string playingLine_;

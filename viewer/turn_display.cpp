@@ -68,7 +68,7 @@ void TurnDisplay::ShowAfresh(std::uint16_t year, std::uint8_t season) {
 void TurnDisplay::UseBlackBackground() {
     if (blackBackground_) return;
     blackBackground_ = true;
-    backgroundChanged_ = true;
+    clearNextTime_ = true;
 }
 
 void TurnDisplay::SetStatusLine(std::string_view line) {
@@ -79,9 +79,9 @@ void TurnDisplay::Draw(std::uint16_t year, std::uint8_t season, bool afresh) {
     const std::optional<ScreenSize> size = ports_.screenSize ? ports_.screenSize() : std::nullopt;
     // The first showing follows the start's own clear; a window that changed since the last
     // one has rows of that drawing in other places.
-    const bool changed = (!first_ && size != lastSize_) || backgroundChanged_;
+    const bool changed = (!first_ && size != lastSize_) || clearNextTime_;
     first_ = false;
-    backgroundChanged_ = false;
+    clearNextTime_ = false;
     lastSize_ = size;
     screen_.clear();
     const ScreenSize needed = TurnScreenSize(layout_, !statusLine_.empty());

@@ -41,6 +41,8 @@ class TurnDisplay {
     // The terminal turned out to be light after the first screen: the next showing clears
     // the screen to black.
     void UseBlackBackground();
+    // The next showing starts from a cleared screen, whatever was written below the turn.
+    void ClearNextTime() { clearNextTime_ = true; }
     // The line under the key line from the next showing on; empty for none.
     void SetStatusLine(std::string_view line);
 
@@ -55,6 +57,6 @@ class TurnDisplay {
     std::string statusLine_;
     std::optional<ScreenSize> lastSize_;
     bool first_ = true;
-    bool backgroundChanged_ = false;
+    bool clearNextTime_ = false;
     std::string screen_;
 };

@@ -1,21 +1,48 @@
 // The page around the viewer: a terminal (xterm.js) for its screens and keys, a file picker,
-// a drop target and the demo button. Files are read with the File API, in the page, and
-// handed to the WebAssembly module; nothing is sent anywhere.
+// a drop target and the demo button, and controls for every hand (buttons, a slider, swipes,
+// the keys wherever focus is). Files are read with the File API, in the page, and handed to
+// the WebAssembly module, which keeps the one state of the viewing; nothing is sent anywhere.
 'use strict';
 
 (function () {
-  const Columns = 80;
-  const Rows = 24;
+  // The turn screen's 56 columns, its 20 rows and the two lines that follow Esc.
+  const Columns = 56;
+  const Rows = 22;
   const FlashMilliseconds = 150;
+  const LargestFont = 20;
+  const SmallestFont = 6;
+  const SwipePixels = 40;
   // Fonts with Japanese glyphs first, in the order of the systems that have them, then any
   // monospace; box width is kept by the terminal whatever the font.
   const FontFamily =
     '"BIZ UDGothic", "MS Gothic", "Osaka-Mono", "Noto Sans Mono CJK JP", "Source Han Code JP", ' +
     '"IPAGothic", "TakaoGothic", "VL Gothic", monospace';
+  // Every colour at least 4.5:1 on black: blue is lighter than a console's, still plainly blue.
+  const Theme = {
+    background: '#000000',
+    foreground: '#c0c0c0',
+    blue: '#7aa5ff',
+    green: '#4e9a06',
+    brightYellow: '#fce94f',
+    brightWhite: '#ffffff',
+  };
+  const RecordBytes = 6264;
+  const SpaceKey = 32;
+  const BackspaceKey = 8;
+  const PlayKey = 112;
+  const SeasonsJapanese = ['春', '夏', '秋', '冬'];
+  const SeasonsEnglish = ['spring', 'summer', 'autumn', 'winter'];
+  // Error numbers the loader reports.
+  const ReadPastEnd = 100;
 
-  const container = document.getElementById('terminal');
-  const fileInput = document.getElementById('history-file');
-  const demoButton = document.getElementById('demo');
+  const byId = (id) => document.getElementById(id);
+  const container = byId('terminal');
+  const fileInput = byId('history-file');
+  const chooseButton = byId('choose');
+  const demoButton = byId('demo');
+  const controls = byId('controls');
+  const slider = byId('slider');
+  const playButton = byId('play');
 
   const terminal = new Terminal({
     cols: Columns,
@@ -24,13 +51,48 @@
     fontSize: 16,
     cursorBlink: false,
     scrollback: 0,
-    theme: { background: '#000000', foreground: '#c0c0c0' },
+    theme: Theme,
   });
   terminal.open(container);
+  // Tab moves on through the page, as everywhere else.
+  terminal.attachCustomKeyEventHandler((event) => event.key !== 'Tab');
+  // A tap never brings up a phone's keyboard: the viewer needs none.
+  terminal.textarea.setAttribute('inputmode', 'none');
+  // A keyboard's Backspace that an input method turns into an edit rather than a key.
+  terminal.textarea.addEventListener('beforeinput', (event) => {
+    if (event.inputType === 'deleteContentBackward') terminal.input('\x7f', true);
+  });
 
   let module = null;
   let wakeTimer = null;
+  let tickTimer = null;
   let firstScreen = true;
+  let fileName = '';
+  let recordedTurns = 0;
+  const notes = [];
+
+  const finePointer = window.matchMedia('(pointer: fine)').matches;
+  function focusTerminal() {
+    if (finePointer) terminal.focus();
+  }
+
+  // The terminal's font as large as the width allows, up to a desktop's size.
+  function fitFont() {
+    const screen = container.querySelector('.xterm-screen');
+    const cellWidth = screen.getBoundingClientRect().width / Columns;
+    if (!cellWidth) return;
+    const style = getComputedStyle(container);
+    const frame = parseFloat(style.paddingLeft) + parseFloat(style.paddingRight) +
+      parseFloat(style.borderLeftWidth) + parseFloat(style.borderRightWidth);
+    const bodyStyle = getComputedStyle(document.body);
+    const available = document.documentElement.clientWidth - parseFloat(bodyStyle.paddingLeft) -
+      parseFloat(bodyStyle.paddingRight) - frame;
+    const ratio = cellWidth / terminal.options.fontSize;
+    const size = Math.floor((available / Columns / ratio) * 2) / 2;
+    terminal.options.fontSize = Math.max(SmallestFont, Math.min(LargestFont, size));
+  }
+  fitFont();
+  window.addEventListener('resize', fitFont);
 
   function showScreen(bytes) {
     window.turnviewPage.screens += 1;
@@ -56,6 +118,124 @@
     }, milliseconds);
   }
 
+  function tickAfter(milliseconds) {
+    clearTimeout(tickTimer);
+    tickTimer = milliseconds === null ? null : setTimeout(() => {
+      tickTimer = null;
+      module._turnview_page_tick();
+    }, milliseconds);
+  }
+
+  // Two spans, each with its language, in `element`.
+  function say(element, japanese, english) {
+    const ja = document.createElement('span');
+    ja.lang = 'ja';
+    ja.textContent = japanese;
+    const en = document.createElement('span');
+    en.lang = 'en';
+    en.textContent = english;
+    element.replaceChildren(ja, ' / ', en);
+  }
+
+  const count = (n) => n.toLocaleString('en');
+  // A file's name as text, its control characters shown as '?' as the terminal shows them.
+  const printable = (name) => name.replace(/[\u0000-\u001f\u007f-\u009f]/g, '?');
+
+  function showNotes() {
+    const box = byId('note');
+    box.replaceChildren();
+    for (const [japanese, english] of notes) {
+      const line = document.createElement('span');
+      line.className = 'note-line';
+      say(line, japanese, english);
+      box.append(line, document.createElement('br'));
+    }
+    box.hidden = notes.length === 0;
+  }
+
+  function showMessage(japanese, english, detail) {
+    const box = byId('message');
+    say(byId('message-text'), japanese, english);
+    byId('message-detail').textContent = detail;
+    box.hidden = false;
+  }
+
+  function clearAround() {
+    byId('message').hidden = true;
+    notes.length = 0;
+    showNotes();
+  }
+
+  // After each showing: the header, the controls, the legend and the words for those who
+  // listen.
+  function shown(turn) {
+    recordedTurns = turn.recordedTurns;
+    const last = Math.max(1, turn.recordedTurns);
+    const seasonJa = SeasonsJapanese[turn.season];
+    const seasonEn = SeasonsEnglish[turn.season];
+    const atEnd = turn.turn >= turn.recordedTurns;
+    byId('file-name').textContent = printable(fileName);
+    byId('position-ja').textContent =
+      `${turn.turn} / ${turn.recordedTurns} 季 · ${turn.year}年 ${seasonJa}` +
+      (atEnd && turn.recordedTurns > 0 ? ' · 最後の記録' : '');
+    byId('position-en').textContent =
+      `turn ${turn.turn} of ${turn.recordedTurns}, ${seasonEn} ${turn.year}` +
+      (atEnd && turn.recordedTurns > 0 ? ', last recorded turn' : '');
+    byId('position').hidden = false;
+    document.title = `${printable(fileName)} · turnview`;
+
+    controls.hidden = false;
+    slider.max = String(last);
+    slider.value = String(turn.turn);
+    slider.disabled = last <= 1;
+    slider.setAttribute('aria-valuetext', `${turn.year}年 ${seasonJa} / ${seasonEn} ${turn.year}`);
+    playButton.setAttribute('aria-pressed', String(turn.playing));
+    byId('play-icon').textContent = turn.playing ? '❚❚' : '▶';
+
+    const legend = byId('legend');
+    legend.replaceChildren();
+    for (const [colour, japanese, english, n] of [
+      ['var(--blue)', '青', 'blue', turn.blue],
+      ['var(--yellow)', '黄', 'yellow', turn.yellow],
+      ['var(--white)', '白', 'white', turn.white],
+    ]) {
+      const item = document.createElement('span');
+      const swatch = document.createElement('span');
+      swatch.className = 'swatch';
+      swatch.style.background = colour;
+      const ja = document.createElement('span');
+      ja.lang = 'ja';
+      ja.textContent = japanese;
+      const en = document.createElement('span');
+      en.lang = 'en';
+      en.textContent = english;
+      item.append(swatch, ja, ' ', en, ` ${n}`);
+      legend.append(item);
+    }
+    say(byId('announcer'), turn.japanese, turn.english);
+  }
+
+  function failed(code, line) {
+    controls.hidden = true;
+    byId('position').hidden = true;
+    document.title = 'turnview';
+    if (code === ReadPastEnd) {
+      const size = pendingSize;
+      if (size === 0) {
+        showMessage(`ファイルが空です: 0 バイト、${count(RecordBytes)} バイト必要`,
+          `The file is empty: 0 bytes, ${count(RecordBytes)} needed`, line);
+      } else {
+        showMessage(`ファイルが短すぎます: ${count(size)} バイト、${count(RecordBytes)} バイト必要`,
+          `The file is too short for a turn history: ${count(size)} bytes, ` +
+          `${count(RecordBytes)} needed`, line);
+      }
+    } else if (pendingFolder) {
+      showMessage('フォルダーです', 'This is a folder, not a file', line);
+    } else {
+      showMessage('ファイルを読めません', 'The file could not be read', line);
+    }
+  }
+
   // Copies bytes into the module's memory for the length of one call.
   function withBytes(bytes, action) {
     const pointer = module._malloc(Math.max(bytes.length, 1));
@@ -72,42 +252,133 @@
     return withBytes(bytes, (pointer) => action(pointer));
   }
 
-  async function openFile(file) {
+  function feed(text) {
+    if (!module) return;
+    withBytes(new TextEncoder().encode(text), (pointer, size) =>
+      module._turnview_page_feed(pointer, size));
+  }
+
+  function press(key) {
+    if (module) module._turnview_page_press(key);
+  }
+
+  function goTo(turn) {
+    if (module) module._turnview_page_go_to(turn);
+  }
+
+  let pendingSize = 0;
+  let pendingFolder = false;
+
+  async function openFile(file, isFolder = false) {
     if (!file) return;
     // A file given while the page is still starting waits for it.
     await started;
+    clearAround();
+    fileName = file.name;
+    pendingSize = file.size;
+    pendingFolder = isFolder;
     // The loader reads no further than the record's size; neither does the page.
     const wanted = module._turnview_page_record_bytes();
-    let bytes;
-    try {
-      bytes = new Uint8Array(await file.slice(0, wanted).arrayBuffer());
-    } catch (error) {
-      withText(file.name, (name) => module._turnview_page_unreadable(name));
-      terminal.focus();
-      return;
+    let bytes = null;
+    if (!isFolder) {
+      try {
+        bytes = new Uint8Array(await file.slice(0, wanted).arrayBuffer());
+      } catch (error) {
+        bytes = null;
+      }
     }
-    withText(file.name, (name) =>
-      withBytes(bytes, (pointer, size) => module._turnview_page_open(pointer, size, name)));
-    terminal.focus();
+    if (bytes === null) {
+      withText(file.name, (name) => module._turnview_page_unreadable(name));
+    } else {
+      if (file.size > wanted) {
+        notes.push([
+          `このファイルは ${count(file.size)} バイトです。ターン記録は ${count(RecordBytes)} バイトなので、` +
+          `最初の ${count(RecordBytes)} バイトだけを表示します。`,
+          `This file has ${count(file.size)} bytes; a turn history has ${count(RecordBytes)}: ` +
+          `only the first ${count(RecordBytes)} are shown.`]);
+      }
+      withText(file.name, (name) =>
+        withBytes(bytes, (pointer, size) => module._turnview_page_open(pointer, size, name)));
+      if (byId('message').hidden && recordedTurns === 0) {
+        notes.push(['このファイルには記録された季がありません。', 'No turn is recorded in this file.']);
+      }
+      showNotes();
+    }
+    focusTerminal();
   }
 
-  terminal.onData((data) => {
-    if (!module) return;
-    withBytes(new TextEncoder().encode(data), (pointer, size) =>
-      module._turnview_page_feed(pointer, size));
-  });
+  terminal.onData((data) => feed(data));
 
+  // The file chooser: once it closes, focus goes back where it was, so Space steps again.
+  let focusBeforeChooser = null;
+  document.addEventListener('focusin', (event) => {
+    if (event.target !== chooseButton) focusBeforeChooser = event.target;
+  });
+  function afterChooser() {
+    (focusBeforeChooser && focusBeforeChooser.isConnected ? focusBeforeChooser : terminal)
+      .focus();
+  }
+  chooseButton.addEventListener('click', () => fileInput.click());
+  fileInput.addEventListener('cancel', afterChooser);
   fileInput.addEventListener('change', () => {
     const file = fileInput.files[0];
     // Choosing the same file again must load it again.
     fileInput.value = '';
+    afterChooser();
     openFile(file);
   });
 
   demoButton.addEventListener('click', async () => {
     await started;
+    clearAround();
+    fileName = 'TURN.BIN';
     module._turnview_page_open_demo();
-    terminal.focus();
+  });
+
+  byId('first').addEventListener('click', () => goTo(1));
+  byId('last').addEventListener('click', () => goTo(Math.max(1, recordedTurns)));
+  byId('previous').addEventListener('click', () => press(BackspaceKey));
+  byId('next').addEventListener('click', () => press(SpaceKey));
+  playButton.addEventListener('click', () => press(PlayKey));
+  slider.addEventListener('input', () => goTo(Number(slider.value)));
+  byId('speed').addEventListener('change', (event) => {
+    if (module) module._turnview_page_set_play_interval(Number(event.target.value));
+  });
+
+  // Space, Backspace, Esc and P act wherever focus is, but in a control that needs the key.
+  const SliderKeys = new Set(['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'Home', 'End',
+    'PageUp', 'PageDown']);
+  const PageKeys = { ' ': ' ', Backspace: '\x7f', Escape: '\x1b', p: 'p', P: 'P' };
+  document.addEventListener('keydown', (event) => {
+    if (event.defaultPrevented || event.altKey || event.ctrlKey || event.metaKey) return;
+    const target = event.target;
+    if (target === terminal.textarea) return;  // the terminal sends its own bytes
+    if (target === slider && SliderKeys.has(event.key)) return;
+    if (target instanceof HTMLButtonElement && (event.key === ' ' || event.key === 'Enter')) return;
+    if (target instanceof HTMLSelectElement) return;
+    const bytes = PageKeys[event.key];
+    if (bytes === undefined) return;
+    event.preventDefault();
+    // As if typed in the terminal: the same bytes, the same way in.
+    terminal.input(bytes, true);
+  });
+
+  // A swipe across the terminal: to the left the next turn, to the right the previous. The
+  // tap that ends it is not a click, so the terminal does not take focus.
+  let touchStart = null;
+  container.addEventListener('touchstart', (event) => {
+    const touch = event.changedTouches[0];
+    touchStart = { x: touch.clientX, y: touch.clientY };
+  }, { passive: true });
+  container.addEventListener('touchend', (event) => {
+    if (!touchStart) return;
+    const touch = event.changedTouches[0];
+    const dx = touch.clientX - touchStart.x;
+    const dy = touch.clientY - touchStart.y;
+    touchStart = null;
+    event.preventDefault();
+    if (Math.abs(dx) < SwipePixels || Math.abs(dx) < Math.abs(dy)) return;
+    press(dx < 0 ? SpaceKey : BackspaceKey);
   });
 
   function holdsFiles(event) {
@@ -126,7 +397,9 @@
     document.body.classList.remove('dropping');
     if (!holdsFiles(event)) return;
     event.preventDefault();
-    openFile(event.dataTransfer.files[0]);
+    const item = event.dataTransfer.items && event.dataTransfer.items[0];
+    const entry = item && item.webkitGetAsEntry ? item.webkitGetAsEntry() : null;
+    openFile(event.dataTransfer.files[0], Boolean(entry && entry.isDirectory));
   });
 
   // For scripts driving the page (the tests): the terminal, how many screens the viewer has
@@ -135,6 +408,7 @@
   window.turnviewPage = {
     terminal,
     screens: 0,
+    openFile,
     settled() {
       return new Promise((resolve) => {
         const check = () => {
@@ -159,11 +433,13 @@
     onScreen: showScreen,
     onBell: flash,
     onWakeAfter: wakeAfter,
+    onTickAfter: tickAfter,
+    onShown: shown,
+    onFailed: failed,
   }).then(
     (instance) => {
       module = instance;
       module._turnview_page_start();
-      terminal.focus();
       document.documentElement.dataset.turnview = 'ready';
     },
     (error) => {

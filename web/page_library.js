@@ -1,5 +1,6 @@
 // What the WebAssembly module calls in the page: each goes to a handler the page's script
-// passed to the module's factory (onScreen, onBell, onWakeAfter).
+// passed to the module's factory (onScreen, onBell, onWakeAfter, onTickAfter, onShown,
+// onFailed).
 mergeInto(LibraryManager.library, {
   turnview_page_write: function (bytes, size) {
     Module['onScreen'](HEAPU8.slice(bytes, bytes + size));
@@ -9,5 +10,19 @@ mergeInto(LibraryManager.library, {
   },
   turnview_page_wake_after: function (milliseconds) {
     Module['onWakeAfter'](milliseconds);
+  },
+  turnview_page_tick_after: function (milliseconds) {
+    Module['onTickAfter'](milliseconds < 0 ? null : milliseconds);
+  },
+  turnview_page_shown: function (turn, recordedTurns, year, season, blue, yellow, white, playing,
+    ended, japanese, english) {
+    Module['onShown']({
+      turn, recordedTurns, year, season, blue, yellow, white,
+      playing: playing !== 0, ended: ended !== 0,
+      japanese: UTF8ToString(japanese), english: UTF8ToString(english),
+    });
+  },
+  turnview_page_failed: function (code, line) {
+    Module['onFailed'](code, UTF8ToString(line));
   },
 });

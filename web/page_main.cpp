@@ -2,9 +2,11 @@
 // it provides in return (page_library.js). One session lives as long as the page.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +18,11 @@ extern "C" {
 void turnview_page_write(const char* bytes, std::size_t size);
 void turnview_page_bell();
 void turnview_page_wake_after(int milliseconds);
+void turnview_page_tick_after(int milliseconds);  // -1: no tick
+void turnview_page_shown(int turn, int recordedTurns, int year, int season, int blue, int yellow,
+                         int white, int playing, int ended, const char* japanese,
+                         const char* english);
+void turnview_page_failed(int code, const char* line);
 }
 
 namespace {
@@ -29,6 +36,19 @@ PageSession& TheSession() {
             turnview_page_bell,
             [](std::chrono::milliseconds wait) {
                 turnview_page_wake_after(static_cast<int>(wait.count()));
+            },
+            [](std::optional<std::chrono::milliseconds> wait) {
+                turnview_page_tick_after(wait ? static_cast<int>(wait->count()) : -1);
+            },
+            [](const PageTurn& turn) {
+                turnview_page_shown(turn.turn, turn.recordedTurns, turn.year, turn.season,
+                                    turn.colors.blue, turn.colors.yellow, turn.colors.white,
+                                    turn.playing, turn.ended, turn.words.japanese.c_str(),
+                                    turn.words.english.c_str());
+            },
+            [](int code, std::string_view line) {
+                const std::string text(line);
+                turnview_page_failed(code, text.c_str());
             }});
     }
     return *Session;
@@ -80,5 +100,25 @@ EMSCRIPTEN_KEEPALIVE void turnview_page_feed(const char* bytes, std::size_t size
 
 EMSCRIPTEN_KEEPALIVE void turnview_page_expire() {
     Guarded([] { TheSession().Expire(); });
+}
+
+// The page's controls: a key code for next (32), previous (8) and play (112); a turn for the
+// slider, first and last.
+EMSCRIPTEN_KEEPALIVE void turnview_page_press(int key) {
+    Guarded([&] { TheSession().PressKey(static_cast<std::uint8_t>(key)); });
+}
+
+EMSCRIPTEN_KEEPALIVE void turnview_page_go_to(int turn) {
+    Guarded([&] { TheSession().GoTo(static_cast<std::uint16_t>(std::clamp(turn, 0, 0xFFFF))); });
+}
+
+EMSCRIPTEN_KEEPALIVE void turnview_page_tick() {
+    Guarded([] { TheSession().Tick(); });
+}
+
+EMSCRIPTEN_KEEPALIVE void turnview_page_set_play_interval(int milliseconds) {
+    Guarded([&] {
+        TheSession().SetPlayInterval(std::chrono::milliseconds(std::clamp(milliseconds, 50, 60000)));
+    });
 }
 }

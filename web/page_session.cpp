@@ -1,5 +1,7 @@
 #include "page_session.h"
 
+#include <algorithm>
+
 #include "failure_report.h"
 #include "io_error.h"
 #include "screen_control.h"
@@ -33,6 +35,7 @@ void PageSession::ShowWelcome() {
 
 void PageSession::Open(std::span<const std::uint8_t> bytes, std::string_view name) {
     display_.reset();
+    if (ports_.tickAfter) ports_.tickAfter(std::nullopt);
     try {
         record_ = DecodeTurnRecord(bytes);
     } catch (const InOutError& error) {
@@ -47,11 +50,17 @@ void PageSession::Open(std::span<const std::uint8_t> bytes, std::string_view nam
     // No size port: the page's terminal has a fixed size that holds the turn screen and the
     // lines below it, and a background that is always dark.
     display_.emplace(record_, texts_, DisplayPorts{ports_.write, {}}, false);
+    autoplay_.Pause();
+    autoplay_.SetStartTurn(1);
+    ended_ = false;
     display_->Show(state_.Year, state_.Season);
+    Report();
 }
 
 void PageSession::ShowFailure(std::string_view name, const InOutError& error) {
-    ShowInsteadOfTheFile(PrintableName(name) + ": EInOutError: " + InOutMessage(error));
+    const std::string line = PrintableName(name) + ": EInOutError: " + InOutMessage(error);
+    ShowInsteadOfTheFile(line);
+    if (ports_.failed) ports_.failed(error.code, line);
 }
 
 void PageSession::ShowFault(std::string_view what) {
@@ -60,6 +69,7 @@ void PageSession::ShowFault(std::string_view what) {
 
 void PageSession::ShowInsteadOfTheFile(std::string_view line) {
     display_.reset();
+    if (ports_.tickAfter) ports_.tickAfter(std::nullopt);
     std::string screen;
     SetTextColor(screen, White);
     ClearScreen(screen);
@@ -87,16 +97,48 @@ void PageSession::TakeKeys() {
     while (reader_.KeyPressed()) {
         const std::optional<std::uint8_t> key = reader_.ReadKey();
         // Keys typed while no history is shown have nothing to act on.
-        if (!key || !display_) continue;
-        if (!StepViewer(state_, *display_, {InputEvent::Kind::Key, *key}, ports_.bell)) {
-            EndViewing();
-        }
+        if (key) PressKey(*key);
     }
 }
 
+void PageSession::PressKey(std::uint8_t key) {
+    Step({InputEvent::Kind::Key, key});
+}
+
+void PageSession::GoTo(std::uint16_t turn) {
+    if (!display_) return;
+    const std::uint16_t last = state_.RecordedTurns > 0 ? state_.RecordedTurns : 1;
+    GoToTurn(state_, std::clamp<std::uint16_t>(turn, 1, last));
+    ended_ = false;
+    display_->Show(state_.Year, state_.Season);
+    Report();
+}
+
+void PageSession::Tick() {
+    Step({InputEvent::Kind::Tick});
+}
+
+void PageSession::SetPlayInterval(std::chrono::milliseconds interval) {
+    autoplay_.SetInterval(interval);
+    if (display_) Report();
+}
+
+void PageSession::Step(const InputEvent& event) {
+    if (!display_) return;
+    const bool esc = event.kind == InputEvent::Kind::Key && event.key == EscapeKeyCode;
+    // A second Esc has nothing more to end.
+    if (esc && ended_) return;
+    if (event.kind == InputEvent::Kind::Key) ended_ = false;
+    if (!StepViewer(state_, *display_, event, ports_.bell, autoplay_)) return EndViewing();
+    Report();
+}
+
+// Esc: the last turn stays, and below its key line, where the cursor rests, what to do next.
+// Playing stops; every key and control still acts from this turn, from a cleared screen.
 void PageSession::EndViewing() {
-    display_.reset();
-    // The last turn stays; below its key line, where the cursor rests, what to do next.
+    autoplay_.Pause();
+    ended_ = true;
+    display_->ClearNextTime();
     std::string screen;
     SetTextColor(screen, Green);
     screen += pageTexts_.chooseAnother;
@@ -104,6 +146,22 @@ void PageSession::EndViewing() {
     screen += pageTexts_.chooseAnotherEnglish;
     screen += LineBreak;
     ports_.write(screen);
+    Report();
+}
+
+void PageSession::Report() {
+    if (ports_.tickAfter) ports_.tickAfter(autoplay_.Wait(state_));
+    if (!ports_.shown) return;
+    PageTurn turn;
+    turn.turn = state_.Turn;
+    turn.recordedTurns = state_.RecordedTurns;
+    turn.year = state_.Year;
+    turn.season = state_.Season;
+    turn.colors = CountColors(ShownProvinceColors(record_, state_.Year, state_.Season));
+    turn.words = DescribeTurn(record_, state_.Year, state_.Season);
+    turn.playing = autoplay_.Playing(state_);
+    turn.ended = ended_;
+    ports_.shown(turn);
 }
 
 namespace {

@@ -1,7 +1,8 @@
 // The viewer as a web page runs it, driven by the page's events rather than a blocking loop:
-// a file handed over, the bytes its terminal sends for keys, a wait that ran out. Each event
-// goes through the same loader, key decoder, key reader and turn steps as the console
-// program, and what comes out is written to the page's terminal.
+// a file handed over, the bytes its terminal sends for keys, the page's controls (a turn to
+// go to, play and pause), a wait that ran out. Each event goes through the same loader, key
+// decoder, key reader and turn steps as the console program; what comes out is written to
+// the page's terminal, and what the page shows around it is reported after every showing.
 #pragma once
 
 #include <chrono>
@@ -12,13 +13,32 @@
 #include <string>
 #include <string_view>
 
+#include "autoplay.h"
 #include "io_error.h"
 #include "key_decoder.h"
 #include "key_reader.h"
 #include "page_texts.h"
 #include "program_texts.h"
+#include "province_colors.h"
 #include "turn_display.h"
 #include "turn_navigation.h"
+#include "turn_words.h"
+
+// Playing goes a step a second unless the page chooses another pace.
+inline constexpr std::chrono::milliseconds PagePlayInterval{1000};
+
+// What the page shows around the terminal after a showing: where the turn lies among the
+// recorded ones, its figures and colours, the turn in words, and whether it is playing.
+struct PageTurn {
+    std::uint16_t turn = 1;
+    std::uint16_t recordedTurns = 0;
+    std::uint16_t year = FirstYear;
+    std::uint8_t season = 0;
+    ColorCounts colors;
+    TurnInWords words;
+    bool playing = false;
+    bool ended = false;  // Esc was pressed: the invitation to choose another file shows
+};
 
 struct PagePorts {
     std::function<void(std::string_view bytes)> write;  // to the page's terminal, UTF-8
@@ -26,6 +46,11 @@ struct PagePorts {
     // Expire is to be called once this long has passed with no new bytes; a later call
     // replaces an earlier one.
     std::function<void(std::chrono::milliseconds)> wakeAfter;
+    // Tick is to be called once this long has passed; nullopt cancels the call asked for.
+    std::function<void(std::optional<std::chrono::milliseconds>)> tickAfter = {};
+    std::function<void(const PageTurn&)> shown = {};
+    // A file that could not be loaded: its error number and the console program's line.
+    std::function<void(int code, std::string_view line)> failed = {};
 };
 
 class PageSession {
@@ -47,6 +72,13 @@ class PageSession {
     void Feed(std::string_view bytes);
     // The wait asked for through wakeAfter ran out: a lone ESC is the Esc key.
     void Expire();
+    // A control that stands for a key: next (Space), previous (Backspace), play (P).
+    void PressKey(std::uint8_t key);
+    // A control that names a turn: the slider, first, last; kept within the recorded turns.
+    void GoTo(std::uint16_t turn);
+    // The wait asked for through tickAfter ran out: the next step of playing.
+    void Tick();
+    void SetPlayInterval(std::chrono::milliseconds interval);
 
     bool Viewing() const { return display_.has_value(); }
 
@@ -69,7 +101,10 @@ class PageSession {
     // `line` on a cleared screen, then how to give the page a file.
     void ShowInsteadOfTheFile(std::string_view line);
     void TakeKeys();
+    void Step(const InputEvent& event);
     void EndViewing();
+    // Tells the page what is shown now, and when playing goes on.
+    void Report();
 
     PagePorts ports_;
     ProgramTexts texts_;
@@ -80,6 +115,8 @@ class PageSession {
     TurnRecord record_;
     ViewerState state_;
     std::optional<TurnDisplay> display_;
+    Autoplay autoplay_ = Autoplay::Controlled(PagePlayInterval);
+    bool ended_ = false;
 };
 
 // Runs one of the page's events on `session`. A fault in the program itself is reported on

@@ -129,15 +129,95 @@ TEST_F(PageSessionTest, EscWaitsForTheTimerThenLeavesTheLastScreenAndAnInvitatio
     SetTextColor(expected, Green);
     expected += pageTexts.chooseAnother + "\r\n" + pageTexts.chooseAnotherEnglish + "\r\n";
     EXPECT_EQ(page.Output(), expected);
-    EXPECT_FALSE(page.session.Viewing());
+    EXPECT_TRUE(page.session.Viewing());
 
-    // Keys after the end have nothing to act on, until another file comes.
+    // A second Esc has nothing more to end; any other key acts from the last turn, on a
+    // cleared screen, so the invitation goes.
     page.writes.clear();
-    page.session.Feed("  \x7f\x1b[A");
+    page.session.Feed("\x1b");
+    page.session.Expire();
     EXPECT_TRUE(page.writes.empty());
-    page.session.Open(image.bytes, "TURN.BIN");
     page.session.Feed(" ");
+    ASSERT_EQ(page.writes.size(), 1u);
+    EXPECT_EQ(page.writes.back(), "\x1B[97m\x1B[2J\x1B[1;1H" + TurnScreen(1551, 2));
+    page.session.Feed(" ");
+    EXPECT_EQ(page.writes.back(), TurnScreen(1551, 3));
+}
+
+// The page's controls and what it is told after each showing.
+struct ControlledPage {
+    std::vector<std::string> writes;
+    int bells = 0;
+    std::vector<PageTurn> shown;
+    std::vector<std::optional<std::chrono::milliseconds>> ticks;
+    std::vector<std::pair<int, std::string>> failures;
+    PageSession session{
+        {[this](std::string_view bytes) { writes.emplace_back(bytes); }, [this] { ++bells; },
+         [](std::chrono::milliseconds) {},
+         [this](std::optional<std::chrono::milliseconds> wait) { ticks.push_back(wait); },
+         [this](const PageTurn& turn) { shown.push_back(turn); },
+         [this](int code, std::string_view line) { failures.emplace_back(code, line); }}};
+};
+
+TEST_F(PageSessionTest, ControlsGoToTurnsWithinTheRecordedOnes) {
+    ControlledPage page;
+    page.session.Open(image.bytes, "TURN.BIN");
+    ASSERT_EQ(page.shown.size(), 1u);
+    EXPECT_EQ(page.shown.back().turn, 1);
+    EXPECT_EQ(page.shown.back().recordedTurns, 5);
+    page.session.GoTo(4);
+    EXPECT_EQ(page.writes.back(), TurnScreen(1551, 3));
+    page.session.GoTo(99);
+    EXPECT_EQ(page.writes.back(), TurnScreen(1552, 0));
+    EXPECT_EQ(page.shown.back().turn, 5);
+    page.session.GoTo(0);
+    EXPECT_EQ(page.shown.back().turn, 1);
+    // Next and previous are Space and Backspace, bells at the ends included.
+    page.session.PressKey(BackspaceKey);
+    EXPECT_EQ(page.bells, 1);
+    page.session.PressKey(SpaceKey);
     EXPECT_EQ(page.writes.back(), TurnScreen(1551, 1));
+    EXPECT_EQ(page.shown.back().year, 1551);
+    EXPECT_EQ(page.shown.back().season, 1);
+    // The figures of the turn shown, and the turn in words.
+    EXPECT_EQ(page.shown.back().colors, (ColorCounts{66, 1, 0}));
+    EXPECT_EQ(page.shown.back().words.japanese,
+              "1551年 夏。石高 123万石、順位 1。黄 1、白 0、青 66");
+    EXPECT_EQ(page.shown.back().words.english,
+              "summer 1551, kokudaka 1.23 million koku, rank 1; yellow 1, white 0, blue 66");
+}
+
+TEST_F(PageSessionTest, PlayStepsAtEachTickToTheLastTurnAndStops) {
+    ControlledPage page;
+    page.session.Open(image.bytes, "TURN.BIN");
+    EXPECT_EQ(page.ticks.back(), std::nullopt);  // paused until play is pressed
+    EXPECT_FALSE(page.shown.back().playing);
+    page.session.SetPlayInterval(250ms);
+    page.session.PressKey('p');
+    EXPECT_EQ(page.ticks.back(), 250ms);
+    EXPECT_TRUE(page.shown.back().playing);
+    for (int i = 0; i < 4; ++i) page.session.Tick();
+    EXPECT_EQ(page.writes.back(), TurnScreen(1552, 0));
+    EXPECT_EQ(page.ticks.back(), std::nullopt);
+    EXPECT_FALSE(page.shown.back().playing);
+    EXPECT_EQ(page.bells, 0);
+    // Esc while playing stops it.
+    page.session.PressKey('p');
+    EXPECT_EQ(page.shown.back().turn, 1);
+    EXPECT_TRUE(page.shown.back().playing);
+    page.session.PressKey(EscapeKeyCode);
+    EXPECT_TRUE(page.shown.back().ended);
+    EXPECT_FALSE(page.shown.back().playing);
+    EXPECT_EQ(page.ticks.back(), std::nullopt);
+}
+
+TEST_F(PageSessionTest, AFailedLoadTellsThePageItsNumberAndLine) {
+    ControlledPage page;
+    page.session.Open(std::vector<std::uint8_t>(1000, 0), "SHORT.BIN");
+    ASSERT_EQ(page.failures.size(), 1u);
+    EXPECT_EQ(page.failures[0].first, 100);
+    EXPECT_EQ(page.failures[0].second, "SHORT.BIN: EInOutError: Read past end of file");
+    EXPECT_TRUE(page.shown.empty());
 }
 
 TEST_F(PageSessionTest, AFileThatFailsToLoadIsNamedWithTheMessageAndThePageWaits) {

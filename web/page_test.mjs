@@ -113,7 +113,7 @@ async function nativeSnapshot(page, file, keys) {
   assert.equal(run.status, 0, run.stderr.toString());
   return page.evaluate(async (base64) => {
     const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-    const terminal = new Terminal({ cols: 80, rows: 24 });
+    const terminal = new Terminal({ cols: 56, rows: 22 });
     await new Promise((done) => terminal.write(bytes, done));
     const result = window.snapshotOf(terminal);
     terminal.dispose();
@@ -143,6 +143,12 @@ async function andWaitForScreens(page, action) {
 async function choose(page, path) {
   const input = await page.$('#history-file');
   await andWaitForScreens(page, () => input.uploadFile(path));
+  await focusTerminal(page);
+}
+
+// Keys typed into the terminal itself, as a user who clicked it types them.
+function focusTerminal(page) {
+  return page.focus('.xterm-helper-textarea');
 }
 
 async function press(page, key) {
@@ -179,9 +185,12 @@ const Keys = ['Space', 'Space', 'Backspace', 'ArrowRight', 'Alt+d', 'F5', 'Home'
 test('without a file the page says how to give it one', async () => {
   const page = await openPage();
   const rows = rowTexts(await pageSnapshot(page));
-  assert.equal(rows[0], 'TURN.BIN をこの画面にドロップするか、上のボタンで選択せよ。');
-  assert.equal(rows[1], 'Drop TURN.BIN on this page, or choose it with the button above.');
-  assert.match(rows[3], /^「デモ」で見本の記録を表示/);
+  // Wrapped to the 56 columns of the turn screen the terminal is sized to.
+  assert.equal(rows[0], 'TURN.BIN をこの画面にドロップするか、');
+  assert.equal(rows[1], '上のボタンで選択せよ。');
+  assert.equal(rows[2], 'Drop TURN.BIN on this page,');
+  assert.equal(rows[3], 'or choose it with the button above.');
+  assert.match(rows[5], /^「デモ」で見本の記録を表示/);
   // The default DOM renderer: text a screen reader reads and a mouse selects.
   const domRow = await page.$eval('.xterm-rows > div', (row) => row.textContent);
   assert.match(domRow, /^TURN\.BIN をこの画面に/);
@@ -207,7 +216,7 @@ test('histories chosen with the file input show as the console program shows the
   await page.close();
 });
 
-test('Esc leaves the last turn and invites another file', async () => {
+test('Esc leaves the last turn and invites another file, and every key still acts', async () => {
   const page = await openPage();
   const file = writeHistory('ESC.BIN', makeHistory(12, 4));
   await choose(page, file);
@@ -219,9 +228,17 @@ test('Esc leaves the last turn and invites another file', async () => {
   assert.deepEqual(shown.rows.slice(0, 19), console.rows.slice(0, 19));
   assert.equal(shown.rows[19].text, '別の TURN.BIN をドロップするか、上のボタンで選択せよ。');
   assert.equal(shown.rows[20].text, 'Drop or choose another TURN.BIN to view it.');
-  // Keys now have nothing to act on.
+  // Keys and controls go on from that turn; the invitation goes.
   await press(page, 'Space');
-  assert.deepEqual(await pageSnapshot(page), shown);
+  let rows = rowTexts(await pageSnapshot(page));
+  assert.equal(rows[0], '1551年  秋');
+  assert.equal(rows[19], '');
+  await press(page, 'Escape');
+  await page.click('#next');
+  await settle(page);
+  rows = rowTexts(await pageSnapshot(page));
+  assert.equal(rows[0], '1551年  冬');
+  assert.equal(rows[19], '');
   await page.close();
 });
 
@@ -248,7 +265,7 @@ test('a file too short shows the failure, and the page takes another', async () 
   await choose(page, writeHistory('SHORT.BIN', makeHistory(4, 6).slice(0, 100)));
   const failed = await pageSnapshot(page);
   assert.equal(failed.rows[0].text, 'SHORT.BIN: EInOutError: Read past end of file');
-  assert.equal(failed.rows[2].text, 'TURN.BIN をこの画面にドロップするか、上のボタンで選択せよ。');
+  assert.equal(failed.rows[2].text, 'TURN.BIN をこの画面にドロップするか、');
   await press(page, 'Space');
   assert.deepEqual(await pageSnapshot(page), failed);
 
@@ -262,6 +279,7 @@ test('a file too short shows the failure, and the page takes another', async () 
 test('the demo button shows the bundled demo history', async () => {
   const page = await openPage();
   await andWaitForScreens(page, () => page.click('#demo'));
+  await focusTerminal(page);
   await assertKeysMatchConsole(page, demoHistory, ['Space', 'Space', 'Space', 'Space', 'Space']);
   if (screenshot) await page.screenshot({ path: screenshot });
   await page.close();
@@ -281,6 +299,7 @@ test('a file dropped on the page is opened', async () => {
     target.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true,
       cancelable: true }));
   }, Buffer.from(bytes).toString('base64')));
+  await focusTerminal(page);
   await assertKeysMatchConsole(page, file, ['Space', 'Space']);
   await page.close();
 });
