@@ -1,0 +1,314 @@
+// The page for every visitor: its controls and swipes against the console program's keys,
+// phones, keyboards only, screen readers (the accessibility rules of axe-core and the words of
+// the live region), the errors and notes a player reads, and Esc that strands nobody.
+//   TURNVIEW_PAGE=build-web/turnview.html TURNVIEW_NATIVE_VIEWER=build/turnview \
+//   node --test web/page_access_test.mjs
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { dirname, join } from 'node:path';
+import { test } from 'node:test';
+import { KnownDevices } from 'puppeteer-core';
+import {
+  andWaitForScreens, choose, focusTerminal, makeHistory, nativeSnapshot, openPage, pageSnapshot,
+  press, rowTexts, screenshot, settle, useBrowser, writeHistory,
+} from './page_support.mjs';
+
+const session = useBrowser();
+const firefox = process.env.TURNVIEW_BROWSER === 'firefox';
+// Device emulation, touch and the file chooser are Chromium's (DevTools) alone.
+const chromiumOnly = firefox && 'needs Chromium';
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+async function click(page, selector) {
+  await page.click(selector);
+  await settle(page);
+}
+
+async function swipe(page, dx) {
+  const box = await page.$eval('#terminal', (element) => {
+    const rect = element.getBoundingClientRect();
+    return { x: rect.x + rect.width / 2, y: rect.y + rect.height / 2 };
+  });
+  await page.touchscreen.touchStart(box.x, box.y);
+  await page.touchscreen.touchMove(box.x + dx / 2, box.y);
+  await page.touchscreen.touchMove(box.x + dx, box.y);
+  await page.touchscreen.touchEnd();
+  await settle(page);
+}
+
+// The page at `turn` shows what the console program shows after as many Spaces.
+async function assertAtTurn(page, file, turn, what) {
+  assert.deepEqual(await pageSnapshot(page), await nativeSnapshot(page, file, ' '.repeat(turn - 1)),
+    what);
+}
+
+test('every control and a swipe reach the turn the console program reaches by keys', async () => {
+  for (const [turns, seed] of [[9, 21], [40, 22], [2, 23]]) {
+    const page = await openPage(session, { viewport: { width: 900, height: 700, hasTouch: !firefox } });
+    const file = writeHistory(session, `CONTROLS${seed}.BIN`, makeHistory(turns, seed));
+    await choose(page, file);
+    // Each control, and the turn the same keys reach in the console program.
+    const reach = {
+      '#next': (turn) => Math.min(turn + 1, turns),
+      '#previous': (turn) => Math.max(turn - 1, 1),
+      '#first': () => 1,
+      '#last': () => turns,
+    };
+    let turn = 1;
+    for (const selector of ['#next', '#next', '#previous', '#last', '#next', '#first', '#previous']) {
+      await click(page, selector);
+      turn = reach[selector](turn);
+      await assertAtTurn(page, file, turn, `${selector} to ${turn} of ${turns}`);
+    }
+    await page.focus('#slider');
+    await page.keyboard.press('End');
+    await settle(page);
+    turn = turns;
+    await assertAtTurn(page, file, turn, 'the slider at its end');
+    await page.keyboard.press('ArrowLeft');
+    await settle(page);
+    turn = reach['#previous'](turn);
+    await assertAtTurn(page, file, turn, 'the slider one back');
+    if (!firefox) {
+      await swipe(page, 120);
+      turn = reach['#previous'](turn);
+      await assertAtTurn(page, file, turn, 'a swipe to the right');
+      await swipe(page, -120);
+      turn = reach['#next'](turn);
+      await assertAtTurn(page, file, turn, 'a swipe to the left');
+      await swipe(page, 10);
+      await assertAtTurn(page, file, turn, 'a tap is no swipe');
+    }
+    await page.close();
+  }
+});
+
+test('play steps on its own to the last turn and stops there', async () => {
+    const page = await openPage(session);
+    const file = writeHistory(session, 'PLAY.BIN', makeHistory(5, 31));
+    await choose(page, file);
+    await page.select('#speed', '250');
+    await click(page, '#play');
+    assert.equal(await page.$eval('#play', (button) => button.getAttribute('aria-pressed')), 'true');
+    await page.waitForFunction(() => document.getElementById('slider').value === '5');
+    await page.waitForFunction(() =>
+      document.getElementById('play').getAttribute('aria-pressed') === 'false');
+    await assertAtTurn(page, file, 5, 'played to the end');
+    await page.close();
+  });
+
+const Phones = [
+  ['iphone-13', KnownDevices['iPhone 13']],
+  ['pixel-5', KnownDevices['Pixel 5']],
+  ['small-phone', {
+    viewport: { width: 320, height: 568, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+    userAgent: KnownDevices['iPhone SE'].userAgent,
+  }],
+];
+
+test('phones: nothing scrolls sideways, the text is readable, the controls are big enough',
+  { skip: chromiumOnly }, async () => {
+    for (const [name, device] of Phones) {
+      const page = await openPage(session, { device });
+      await andWaitForScreens(page, () => page.tap('#demo'));
+      const layout = await page.evaluate(() => ({
+        scrollWidth: document.documentElement.scrollWidth,
+        width: document.documentElement.clientWidth,
+        font: turnviewPage.terminal.options.fontSize,
+        terminalRight: document.getElementById('terminal').getBoundingClientRect().right,
+        small: [...document.querySelectorAll('#controls button, #controls select, #slider')]
+          .map((element) => [element.id, element.getBoundingClientRect()])
+          .filter(([, rect]) => rect.width < 44 || rect.height < 44).map(([id]) => id),
+        focused: document.activeElement === turnviewPage.terminal.textarea,
+      }));
+      assert.ok(layout.scrollWidth <= layout.width, `${name}: ${layout.scrollWidth} > ${layout.width}`);
+      assert.ok(layout.terminalRight <= layout.width, `${name}: the terminal is cut`);
+      if (layout.width >= 390) assert.ok(layout.font >= 11, `${name}: font ${layout.font}`);
+      assert.deepEqual(layout.small, [], `${name}: controls under 44 px`);
+      assert.equal(layout.focused, false, `${name}: the keyboard would open`);
+      await page.tap('#next');
+      await settle(page);
+      assert.equal(rowTexts(await pageSnapshot(page))[0], '1551年  夏', `${name}: next`);
+      await page.tap('#previous');
+      await settle(page);
+      assert.equal(rowTexts(await pageSnapshot(page))[0], '1551年  春', `${name}: previous`);
+      await swipe(page, -100);
+      assert.equal(rowTexts(await pageSnapshot(page))[0], '1551年  夏', `${name}: swipe`);
+      await page.tap('#terminal');
+      assert.equal(await page.evaluate(() =>
+        document.activeElement === turnviewPage.terminal.textarea), false, `${name}: a tap`);
+      if (screenshot) {
+        await page.screenshot({ path: join(dirname(screenshot), `turnview-page-${name}.png`) });
+      }
+      await page.close();
+    }
+  });
+
+async function seriousViolations(page) {
+  await page.evaluate(axeSource);
+  const result = await page.evaluate(() => axe.run({ resultTypes: ['violations'] }));
+  return result.violations
+    .filter((violation) => ['serious', 'critical'].includes(violation.impact))
+    .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(', ')}`);
+}
+
+test('axe-core finds nothing serious on the welcome, a turn and an error', async () => {
+  const page = await openPage(session);
+  assert.deepEqual(await seriousViolations(page), [], 'welcome');
+  await choose(page, writeHistory(session, 'AXE.BIN', makeHistory(20, 41)));
+  await press(page, 'Space');
+  assert.deepEqual(await seriousViolations(page), [], 'a turn');
+  await choose(page, writeHistory(session, 'BAD.BIN', makeHistory(3, 42).slice(0, 1000)));
+  assert.deepEqual(await seriousViolations(page), [], 'an error');
+  await page.close();
+});
+
+test('keyboard only: Tab reaches every control and leaves the terminal; keys act anywhere',
+  async () => {
+    const page = await openPage(session);
+    const tabOrder = async (count) => {
+      const order = [];
+      for (let i = 0; i < count; ++i) {
+        await page.keyboard.press('Tab');
+        order.push(await page.evaluate(() => (document.activeElement.id ||
+          document.activeElement.className)));
+      }
+      return order;
+    };
+    const before = await tabOrder(2);
+    assert.deepEqual(before, ['choose', 'demo']);
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => !document.getElementById('controls').hidden);
+    await settle(page);
+    const order = await tabOrder(8);
+    assert.deepEqual(order, ['xterm-helper-textarea', 'first', 'previous', 'play', 'next', 'last',
+      'speed', 'slider']);
+    // Each shows where focus is.
+    for (const selector of ['#choose', '#first', '#play', '#speed', '#slider', '.xterm-helper-textarea']) {
+      await page.focus(selector);
+      const ring = await page.evaluate((element) => {
+        const shown = element.classList.contains('xterm-helper-textarea')
+          ? document.getElementById('terminal') : element;
+        const style = getComputedStyle(shown);
+        return style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) >= 2;
+      }, await page.$(selector));
+      assert.ok(ring, `a focus ring on ${selector}`);
+    }
+    // Space, Backspace and Esc from the page itself.
+    await page.evaluate(() => document.activeElement.blur());
+    await press(page, 'Space');
+    assert.equal(rowTexts(await pageSnapshot(page))[0], '1551年  夏');
+    await press(page, 'Backspace');
+    assert.equal(rowTexts(await pageSnapshot(page))[0], '1551年  春');
+    // On the slider its own keys move it, and Space still steps.
+    await page.focus('#slider');
+    await press(page, 'ArrowRight');
+    assert.equal(rowTexts(await pageSnapshot(page))[0], '1551年  夏');
+    await press(page, 'Space');
+    assert.equal(rowTexts(await pageSnapshot(page))[0], '1551年  秋');
+    await page.close();
+  });
+
+test('cancelling the file chooser leaves Space stepping', { skip: chromiumOnly }, async () => {
+  const page = await openPage(session);
+  await andWaitForScreens(page, () => page.click('#demo'));
+  await focusTerminal(page);
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#choose')]);
+  await chooser.cancel();
+  await press(page, 'Space');
+  assert.equal(rowTexts(await pageSnapshot(page))[0], '1551年  夏');
+  await page.close();
+});
+
+// The colours of the province cells in the terminal, counted by palette index, as the
+// legend counts them: seven cells of eight columns a row, from row 6.
+function countColours(page) {
+  return page.evaluate(() => {
+    const buffer = turnviewPage.terminal.buffer.active;
+    const counts = {};
+    for (let province = 0; province < 67; ++province) {
+      const cell = buffer.getLine(5 + Math.floor(province / 7)).getCell(8 * (province % 7) + 4);
+      counts[cell.getFgColor()] = (counts[cell.getFgColor()] ?? 0) + 1;
+    }
+    return counts;
+  });
+}
+
+test('the header, the legend and the live region say what the terminal shows', async () => {
+  const page = await openPage(session);
+  const file = writeHistory(session, 'WORDS.BIN', makeHistory(6, 51));
+  await choose(page, file);
+  await press(page, 'Space');
+  const snapshot = await pageSnapshot(page);
+  const [, kokudaka, rank] = snapshot.rows[2].text.match(/石高 : (\d+)万石 +大名の中での順位 : (\d+)/);
+  const counts = await countColours(page);
+  const yellow = counts['11'] ?? 0;
+  const white = counts['15'] ?? 0;
+  const blue = counts['4'] ?? 0;
+  assert.equal(yellow + white + blue, 67);
+  const millions = (Number(kokudaka) / 100).toFixed(2);
+  const announced = await page.$eval('#announcer', (element) =>
+    [...element.querySelectorAll('span')].map((span) => [span.lang, span.textContent]));
+  assert.deepEqual(announced, [
+    ['ja', `1551年 夏。石高 ${kokudaka}万石、順位 ${rank}。黄 ${yellow}、白 ${white}、青 ${blue}`],
+    ['en', `summer 1551, kokudaka ${millions} million koku, rank ${rank}; ` +
+      `yellow ${yellow}, white ${white}, blue ${blue}`],
+  ]);
+  assert.equal(await page.$eval('#announcer', (element) => element.getAttribute('aria-live')), 'polite');
+  const legend = await page.$eval('#legend', (element) => element.textContent);
+  assert.equal(legend, `青 blue ${blue}黄 yellow ${yellow}白 white ${white}`);
+  assert.equal(await page.$eval('#position', (element) => element.textContent),
+    'WORDS.BIN · 2 / 6 季 · 1551年 夏 / turn 2 of 6, summer 1551');
+  assert.equal(await page.title(), 'WORDS.BIN · turnview');
+  await click(page, '#last');
+  assert.match(await page.$eval('#position', (element) => element.textContent),
+    /6 \/ 6 季 · 1552年 夏 · 最後の記録 \/ turn 6 of 6, summer 1552, last recorded turn$/);
+  // A name with control characters shows them as '?', as the terminal does.
+  await andWaitForScreens(page, () => page.evaluate(() => turnviewPage.openFile(
+    new File([new Uint8Array(6264)], 'evil\u001b[2Jname\u0007.bin'))));
+  assert.equal(await page.$eval('#file-name', (element) => element.textContent),
+    'evil?[2Jname?.bin');
+  await page.close();
+});
+
+test('errors and notes in players\' words, with the technical line below', async () => {
+  const page = await openPage(session);
+  const message = () => page.evaluate(() => ({
+    shown: !document.getElementById('message').hidden,
+    text: document.getElementById('message-text').textContent,
+    detail: document.getElementById('message-detail').textContent,
+    note: document.getElementById('note').hidden ? '' : document.getElementById('note').textContent,
+  }));
+  await choose(page, writeHistory(session, 'SHORT.BIN', makeHistory(3, 61).slice(0, 1000)));
+  assert.deepEqual(await message(), {
+    shown: true,
+    text: 'ファイルが短すぎます: 1,000 バイト、6,264 バイト必要 / ' +
+      'The file is too short for a turn history: 1,000 bytes, 6,264 needed',
+    detail: 'SHORT.BIN: EInOutError: Read past end of file',
+    note: '',
+  });
+  await choose(page, writeHistory(session, 'EMPTY.BIN', new Uint8Array(0)));
+  assert.equal((await message()).text,
+    'ファイルが空です: 0 バイト、6,264 バイト必要 / The file is empty: 0 bytes, 6,264 needed');
+  await andWaitForScreens(page, () => page.evaluate(() =>
+    turnviewPage.openFile(new File([], 'Saves'), true)));
+  assert.deepEqual(await message(), {
+    shown: true,
+    text: 'フォルダーです / This is a folder, not a file',
+    detail: 'Saves: EInOutError: Access denied',
+    note: '',
+  });
+  // A longer file loads as the console program loads it, with a note.
+  await choose(page, writeHistory(session, 'LONG.BIN',
+    Buffer.concat([makeHistory(7, 62), Buffer.alloc(70000 - 6264, 0x55)])));
+  let shown = await message();
+  assert.equal(shown.shown, false);
+  assert.equal(shown.note, 'このファイルは 70,000 バイトです。ターン記録は 6,264 バイトなので、' +
+    '最初の 6,264 バイトだけを表示します。 / This file has 70,000 bytes; a turn history has ' +
+    '6,264: only the first 6,264 are shown.');
+  await choose(page, writeHistory(session, 'NONE.BIN', makeHistory(0, 63)));
+  shown = await message();
+  assert.equal(shown.note, 'このファイルには記録された季がありません。 / No turn is recorded in this file.');
+  await page.close();
+});

@@ -1,0 +1,181 @@
+// What the page's tests share: the page and the console program to compare it with, histories
+// made from a seed, a browser per test file, and the terminal's cells as snapshots.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { after, before } from 'node:test';
+import { pathToFileURL } from 'node:url';
+import { launchBrowser } from './headless_chromium.mjs';
+
+export const pagePath = resolve(process.env.TURNVIEW_PAGE ?? 'build-web/turnview.html');
+export const nativeViewer = resolve(process.env.TURNVIEW_NATIVE_VIEWER ?? 'build/turnview');
+export const demoHistory = join(dirname(nativeViewer), 'demo', 'TURN.BIN');
+export const screenshot = process.env.TURNVIEW_SCREENSHOT;
+export const pageUrl = pathToFileURL(pagePath).href;
+
+// The file's layout: four blocks, the rank table's nonzero run giving the recorded turns.
+export const MaxTurns = 288;
+export const ProvinceCount = 67;
+export const KokudakaOffset = MaxTurns * 2;
+export const RankOffset = KokudakaOffset + MaxTurns * 2;
+export const StateOffset = RankOffset + MaxTurns;
+export const RecordBytes = StateOffset + 72 * ProvinceCount;
+
+// A history of `turns` recorded turns with every other value drawn from a seeded generator.
+export function makeHistory(turns, seed) {
+  let state = seed;
+  const next = (bound) => {
+    state = (Math.imul(state, 1664525) + 1013904223) >>> 0;
+    return (state >>> 8) % bound;
+  };
+  const bytes = new Uint8Array(RecordBytes);
+  for (let i = 0; i < RankOffset; ++i) bytes[i] = next(256);
+  for (let turn = 0; turn < turns; ++turn) bytes[RankOffset + turn] = 1 + next(255);
+  for (let i = StateOffset; i < RecordBytes; ++i) bytes[i] = next(256);
+  return bytes;
+}
+
+// A browser and a scratch folder for the tests of one file, with what its pages requested
+// and reported as problems.
+export function useBrowser() {
+  const session = { browser: null, scratch: null, requests: [], problems: [] };
+  before(async () => {
+    session.scratch = mkdtempSync(join(tmpdir(), 'turnview-page-'));
+    session.browser = await launchBrowser();
+  });
+  after(async () => {
+    await session.browser?.close();
+    rmSync(session.scratch, { recursive: true, force: true });
+  });
+  return session;
+}
+
+// The page opened in a new tab, at `viewport` or as the device `emulate` names.
+export async function openPage(session, { viewport = { width: 800, height: 600 }, device } = {}) {
+  const page = await session.browser.newPage();
+  if (device) await page.emulate(device);
+  else await page.setViewport(viewport);
+  page.on('request', (request) => session.requests.push(request.url()));
+  page.on('console', (message) => {
+    if (message.type() === 'error' || message.type() === 'warn') {
+      session.problems.push(message.text());
+    }
+  });
+  page.on('pageerror', (error) => session.problems.push(error.message));
+  await page.goto(pageUrl);
+  await page.waitForSelector('html[data-turnview=ready]');
+  await settle(page);
+  // Evaluated by the debugger rather than by the page, which allows no eval of its own.
+  await page.evaluate(`window.snapshotOf = ${snapshotOf}`);
+  // Every byte the terminal sends for a key, to give the console program the same.
+  await page.evaluate(() => {
+    window.sentBytes = [];
+    turnviewPage.terminal.onData((data) => window.sentBytes.push(data));
+  });
+  return page;
+}
+
+export function settle(page) {
+  return page.evaluate(() => turnviewPage.settled());
+}
+
+// Rows of cells as the terminal holds them: characters, colours and the cursor.
+export function snapshotOf(terminal) {
+  const buffer = terminal.buffer.active;
+  const rows = [];
+  for (let y = 0; y < terminal.rows; ++y) {
+    const line = buffer.getLine(y);
+    const cells = [];
+    for (let x = 0; x < terminal.cols; ++x) {
+      const cell = line.getCell(x);
+      cells.push([cell.getChars(), cell.getWidth(), cell.getFgColorMode(), cell.getFgColor(),
+        cell.getBgColorMode(), cell.getBgColor(), cell.isBold()].join(','));
+    }
+    rows.push({ text: line.translateToString(true), cells: cells.join(' ') });
+  }
+  return { rows, cursor: [buffer.cursorX, buffer.cursorY] };
+}
+
+export async function pageSnapshot(page) {
+  await settle(page);
+  return page.evaluate(() => window.snapshotOf(turnviewPage.terminal));
+}
+
+// The console program's output for `file` and `keys`, through pipes, in UTF-8; rendered by
+// a terminal of the page's kind and size that has shown nothing else.
+export async function nativeSnapshot(page, file, keys) {
+  const run = spawnSync(nativeViewer, [file], {
+    input: keys,
+    env: { ...process.env, LANG: 'C.UTF-8', LC_ALL: 'C.UTF-8' },
+  });
+  assert.equal(run.status, 0, run.stderr.toString());
+  return page.evaluate(async (base64) => {
+    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const terminal = new Terminal({ cols: 56, rows: 22 });
+    await new Promise((done) => terminal.write(bytes, done));
+    const result = window.snapshotOf(terminal);
+    terminal.dispose();
+    return result;
+  }, run.stdout.toString('base64'));
+}
+
+export async function sentSoFar(page) {
+  return Buffer.from(await page.evaluate(() => window.sentBytes.join('')), 'utf8');
+}
+
+export function writeHistory(session, name, bytes) {
+  const path = join(session.scratch, name);
+  writeFileSync(path, bytes);
+  return path;
+}
+
+// Does what `action` does to the page and waits for the screens it leads to: a file is read
+// asynchronously, after the event that gives it.
+export async function andWaitForScreens(page, action) {
+  const before = await page.evaluate(() => turnviewPage.screens);
+  await action();
+  await page.waitForFunction((count) => turnviewPage.screens > count, {}, before);
+  await settle(page);
+}
+
+export async function choose(page, path) {
+  const input = await page.$('#history-file');
+  await andWaitForScreens(page, () => input.uploadFile(path));
+  await focusTerminal(page);
+}
+
+// Keys typed into the terminal itself, as a user who clicked it types them.
+export function focusTerminal(page) {
+  return page.focus('.xterm-helper-textarea');
+}
+
+export async function press(page, key) {
+  if (key.startsWith('Alt+')) {
+    await page.keyboard.down('Alt');
+    await page.keyboard.press(key.slice(4));
+    await page.keyboard.up('Alt');
+  } else {
+    // WebDriver BiDi (Firefox) knows the space bar only by its character.
+    await page.keyboard.press(key === 'Space' ? ' ' : key);
+  }
+  await settle(page);
+}
+
+export function rowTexts(snapshot) {
+  return snapshot.rows.map((row) => row.text);
+}
+
+// After each key, the page shows what the console program shows for the same bytes.
+export async function assertKeysMatchConsole(page, file, keys) {
+  assert.deepEqual(await pageSnapshot(page), await nativeSnapshot(page, file, Buffer.alloc(0)),
+    'first screen');
+  for (const key of keys) {
+    await press(page, key);
+    const sent = await sentSoFar(page);
+    assert.deepEqual(await pageSnapshot(page), await nativeSnapshot(page, file, sent),
+      `after ${key} (${JSON.stringify(sent.toString())})`);
+  }
+}
+
