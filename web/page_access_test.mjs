@@ -85,18 +85,18 @@ test('every control and a swipe reach the turn the console program reaches by ke
 });
 
 test('play steps on its own to the last turn and stops there', async () => {
-    const page = await openPage(session);
-    const file = writeHistory(session, 'PLAY.BIN', makeHistory(5, 31));
-    await choose(page, file);
-    await page.select('#speed', '250');
-    await click(page, '#play');
-    assert.equal(await page.$eval('#play', (button) => button.getAttribute('aria-pressed')), 'true');
-    await page.waitForFunction(() => document.getElementById('slider').value === '5');
-    await page.waitForFunction(() =>
-      document.getElementById('play').getAttribute('aria-pressed') === 'false');
-    await assertAtTurn(page, file, 5, 'played to the end');
-    await page.close();
-  });
+  const page = await openPage(session);
+  const file = writeHistory(session, 'PLAY.BIN', makeHistory(5, 31));
+  await choose(page, file);
+  await page.select('#speed', '250');
+  await click(page, '#play');
+  assert.equal(await page.$eval('#play', (button) => button.getAttribute('aria-pressed')), 'true');
+  await page.waitForFunction(() => document.getElementById('slider').value === '5');
+  await page.waitForFunction(() =>
+    document.getElementById('play').getAttribute('aria-pressed') === 'false');
+  await assertAtTurn(page, file, 5, 'played to the end');
+  await page.close();
+});
 
 const Phones = [
   ['iphone-13', KnownDevices['iPhone 13']],

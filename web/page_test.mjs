@@ -9,8 +9,8 @@ import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 import {
   andWaitForScreens, assertKeysMatchConsole, choose, demoHistory, focusTerminal, makeHistory,
-  MaxTurns, nativeSnapshot, openPage, pagePath, pageSnapshot, press, rowTexts, screenshot,
-  sentSoFar, settle, useBrowser, writeHistory,
+  MaxTurns, nativeSnapshot, openPage, pagePath, pageSnapshot, pageUrl, press, rowTexts,
+  screenshot, sentSoFar, settle, useBrowser, writeHistory,
 } from './page_support.mjs';
 
 const session = useBrowser();
