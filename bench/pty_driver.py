@@ -206,45 +206,44 @@ def cpu_of(name):
     return total
 
 
-def wine_idle(seconds, command):
+def start_wine(command):
+    """COMMAND in a pseudo-terminal under Wine, once its first screen is drawn."""
     pid, fd = pty.fork()
     if pid == 0:
         os.environ["WINEDEBUG"] = "-all"
         os.execvp(command[0], command)
     read_until_screen_end(fd)
-    time.sleep(1)
-    program = os.path.basename(command[1])
-    before = (cpu_of(program), cpu_of("wineserver"))
-    time.sleep(seconds)
-    after = (cpu_of(program), cpu_of("wineserver"))
+    return pid, fd, os.path.basename(command[1])
+
+
+def end_wine(pid, fd, program):
     # An older build under Wine may not take Esc: end it either way.
     os.write(fd, b"\x1b")
-    time.sleep(1)
+    drain(fd, 1)
     for left in pids_of(program):
         os.kill(left, signal.SIGKILL)
     os.waitpid(pid, 0)
     os.close(fd)
+
+
+def wine_idle(seconds, command):
+    pid, fd, program = start_wine(command)
+    time.sleep(1)
+    before = (cpu_of(program), cpu_of("wineserver"))
+    time.sleep(seconds)
+    after = (cpu_of(program), cpu_of("wineserver"))
+    end_wine(pid, fd, program)
     return {"seconds": seconds, "program_cpu_seconds": round(after[0] - before[0], 3),
             "wineserver_cpu_seconds": round(after[1] - before[1], 3)}
 
 
 def wine_play(seconds, command):
-    pid, fd = pty.fork()
-    if pid == 0:
-        os.environ["WINEDEBUG"] = "-all"
-        os.execvp(command[0], command)
-    read_until_screen_end(fd)
+    pid, fd, program = start_wine(command)
     drain(fd, 1)
-    program = os.path.basename(command[1])
     before = (cpu_of(program), cpu_of("wineserver"))
     screens = drain(fd, seconds)
     after = (cpu_of(program), cpu_of("wineserver"))
-    os.write(fd, b"\x1b")
-    drain(fd, 1)
-    for left in pids_of(program):
-        os.kill(left, signal.SIGKILL)
-    os.waitpid(pid, 0)
-    os.close(fd)
+    end_wine(pid, fd, program)
     return {"seconds": seconds, "screens": screens,
             "program_cpu_seconds": round(after[0] - before[0], 3),
             "wineserver_cpu_seconds": round(after[1] - before[1], 3)}

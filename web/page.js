@@ -126,15 +126,17 @@
     }, milliseconds);
   }
 
-  // Two spans, each with its language, in `element`.
+  // A span of text in its language.
+  function inLanguage(lang, text) {
+    const span = document.createElement('span');
+    span.lang = lang;
+    span.textContent = text;
+    return span;
+  }
+
+  // The Japanese and the English, each in its span, in `element`.
   function say(element, japanese, english) {
-    const ja = document.createElement('span');
-    ja.lang = 'ja';
-    ja.textContent = japanese;
-    const en = document.createElement('span');
-    en.lang = 'en';
-    en.textContent = english;
-    element.replaceChildren(ja, ' / ', en);
+    element.replaceChildren(inLanguage('ja', japanese), ' / ', inLanguage('en', english));
   }
 
   const count = (n) => n.toLocaleString('en');
@@ -203,13 +205,7 @@
       const swatch = document.createElement('span');
       swatch.className = 'swatch';
       swatch.style.background = colour;
-      const ja = document.createElement('span');
-      ja.lang = 'ja';
-      ja.textContent = japanese;
-      const en = document.createElement('span');
-      en.lang = 'en';
-      en.textContent = english;
-      item.append(swatch, ja, ' ', en, ` ${n}`);
+      item.append(swatch, inLanguage('ja', japanese), ' ', inLanguage('en', english), ` ${n}`);
       legend.append(item);
     }
     say(byId('announcer'), turn.japanese, turn.english);

@@ -39,28 +39,26 @@ iconv_t OpenFromShiftJis(const char* codeset) {
     return converter;
 }
 
-}  // namespace
-
-std::optional<std::string> EncodeText(std::string_view shiftJis, const OutputCharset& charset) {
-    if (charset == OutputCharset::ShiftJis) return std::string(shiftJis);
-    iconv_t converter = OpenFromShiftJis(charset.codeset.c_str());
+// The whole of `input` through a converter just opened, which is closed again; nullopt when
+// it could not be opened or the text does not convert.
+std::optional<std::string> ConvertWith(iconv_t converter, std::string_view input) {
     // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open reports failure as (iconv_t)-1.
     if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
     std::string out;
-    const bool converted = Convert(converter, shiftJis, out);
+    const bool converted = Convert(converter, input, out);
     iconv_close(converter);
     if (!converted) return std::nullopt;
     return out;
 }
 
+}  // namespace
+
+std::optional<std::string> EncodeText(std::string_view shiftJis, const OutputCharset& charset) {
+    if (charset == OutputCharset::ShiftJis) return std::string(shiftJis);
+    return ConvertWith(OpenFromShiftJis(charset.codeset.c_str()), shiftJis);
+}
+
 std::optional<std::string> EncodeUnicodeText(std::string_view utf8, const OutputCharset& charset) {
     if (charset == OutputCharset::Utf8) return std::string(utf8);
-    iconv_t converter = iconv_open(charset.codeset.c_str(), "UTF-8");
-    // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open reports failure as (iconv_t)-1.
-    if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-    std::string out;
-    const bool converted = Convert(converter, utf8, out);
-    iconv_close(converter);
-    if (!converted) return std::nullopt;
-    return out;
+    return ConvertWith(iconv_open(charset.codeset.c_str(), "UTF-8"), utf8);
 }
