@@ -16,11 +16,11 @@ struct Shown {
     ProgramTexts texts = MakeProgramTexts(OutputCharset::Utf8);
     std::optional<ScreenSize> size;
     std::vector<std::string> writes;
-    TurnDisplay Display(bool blackBackground = false) {
+    TurnDisplay Display(bool blackBackground = false, TurnLayout layout = TurnLayout::Grid) {
         return TurnDisplay(record, texts,
                            {[this](std::string_view screen) { writes.emplace_back(screen); },
                             [this] { return size; }},
-                           blackBackground);
+                           blackBackground, layout);
     }
     std::string Turn(std::uint16_t year, std::uint8_t season) const {
         std::string screen;
@@ -70,6 +70,32 @@ TEST(TurnDisplay, TooSmallShowsTheNoticeUntilTheTurnFits) {
                                    "needs 56x20, now 55x24\r\n");
     EXPECT_NE(shown.writes[1].find("now 80x19\r\n"), std::string::npos);
     EXPECT_EQ(shown.writes[2], Afresh + shown.Turn(1551, 0));
+}
+
+// The map and the status line need their own sizes, and the notice names them.
+TEST(TurnDisplay, TheNoticeNamesTheSizeOfTheScreenShown) {
+    const struct {
+        TurnLayout layout;
+        bool statusLine;
+        ScreenSize window;
+        const char* needs;
+    } cases[] = {
+        {TurnLayout::Map, false, {76, 24}, "needs 77x20, now 76x24"},
+        {TurnLayout::Map, true, {80, 20}, "needs 77x21, now 80x20"},
+        {TurnLayout::Grid, true, {56, 20}, "needs 56x21, now 56x20"},
+    };
+    for (const auto& c : cases) {
+        Shown shown;
+        shown.size = c.window;
+        TurnDisplay display = shown.Display(false, c.layout);
+        if (c.statusLine) display.SetStatusLine("playing");
+        display.Show(1551, 0);
+        ASSERT_EQ(shown.writes.size(), 1U);
+        EXPECT_NE(shown.writes[0].find(c.needs), std::string::npos) << shown.writes[0];
+        shown.size = ScreenSize{80, 24};
+        display.Show(1551, 0);
+        EXPECT_NE(shown.writes[1].find("\x1B[1;1H1551"), std::string::npos) << c.needs;
+    }
 }
 
 TEST(TurnDisplay, LightTerminalsGetABlackBackgroundBeforeEveryClear) {
