@@ -201,6 +201,12 @@ test('keyboard only: Tab reaches every control and leaves the terminal; keys act
     assert.equal(rowTexts(await pageSnapshot(page))[0], '1551年  夏');
     await press(page, 'Backspace');
     assert.equal(rowTexts(await pageSnapshot(page))[0], '1551年  春');
+    await press(page, 'Space');
+    // A Backspace that a phone's input method sends as an edit rather than a key.
+    await page.evaluate(() => turnviewPage.terminal.textarea.dispatchEvent(new InputEvent(
+      'beforeinput', { inputType: 'deleteContentBackward', bubbles: true, cancelable: true })));
+    await settle(page);
+    assert.equal(rowTexts(await pageSnapshot(page))[0], '1551年  春', 'an input method\'s Backspace');
     // On the slider its own keys move it, and Space still steps.
     await page.focus('#slider');
     await press(page, 'ArrowRight');
