@@ -147,6 +147,84 @@ static_assert(EveryFieldIsFull(), "a province name field is shorter than its wid
 
 }  // namespace
 
+namespace {
+
+constexpr std::string_view ProvinceEnglishNames[ProvinceCount] = {
+    "Kita-Mutsu",
+    "Naka-Mutsu",
+    "Minami-Mutsu",
+    "Kita-Dewa",
+    "Minami-Dewa",
+    "Hitachi",
+    "Shimosa",
+    "Kazusa",
+    "Awa",
+    "Shimotsuke",
+    "Kozuke",
+    "Musashi",
+    "Sagami",
+    "Izu",
+    "Suruga",
+    "Totomi",
+    "Mikawa",
+    "Owari",
+    "Mino",
+    "Ise",
+    "Kai",
+    "Kita-Shinano",
+    "Minami-Shinano",
+    "Hida",
+    "Echigo",
+    "Etchu",
+    "Noto",
+    "Kaga",
+    "Echizen",
+    "Wakasa",
+    "Kita-Omi",
+    "Minami-Omi",
+    "Iga",
+    "Yamashiro",
+    "Tanba",
+    "Settsu",
+    "Kawachi",
+    "Izumi",
+    "Yamato",
+    "Kii",
+    "Tango",
+    "Tajima",
+    "Inaba",
+    "Hoki",
+    "Izumo",
+    "Iwami",
+    "Harima",
+    "Mimasaka",
+    "Bizen",
+    "Bitchu",
+    "Bingo",
+    "Aki",
+    "Suo",
+    "Nagato",
+    "Awa",
+    "Sanuki",
+    "Iyo",
+    "Tosa",
+    "Buzen",
+    "Bungo",
+    "Chikuzen",
+    "Chikugo",
+    "Hizen",
+    "Higo",
+    "Hyuga",
+    "Osumi",
+    "Satsuma",
+};
+
+}  // namespace
+
+std::string_view ProvinceEnglishName(std::uint8_t province) {
+    return ProvinceEnglishNames[province];
+}
+
 std::string_view ProvinceName(std::uint8_t province) {
     return {ProvinceNames[province], ProvinceNameBytes};
 }

@@ -9,3 +9,7 @@ inline constexpr std::size_t ProvinceNameBytes = 6;
 
 // The name field of `province` (0..66), exactly ProvinceNameBytes bytes of Shift-JIS.
 std::string_view ProvinceName(std::uint8_t province);
+
+// The province's name in the Latin alphabet, as English texts write it ("Owari"; the parts of
+// a divided province as "Kita-Mutsu", "Minami-Omi").
+std::string_view ProvinceEnglishName(std::uint8_t province);

@@ -209,10 +209,131 @@
       legend.append(item);
     }
     say(byId('announcer'), turn.japanese, turn.english);
+    showMap(turn);
   }
+
+  // The map of Japan: a tile a province, where the core's table puts it, in the colour the
+  // terminal shows it; tiles whose colour changed at this turn are outlined.
+  const TileWidth = 60;
+  const TileHeight = 32;
+  const SvgNamespace = 'http://www.w3.org/2000/svg';
+  const ColourWords = { 1: ['青', 'blue'], 14: ['黄', 'yellow'], 15: ['白', 'white'] };
+  const ColourFills = { 1: Theme.blue, 14: Theme.brightYellow, 15: Theme.brightWhite };
+  const mapSvg = byId('map');
+  const tiles = [];
+
+  function svgElement(name, attributes) {
+    const element = document.createElementNS(SvgNamespace, name);
+    for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, value);
+    return element;
+  }
+
+  function buildMap() {
+    for (let province = 0; province < 67; ++province) {
+      const place = module._turnview_page_tile(province);
+      const column = place >> 8;
+      const row = place & 0xff;
+      const name = module.UTF8ToString(module._turnview_page_province_name(province));
+      const english = module.UTF8ToString(module._turnview_page_province_english(province));
+      const group = svgElement('g', { class: 'tile', role: 'img', tabindex: province ? '-1' : '0' });
+      const title = svgElement('title', {});
+      const rect = svgElement('rect', { x: column * TileWidth + 1, y: row * TileHeight + 1,
+        width: TileWidth - 2, height: TileHeight - 2 });
+      const text = svgElement('text', { x: column * TileWidth + TileWidth / 2,
+        y: row * TileHeight + TileHeight / 2, lang: 'ja', 'aria-hidden': 'true' });
+      text.textContent = name;
+      group.append(title, rect, text);
+      mapSvg.append(group);
+      const tile = { group, title, rect, name, english, column, row, words: ['', ''] };
+      for (const event of ['focus', 'mouseenter', 'click']) {
+        group.addEventListener(event, () => say(byId('tile-info'), ...tile.words));
+      }
+      tiles.push(tile);
+    }
+  }
+
+  // Arrow keys move between tiles: to the nearest one that way, its own row or column first.
+  mapSvg.addEventListener('keydown', (event) => {
+    const way = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] }[event.key];
+    const from = tiles.find((tile) => tile.group === event.target);
+    if (!way || !from) return;
+    event.preventDefault();
+    let best = null;
+    let bestScore = Infinity;
+    for (const tile of tiles) {
+      const along = (tile.column - from.column) * way[0] + (tile.row - from.row) * way[1];
+      const across = Math.abs((tile.column - from.column) * way[1] + (tile.row - from.row) * way[0]);
+      if (along <= 0) continue;
+      const score = along + 3 * across;
+      if (score < bestScore) [best, bestScore] = [tile, score];
+    }
+    if (!best) return;
+    from.group.setAttribute('tabindex', '-1');
+    best.group.setAttribute('tabindex', '0');
+    best.group.focus();
+  });
+
+  function turnName(turn) {
+    const year = 1551 + Math.floor((turn - 1) / 4);
+    const season = (turn - 1) % 4;
+    return [`${year}年 ${SeasonsJapanese[season]}`, `${SeasonsEnglish[season]} ${year}`];
+  }
+
+  function swatch(colour) {
+    const element = document.createElement('span');
+    element.className = 'swatch';
+    element.style.background = ColourFills[colour];
+    return element;
+  }
+
+  function showMap(turn) {
+    const changes = [];
+    tiles.forEach((tile, province) => {
+      const colour = turn.colors[province];
+      const [japanese, english] = ColourWords[colour];
+      const [sinceJapanese, sinceEnglish] = turnName(turn.colorSince[province]);
+      tile.rect.setAttribute('fill', ColourFills[colour]);
+      const changed = turn.turn > 1 && colour !== turn.previousColors[province];
+      tile.group.classList.toggle('changed', changed);
+      tile.words = [`${tile.name}: ${japanese}（${sinceJapanese}から）`,
+        `${tile.english}: ${english} since ${sinceEnglish}`];
+      const label = tile.words.join(' / ');
+      tile.group.setAttribute('aria-label', label);
+      tile.title.textContent = label;
+      if (changed) changes.push([tile, turn.previousColors[province], colour]);
+    });
+    const list = byId('changes');
+    list.replaceChildren();
+    for (const [tile, from, to] of changes) {
+      const item = document.createElement('li');
+      const words = document.createElement('span');
+      say(words, `${tile.name} ${ColourWords[from][0]}→${ColourWords[to][0]}`,
+        `${tile.english} ${ColourWords[from][1]}→${ColourWords[to][1]}`);
+      item.append(swatch(from), swatch(to), words);
+      list.append(item);
+    }
+    if (changes.length === 0) {
+      const item = document.createElement('li');
+      say(item, '変化なし', 'no change');
+      list.append(item);
+    }
+    byId('map-panel').hidden = false;
+  }
+
+  // The history as the console program's --csv writes it, as a file named after it.
+  byId('download-csv').addEventListener('click', () => {
+    if (!module) return;
+    const csv = module.UTF8ToString(module._turnview_page_csv());
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([csv], { type: 'text/csv' }));
+    link.download = `${printable(fileName).replace(/\.[^.]*$/, '') || 'TURN'}.csv`;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 0);
+  });
 
   function failed(code, line) {
     controls.hidden = true;
+    byId('map-panel').hidden = true;
     byId('position').hidden = true;
     document.title = 'turnview';
     if (code === ReadPastEnd) {
@@ -435,6 +556,7 @@
   }).then(
     (instance) => {
       module = instance;
+      buildMap();
       module._turnview_page_start();
       document.documentElement.dataset.turnview = 'ready';
     },

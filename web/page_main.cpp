@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <optional>
 #include <span>
@@ -12,6 +13,9 @@
 
 #include "demo_history.h"
 #include "page_session.h"
+#include "province_map.h"
+#include "province_names.h"
+#include "text_encoding.h"
 
 extern "C" {
 // Provided by the page's script.
@@ -21,7 +25,8 @@ void turnview_page_wake_after(int milliseconds);
 void turnview_page_tick_after(int milliseconds);  // -1: no tick
 void turnview_page_shown(int turn, int recordedTurns, int year, int season, int blue, int yellow,
                          int white, int playing, int ended, const char* japanese,
-                         const char* english);
+                         const char* english, const std::uint8_t* colors,
+                         const std::uint8_t* previousColors, const std::uint16_t* colorSince);
 void turnview_page_failed(int code, const char* line);
 }
 
@@ -44,7 +49,8 @@ PageSession& TheSession() {
                 turnview_page_shown(turn.turn, turn.recordedTurns, turn.year, turn.season,
                                     turn.colors.blue, turn.colors.yellow, turn.colors.white,
                                     turn.playing, turn.ended, turn.words.japanese.c_str(),
-                                    turn.words.english.c_str());
+                                    turn.words.english.c_str(), turn.provinceColors.data(),
+                                    turn.previousColors.data(), turn.colorSince.data());
             },
             [](int code, std::string_view line) {
                 const std::string text(line);
@@ -116,9 +122,40 @@ EMSCRIPTEN_KEEPALIVE void turnview_page_tick() {
     Guarded([] { TheSession().Tick(); });
 }
 
+// The map: where a province's tile lies (column times 256 plus row), and its names in UTF-8.
+EMSCRIPTEN_KEEPALIVE int turnview_page_tile(int province) {
+    const MapTile tile = ProvinceMapTiles[static_cast<std::size_t>(province)];
+    return tile.column * 256 + tile.row;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* turnview_page_province_name(int province) {
+    static std::array<std::string, ProvinceCount> names;
+    std::string& name = names[static_cast<std::size_t>(province)];
+    if (name.empty()) {
+        name = *EncodeText(ProvinceName(static_cast<std::uint8_t>(province)), OutputCharset::Utf8);
+        name.erase(0, name.find_first_not_of(' '));
+    }
+    return name.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* turnview_page_province_english(int province) {
+    static std::array<std::string, ProvinceCount> names;
+    std::string& name = names[static_cast<std::size_t>(province)];
+    if (name.empty()) name = ProvinceEnglishName(static_cast<std::uint8_t>(province));
+    return name.c_str();
+}
+
+// The history as CSV, valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* turnview_page_csv() {
+    static std::string csv;
+    csv = TheSession().HistoryCsv();
+    return csv.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE void turnview_page_set_play_interval(int milliseconds) {
     Guarded([&] {
-        TheSession().SetPlayInterval(std::chrono::milliseconds(std::clamp(milliseconds, 50, 60000)));
+        TheSession().SetPlayInterval(
+            std::chrono::milliseconds(std::clamp(milliseconds, 50, 60000)));
     });
 }
 }

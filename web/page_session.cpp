@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "failure_report.h"
+#include "history_csv.h"
 #include "io_error.h"
 #include "screen_control.h"
 #include "turn_record.h"
@@ -149,6 +150,37 @@ void PageSession::EndViewing() {
     Report();
 }
 
+namespace {
+
+ProvinceColors ColorsOfTurn(const TurnRecord& record, std::uint16_t turn) {
+    return ShownProvinceColors(record, static_cast<std::uint16_t>(FirstYear + (turn - 1) / 4),
+                               static_cast<std::uint8_t>((turn - 1) % 4));
+}
+
+// Walks back from `turn` for as long as each province kept the colour it has there.
+std::array<std::uint16_t, ProvinceCount> ColorSince(const TurnRecord& record, std::uint16_t turn,
+                                                    const ProvinceColors& colors) {
+    std::array<std::uint16_t, ProvinceCount> since;
+    since.fill(turn);
+    std::size_t running = ProvinceCount;
+    for (std::uint16_t earlier = turn; earlier > 1 && running > 0; --earlier) {
+        const ProvinceColors before = ColorsOfTurn(record, static_cast<std::uint16_t>(earlier - 1));
+        running = 0;
+        for (std::size_t p = 0; p < ProvinceCount; ++p) {
+            if (since[p] != earlier || before[p] != colors[p]) continue;
+            since[p] = static_cast<std::uint16_t>(earlier - 1);
+            ++running;
+        }
+    }
+    return since;
+}
+
+}  // namespace
+
+std::string PageSession::HistoryCsv() const {
+    return display_ ? FormatHistoryCsv(record_, texts_) : std::string();
+}
+
 void PageSession::Report() {
     if (ports_.tickAfter) ports_.tickAfter(autoplay_.Wait(state_));
     if (!ports_.shown) return;
@@ -157,7 +189,12 @@ void PageSession::Report() {
     turn.recordedTurns = state_.RecordedTurns;
     turn.year = state_.Year;
     turn.season = state_.Season;
-    turn.colors = CountColors(ShownProvinceColors(record_, state_.Year, state_.Season));
+    turn.provinceColors = ShownProvinceColors(record_, state_.Year, state_.Season);
+    turn.colors = CountColors(turn.provinceColors);
+    turn.colorSince = ColorSince(record_, state_.Turn, turn.provinceColors);
+    turn.previousColors = state_.Turn > 1
+                              ? ColorsOfTurn(record_, static_cast<std::uint16_t>(state_.Turn - 1))
+                              : turn.provinceColors;
     turn.words = DescribeTurn(record_, state_.Year, state_.Season);
     turn.playing = autoplay_.Playing(state_);
     turn.ended = ended_;

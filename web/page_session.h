@@ -5,6 +5,7 @@
 // the page's terminal, and what the page shows around it is reported after every showing.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -35,6 +36,11 @@ struct PageTurn {
     std::uint16_t year = FirstYear;
     std::uint8_t season = 0;
     ColorCounts colors;
+    ProvinceColors provinceColors{};  // each province's colour on the screen
+    ProvinceColors previousColors{};  // at the turn before; as now at the first turn
+    // The first turn of the run of turns up to this one in which each province had its colour:
+    // this turn itself where the colour changed here.
+    std::array<std::uint16_t, ProvinceCount> colorSince{};
     TurnInWords words;
     bool playing = false;
     bool ended = false;  // Esc was pressed: the invitation to choose another file shows
@@ -81,6 +87,8 @@ class PageSession {
     void SetPlayInterval(std::chrono::milliseconds interval);
 
     bool Viewing() const { return display_.has_value(); }
+    // The history shown, as the console program's --csv writes it in UTF-8; empty when none.
+    std::string HistoryCsv() const;
 
   private:
     // The decoder's events, as the key reader takes them; never waits, since the page only

@@ -211,6 +211,35 @@ TEST_F(PageSessionTest, PlayStepsAtEachTickToTheLastTurnAndStops) {
     EXPECT_EQ(page.ticks.back(), std::nullopt);
 }
 
+// For the map: each province's colour now and at the turn before, and since when it has had it.
+TEST_F(PageSessionTest, EachProvincesColourSinceWhenAndBefore) {
+    HistoryImage history;
+    history.RecordTurns(6);
+    for (std::uint8_t season = 0; season < 4; ++season) history.SetState(1551, season, 0, 2);
+    history.SetState(1551, 2, 0, 1);  // white, white, yellow, white, then blue
+    history.SetState(1551, 2, 1, 3);  // takes province 0's colour at that turn
+    ControlledPage page;
+    page.session.Open(history.bytes, "TURN.BIN");
+    const auto at = [&](std::uint16_t turn) {
+        page.session.GoTo(turn);
+        return page.shown.back();
+    };
+    EXPECT_EQ(at(1).colorSince[0], 1);
+    EXPECT_EQ(at(2).colorSince[0], 1);
+    const PageTurn third = at(3);
+    EXPECT_EQ(third.provinceColors[0], Yellow);
+    EXPECT_EQ(third.previousColors[0], White);
+    EXPECT_EQ(third.colorSince[0], 3);
+    EXPECT_EQ(third.provinceColors[1], Yellow);
+    EXPECT_EQ(third.colorSince[1], 3);
+    EXPECT_EQ(third.colorSince[2], 1);  // blue throughout
+    const PageTurn fifth = at(5);
+    EXPECT_EQ(fifth.provinceColors[0], Blue);
+    EXPECT_EQ(fifth.colorSince[0], 5);
+    EXPECT_EQ(at(4).colorSince[0], 4);
+    EXPECT_EQ(at(1).previousColors, at(1).provinceColors);
+}
+
 TEST_F(PageSessionTest, AFailedLoadTellsThePageItsNumberAndLine) {
     ControlledPage page;
     page.session.Open(std::vector<std::uint8_t>(1000, 0), "SHORT.BIN");
