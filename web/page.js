@@ -210,6 +210,12 @@
     }
     say(byId('announcer'), turn.japanese, turn.english);
     showMap(turn);
+    if (figuresWanted) {
+      figuresWanted = false;
+      loadFigures();
+      drawChart();
+    }
+    markTurn(turn.turn);
   }
 
   // The map of Japan: a tile a province, where the core's table puts it, in the colour the
@@ -320,6 +326,140 @@
     byId('map-panel').hidden = false;
   }
 
+  // Charts over the whole history, in plain SVG: the kokudaka, the rank (1 at the top) and the
+  // provinces in each colour as a stacked band, with a marker at the turn shown. A click, a
+  // tap or a drag goes to the turn under it; so do the arrow keys, Home and End.
+  const ChartLeft = 40;
+  const ChartRight = 590;
+  const ChartPanels = [
+    ['kokudaka', 20, 70, '石高', 'kokudaka'],
+    ['rank', 115, 45, '順位', 'rank'],
+    ['band', 180, 45, '国', 'provinces'],
+  ];
+  const chart = byId('chart');
+  let figures = [];
+  let figuresWanted = false;
+  let chartMarker = null;
+
+  function loadFigures() {
+    const countPointer = module._malloc(4);
+    const pointer = module._turnview_page_figures(countPointer);
+    const count = module.HEAP32[countPointer >> 2];
+    module._free(countPointer);
+    const values = module.HEAPU16.slice(pointer >> 1, (pointer >> 1) + count);
+    figures = [];
+    for (let i = 0; i + 4 < count; i += 5) {
+      figures.push({ kokudaka: values[i], rank: values[i + 1], blue: values[i + 2],
+        yellow: values[i + 3], white: values[i + 4] });
+    }
+  }
+
+  const chartX = (turn) => ChartLeft +
+    (figures.length > 1 ? (turn - 1) / (figures.length - 1) : 0) * (ChartRight - ChartLeft);
+
+  function chartLine(values, top, height, highest, invert) {
+    const points = values.map((value, i) => {
+      const share = invert ? (value - 1) / Math.max(1, highest - 1) : value / Math.max(1, highest);
+      const y = invert ? top + share * height : top + height - share * height;
+      return `${chartX(i + 1).toFixed(1)},${y.toFixed(1)}`;
+    });
+    return svgElement('polyline', { points: points.join(' '), fill: 'none', stroke: Theme.blue,
+      'stroke-width': 2 });
+  }
+
+  // The band: white at the bottom, yellow, then blue, each turn's share of the 67 provinces.
+  function chartBand(top, height) {
+    const step = figures.length > 1 ? (ChartRight - ChartLeft) / (figures.length - 1) : 8;
+    const paths = { white: '', yellow: '', blue: '' };
+    figures.forEach((figure, i) => {
+      let bottom = top + height;
+      const x = (chartX(i + 1) - step / 2).toFixed(1);
+      for (const colour of ['white', 'yellow', 'blue']) {
+        const part = (figure[colour] / 67) * height;
+        paths[colour] += `M${x} ${(bottom - part).toFixed(2)}h${step.toFixed(2)}v${part.toFixed(2)}` +
+          `h${(-step).toFixed(2)}z`;
+        bottom -= part;
+      }
+    });
+    const fills = { white: Theme.brightWhite, yellow: Theme.brightYellow, blue: Theme.blue };
+    return Object.entries(paths).map(([colour, d]) =>
+      svgElement('path', { d, fill: fills[colour], 'shape-rendering': 'crispEdges' }));
+  }
+
+  function drawChart() {
+    chart.replaceChildren();
+    const panel = byId('chart-panel');
+    panel.hidden = figures.length === 0;
+    if (figures.length === 0) return;
+    chart.setAttribute('aria-valuemax', String(figures.length));
+    for (const [name, top, height, japanese, english] of ChartPanels) {
+      const label = svgElement('text', { x: ChartLeft, y: top - 4, class: 'axis' });
+      label.textContent = `${japanese} / ${english}`;
+      chart.append(label);
+      if (name === 'kokudaka') {
+        const highest = Math.max(...figures.map((figure) => figure.kokudaka));
+        chart.append(chartLine(figures.map((figure) => figure.kokudaka), top, height, highest, false));
+      } else if (name === 'rank') {
+        const highest = Math.max(...figures.map((figure) => figure.rank));
+        chart.append(chartLine(figures.map((figure) => figure.rank), top, height, highest, true));
+      } else {
+        chart.append(...chartBand(top, height));
+      }
+    }
+    chartMarker = svgElement('line', { y1: 8, y2: 226, stroke: '#ff5252', 'stroke-width': 2 });
+    chart.append(chartMarker);
+    const rows = figures.map((figure, i) => {
+      const row = document.createElement('tr');
+      const [japanese, english] = turnName(i + 1);
+      for (const value of [`${japanese} / ${english}`, figure.kokudaka, figure.rank, figure.blue,
+        figure.yellow, figure.white]) {
+        const cell = document.createElement('td');
+        cell.textContent = String(value);
+        row.append(cell);
+      }
+      return row;
+    });
+    byId('chart-table').querySelector('tbody').replaceChildren(...rows);
+  }
+
+  function markTurn(turn) {
+    if (!chartMarker) return;
+    const x = chartX(turn).toFixed(1);
+    chartMarker.setAttribute('x1', x);
+    chartMarker.setAttribute('x2', x);
+    const [japanese, english] = turnName(turn);
+    chart.setAttribute('aria-valuenow', String(turn));
+    chart.setAttribute('aria-valuetext', `${japanese} / ${english}`);
+  }
+
+  function turnAtPointer(event) {
+    const rect = chart.getBoundingClientRect();
+    const x = ((event.clientX - rect.left) / rect.width) * 600;
+    const share = (x - ChartLeft) / (ChartRight - ChartLeft);
+    return Math.min(figures.length, Math.max(1, Math.round(share * (figures.length - 1)) + 1));
+  }
+  let dragging = false;
+  chart.addEventListener('pointerdown', (event) => {
+    if (figures.length === 0) return;
+    dragging = true;
+    chart.setPointerCapture(event.pointerId);
+    goTo(turnAtPointer(event));
+  });
+  chart.addEventListener('pointermove', (event) => {
+    if (dragging) goTo(turnAtPointer(event));
+  });
+  for (const end of ['pointerup', 'pointercancel']) {
+    chart.addEventListener(end, () => { dragging = false; });
+  }
+  chart.addEventListener('keydown', (event) => {
+    const now = Number(chart.getAttribute('aria-valuenow')) || 1;
+    const to = { ArrowLeft: now - 1, ArrowDown: now - 1, ArrowRight: now + 1, ArrowUp: now + 1,
+      Home: 1, End: figures.length }[event.key];
+    if (to === undefined) return;
+    event.preventDefault();
+    goTo(Math.min(Math.max(1, to), Math.max(1, figures.length)));
+  });
+
   // The history as the console program's --csv writes it, as a file named after it.
   byId('download-csv').addEventListener('click', () => {
     if (!module) return;
@@ -334,6 +474,8 @@
   function failed(code, line) {
     controls.hidden = true;
     byId('map-panel').hidden = true;
+    byId('chart-panel').hidden = true;
+    figuresWanted = false;
     byId('position').hidden = true;
     document.title = 'turnview';
     if (code === ReadPastEnd) {
@@ -414,6 +556,7 @@
           `This file has ${count(file.size)} bytes; a turn history has ${count(RecordBytes)}: ` +
           `only the first ${count(RecordBytes)} are shown.`]);
       }
+      figuresWanted = true;
       withText(file.name, (name) =>
         withBytes(bytes, (pointer, size) => module._turnview_page_open(pointer, size, name)));
       if (byId('message').hidden && recordedTurns === 0) {
@@ -449,6 +592,7 @@
     await started;
     clearAround();
     fileName = 'TURN.BIN';
+    figuresWanted = true;
     module._turnview_page_open_demo();
   });
 

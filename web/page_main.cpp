@@ -152,6 +152,15 @@ EMSCRIPTEN_KEEPALIVE const char* turnview_page_csv() {
     return csv.c_str();
 }
 
+// The figures of every recorded turn for the charts, five to a turn; valid until the next
+// call. `count` receives how many there are.
+EMSCRIPTEN_KEEPALIVE const std::uint16_t* turnview_page_figures(int* count) {
+    static std::vector<std::uint16_t> figures;
+    figures = TheSession().HistoryFigures();
+    *count = static_cast<int>(figures.size());
+    return figures.data();
+}
+
 EMSCRIPTEN_KEEPALIVE void turnview_page_set_play_interval(int milliseconds) {
     Guarded([&] {
         TheSession().SetPlayInterval(

@@ -1,13 +1,14 @@
-// The page's map of Japan and what it says of each turn, against the terminal beside it and
-// the console program: each tile's colour, the changes at a turn, the keys that move between
-// tiles, and the history downloaded as CSV.
+// The page's map of Japan and its charts, against the terminal beside them and the console
+// program: each tile's colour, the changes at a turn, the keys that move between tiles, the
+// charts' figures and clicks, and the history downloaded as CSV.
 //   TURNVIEW_PAGE=build-web/turnview.html TURNVIEW_NATIVE_VIEWER=build/turnview \
 //   node --test web/page_map_test.mjs
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { test } from 'node:test';
 import {
-  choose, makeHistory, nativeViewer, openPage, settle, useBrowser, writeHistory,
+  choose, makeHistory, nativeSnapshot, nativeViewer, openPage, pageSnapshot, settle, useBrowser,
+  writeHistory,
 } from './page_support.mjs';
 
 const session = useBrowser();
@@ -104,5 +105,63 @@ test('the CSV download is the console program\'s --csv, byte for byte', async ()
   assert.equal(native.status, 0);
   assert.equal(downloaded.name, 'TURN.csv');
   assert.deepEqual(Buffer.from(downloaded.bytes), native.stdout);
+  await page.close();
+});
+
+// The CSV's columns for each recorded turn: the kokudaka as shown, the rank, and the provinces
+// the screen shows blue, yellow and white (state 3 takes the colour before it).
+function figuresOfCsv(csv) {
+  return csv.trim().split('\r\n').slice(1).map((line) => {
+    const fields = line.split(',');
+    const counts = [0, 0, 0];
+    let current = 2;
+    for (const state of fields.slice(7).map(Number)) {
+      if (state !== 3) current = state;
+      counts[current] += 1;
+    }
+    return [Number(fields[5]), Number(fields[6]), ...counts].map(String);
+  });
+}
+
+test('the charts\' figures are the CSV\'s, and a click on a turn\'s place goes there', async () => {
+  const page = await openPage(session, { viewport: { width: 1300, height: 1000 } });
+  const turns = 40;
+  const file = writeHistory(session, 'CHART.BIN', makeHistory(turns, 76));
+  await choose(page, file);
+  const table = await page.$$eval('#chart-table tbody tr', (rows) => rows.map((row) =>
+    [...row.cells].slice(1).map((cell) => cell.textContent)));
+  const csv = spawnSync(nativeViewer, ['--csv', file],
+    { env: { ...process.env, LANG: 'C.UTF-8', LC_ALL: 'C.UTF-8' } }).stdout.toString();
+  assert.deepEqual(table, figuresOfCsv(csv));
+  // Hidden until asked for, as a table of figures is.
+  assert.equal(await page.$eval('#chart-table', (details) => details.open), false);
+
+  for (const turn of [17, 1, turns, 30]) {
+    const point = await page.$eval('#chart', (chart, at, count) => {
+      chart.scrollIntoView({ block: 'center' });
+      const rect = chart.getBoundingClientRect();
+      const x = 40 + ((at - 1) / (count - 1)) * 550;
+      return { x: rect.left + (x / 600) * rect.width, y: rect.top + (60 / 230) * rect.height };
+    }, turn, turns);
+    await page.mouse.click(point.x, point.y);
+    await settle(page);
+    assert.deepEqual(await pageSnapshot(page),
+      await nativeSnapshot(page, file, ' '.repeat(turn - 1)), `a click at turn ${turn}`);
+    assert.equal(await page.$eval('#chart', (chart) => chart.getAttribute('aria-valuenow')),
+      String(turn));
+  }
+  // The chart follows the controls, and the keys move it.
+  await page.click('#previous');
+  await settle(page);
+  assert.equal(await page.$eval('#chart', (chart) => chart.getAttribute('aria-valuenow')), '29');
+  await page.evaluate(() => document.getElementById('chart').focus());
+  await page.keyboard.press('End');
+  await settle(page);
+  assert.equal(await page.$eval('#slider', (slider) => slider.value), String(turns));
+  await page.keyboard.press('ArrowLeft');
+  await settle(page);
+  assert.equal(await page.$eval('#slider', (slider) => slider.value), String(turns - 1));
+  await page.keyboard.press('Tab');
+  assert.notEqual(await page.evaluate(() => document.activeElement.id), 'chart');
   await page.close();
 });

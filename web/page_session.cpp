@@ -6,6 +6,7 @@
 #include "history_csv.h"
 #include "io_error.h"
 #include "screen_control.h"
+#include "turn_queries.h"
 #include "turn_record.h"
 
 PageSession::PageSession(PagePorts ports)
@@ -179,6 +180,22 @@ std::array<std::uint16_t, ProvinceCount> ColorSince(const TurnRecord& record, st
 
 std::string PageSession::HistoryCsv() const {
     return display_ ? FormatHistoryCsv(record_, texts_) : std::string();
+}
+
+std::vector<std::uint16_t> PageSession::HistoryFigures() const {
+    std::vector<std::uint16_t> figures;
+    if (!display_) return figures;
+    for (std::uint16_t turn = 1; turn <= state_.RecordedTurns; ++turn) {
+        const auto year = static_cast<std::uint16_t>(FirstYear + (turn - 1) / 4);
+        const auto season = static_cast<std::uint8_t>((turn - 1) % 4);
+        const ColorCounts counts = CountColors(ColorsOfTurn(record_, turn));
+        figures.insert(
+            figures.end(),
+            {static_cast<std::uint16_t>(KokudakaAt(record_, year, season) / 10U),
+             RankAt(record_, year, season), static_cast<std::uint16_t>(counts.blue),
+             static_cast<std::uint16_t>(counts.yellow), static_cast<std::uint16_t>(counts.white)});
+    }
+    return figures;
 }
 
 void PageSession::Report() {

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "autoplay.h"
 #include "io_error.h"
@@ -89,6 +90,9 @@ class PageSession {
     bool Viewing() const { return display_.has_value(); }
     // The history shown, as the console program's --csv writes it in UTF-8; empty when none.
     std::string HistoryCsv() const;
+    // For the charts, five figures a recorded turn: the kokudaka as shown (万石), the rank, and
+    // how many provinces the screen shows blue, yellow and white.
+    std::vector<std::uint16_t> HistoryFigures() const;
 
   private:
     // The decoder's events, as the key reader takes them; never waits, since the page only
