@@ -153,6 +153,10 @@ test('the footer names the version, and the page carries its licences', async ()
 test('the page fetched nothing and reported no error', () => {
   // Firefox reports no request event for a file:// load: there, only nothing else is looked at.
   if (process.env.TURNVIEW_BROWSER !== 'firefox') assert.ok(session.requests.length > 0);
-  assert.deepEqual([...new Set(session.requests)].filter((url) => url !== pageUrl), []);
+  // A data: URL never leaves the browser: Firefox loads a font of its own that way to draw some
+  // of the page's Japanese headings, past the page's content security policy.
+  const requested = [...new Set(session.requests)]
+    .filter((url) => url !== pageUrl && !url.startsWith('data:font/'));
+  assert.deepEqual(requested, []);
   assert.deepEqual(session.problems, []);
 });
