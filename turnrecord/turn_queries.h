@@ -18,3 +18,11 @@ std::uint8_t ProvinceStateAt(const TurnRecord& record, std::uint16_t year, std::
 inline std::size_t TurnIndex(std::uint16_t year, std::uint8_t season) {
     return static_cast<std::size_t>(year - FirstYear) * 4 + season;
 }
+
+// The year and season of turn number `turn` (1 is spring of the first year).
+inline std::uint16_t YearOfTurn(std::uint16_t turn) {
+    return static_cast<std::uint16_t>(FirstYear + (turn - 1) / 4);
+}
+inline std::uint8_t SeasonOfTurn(std::uint16_t turn) {
+    return static_cast<std::uint8_t>((turn - 1) % 4);
+}

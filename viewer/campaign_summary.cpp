@@ -85,17 +85,11 @@ class Summary {
     }
 
   private:
-    static std::uint16_t YearOf(std::uint16_t turn) {
-        return static_cast<std::uint16_t>(FirstYear + (turn - 1) / 4);
-    }
-    static std::uint8_t SeasonOf(std::uint16_t turn) {
-        return static_cast<std::uint8_t>((turn - 1) % 4);
-    }
     unsigned Kokudaka(std::uint16_t turn) const {
-        return KokudakaAt(record_, YearOf(turn), SeasonOf(turn));
+        return KokudakaAt(record_, YearOfTurn(turn), SeasonOfTurn(turn));
     }
     unsigned Rank(std::uint16_t turn) const {
-        return RankAt(record_, YearOf(turn), SeasonOf(turn));
+        return RankAt(record_, YearOfTurn(turn), SeasonOfTurn(turn));
     }
 
     void Bilingual(const std::string& japanese, std::string_view english) {
@@ -109,17 +103,17 @@ class Summary {
     }
     // "1598年秋 / autumn 1598"
     void Turn(std::uint16_t turn) {
-        AppendDecimal(out_, YearOf(turn));
+        AppendDecimal(out_, YearOfTurn(turn));
         out_ += texts_.year;
-        Bilingual(texts_.seasonNames[SeasonOf(turn)], EnglishTurnName(turn));
+        Bilingual(texts_.seasonNames[SeasonOfTurn(turn)], EnglishTurnName(turn));
     }
 
     void SpanLine(std::uint16_t turns) {
         Bilingual(texts_.recorded, "recorded: ");
-        AppendDecimal(out_, YearOf(1));
+        AppendDecimal(out_, YearOfTurn(1));
         out_ += texts_.year + texts_.seasonNames[0] + " - ";
-        AppendDecimal(out_, YearOf(turns));
-        out_ += texts_.year + texts_.seasonNames[SeasonOf(turns)];
+        AppendDecimal(out_, YearOfTurn(turns));
+        out_ += texts_.year + texts_.seasonNames[SeasonOfTurn(turns)];
         out_ += " / " + EnglishTurnName(1) + " - " + EnglishTurnName(turns) + ", ";
         AppendDecimal(out_, turns);
         Bilingual(texts_.turns, "");
@@ -163,7 +157,7 @@ class Summary {
 
     void Counts(std::uint16_t turn) {
         const ColorCounts counts =
-            CountColors(ShownProvinceColors(record_, YearOf(turn), SeasonOf(turn)));
+            CountColors(ShownProvinceColors(record_, YearOfTurn(turn), SeasonOfTurn(turn)));
         Bilingual(texts_.blue, "blue");
         Number(static_cast<unsigned>(counts.blue));
         out_ += ", ";
@@ -188,19 +182,19 @@ class Summary {
     void ChartLine(std::uint16_t turns) {
         std::vector<unsigned> yearly;
         for (std::uint16_t turn = 1; turn <= turns; ++turn) {
-            if (SeasonOf(turn) == 0 || yearly.empty()) yearly.push_back(0);
+            if (SeasonOfTurn(turn) == 0 || yearly.empty()) yearly.push_back(0);
             yearly.back() = std::max(yearly.back(), Kokudaka(turn));
         }
         const unsigned highest = *std::max_element(yearly.begin(), yearly.end());
         Bilingual(texts_.byYear, "kokudaka by year: ");
-        AppendDecimal(out_, YearOf(1));
+        AppendDecimal(out_, YearOfTurn(1));
         out_ += ' ';
         for (unsigned value : yearly) {
             const unsigned step = highest == 0 ? 0 : std::min(7U, value * 8 / highest);
             out_ += texts_.ramp[step];
         }
         out_ += ' ';
-        AppendDecimal(out_, YearOf(turns));
+        AppendDecimal(out_, YearOfTurn(turns));
         out_ += '\n';
     }
 

@@ -1,5 +1,6 @@
 #include "start_turn.h"
 
+#include "turn_queries.h"
 #include "turn_record.h"
 
 namespace {
@@ -94,8 +95,8 @@ std::string OutsideRecordedTurns(std::string_view text, std::uint16_t recordedTu
 }
 
 std::string EnglishTurnName(std::uint16_t turn) {
-    std::string name(EnglishSeasons[(turn - 1) % 4]);
+    std::string name(EnglishSeasons[SeasonOfTurn(turn)]);
     name += ' ';
-    name += std::to_string(FirstYear + (turn - 1) / 4);
+    name += std::to_string(YearOfTurn(turn));
     return name;
 }

@@ -43,8 +43,8 @@ bool HandleKey(ViewerState& state, std::uint8_t key, const std::function<void()>
 
 void GoToTurn(ViewerState& state, std::uint16_t turn) {
     state.Turn = turn;
-    state.Year = static_cast<std::uint16_t>(FirstYear + (turn - 1) / 4);
-    state.Season = static_cast<std::uint8_t>((turn - 1) % 4);
+    state.Year = YearOfTurn(turn);
+    state.Season = SeasonOfTurn(turn);
 }
 
 bool StepViewer(ViewerState& state, TurnDisplay& display, const InputEvent& event,

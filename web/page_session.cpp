@@ -154,8 +154,7 @@ void PageSession::EndViewing() {
 namespace {
 
 ProvinceColors ColorsOfTurn(const TurnRecord& record, std::uint16_t turn) {
-    return ShownProvinceColors(record, static_cast<std::uint16_t>(FirstYear + (turn - 1) / 4),
-                               static_cast<std::uint8_t>((turn - 1) % 4));
+    return ShownProvinceColors(record, YearOfTurn(turn), SeasonOfTurn(turn));
 }
 
 // Walks back from `turn` for as long as each province kept the colour it has there.
@@ -186,8 +185,8 @@ std::vector<std::uint16_t> PageSession::HistoryFigures() const {
     std::vector<std::uint16_t> figures;
     if (!display_) return figures;
     for (std::uint16_t turn = 1; turn <= state_.RecordedTurns; ++turn) {
-        const auto year = static_cast<std::uint16_t>(FirstYear + (turn - 1) / 4);
-        const auto season = static_cast<std::uint8_t>((turn - 1) % 4);
+        const std::uint16_t year = YearOfTurn(turn);
+        const std::uint8_t season = SeasonOfTurn(turn);
         const ColorCounts counts = CountColors(ColorsOfTurn(record_, turn));
         figures.insert(
             figures.end(),
