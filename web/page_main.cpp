@@ -161,6 +161,15 @@ EMSCRIPTEN_KEEPALIVE const std::uint16_t* turnview_page_figures(int* count) {
     return figures.data();
 }
 
+// Each recorded turn's 67 province colours (palette indexes), turn after turn, for the
+// timelapse; valid until the next call. `count` receives how many bytes there are.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* turnview_page_colors(int* count) {
+    static std::vector<std::uint8_t> colors;
+    colors = TheSession().HistoryColors();
+    *count = static_cast<int>(colors.size());
+    return colors.data();
+}
+
 EMSCRIPTEN_KEEPALIVE void turnview_page_set_play_interval(int milliseconds) {
     Guarded([&] {
         TheSession().SetPlayInterval(

@@ -197,6 +197,17 @@ std::vector<std::uint16_t> PageSession::HistoryFigures() const {
     return figures;
 }
 
+std::vector<std::uint8_t> PageSession::HistoryColors() const {
+    std::vector<std::uint8_t> colors;
+    if (!display_) return colors;
+    colors.reserve(std::size_t{state_.RecordedTurns} * ProvinceCount);
+    for (std::uint16_t turn = 1; turn <= state_.RecordedTurns; ++turn) {
+        const ProvinceColors ofTurn = ColorsOfTurn(record_, turn);
+        colors.insert(colors.end(), ofTurn.begin(), ofTurn.end());
+    }
+    return colors;
+}
+
 void PageSession::Report() {
     if (ports_.tickAfter) ports_.tickAfter(autoplay_.Wait(state_));
     if (!ports_.shown) return;

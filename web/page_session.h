@@ -93,6 +93,9 @@ class PageSession {
     // For the charts, five figures a recorded turn: the kokudaka as shown (万石), the rank, and
     // how many provinces the screen shows blue, yellow and white.
     std::vector<std::uint16_t> HistoryFigures() const;
+    // For the timelapse, each recorded turn's 67 province colours as the screen shows them,
+    // turn after turn; empty when no history is shown.
+    std::vector<std::uint8_t> HistoryColors() const;
 
   private:
     // The decoder's events, as the key reader takes them; never waits, since the page only

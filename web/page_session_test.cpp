@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -238,6 +239,26 @@ TEST_F(PageSessionTest, EachProvincesColourSinceWhenAndBefore) {
     EXPECT_EQ(fifth.colorSince[0], 5);
     EXPECT_EQ(at(4).colorSince[0], 4);
     EXPECT_EQ(at(1).previousColors, at(1).provinceColors);
+}
+
+TEST_F(PageSessionTest, HistoryColorsAreEachTurnsColoursAsShown) {
+    HistoryImage history;
+    history.RecordTurns(7);
+    history.SetState(1551, 1, 0, 1);
+    history.SetState(1552, 2, 5, 3);
+    ControlledPage page;
+    EXPECT_TRUE(page.session.HistoryColors().empty());
+    page.session.Open(history.bytes, "TURN.BIN");
+    const std::vector<std::uint8_t> colors = page.session.HistoryColors();
+    ASSERT_EQ(colors.size(), 7U * ProvinceCount);
+    for (std::uint16_t turn = 1; turn <= 7; ++turn) {
+        page.session.GoTo(turn);
+        const ProvinceColors shown = page.shown.back().provinceColors;
+        EXPECT_TRUE(std::equal(shown.begin(), shown.end(),
+                               colors.begin() + (turn - 1) * std::ptrdiff_t{ProvinceCount}))
+            << "turn " << turn;
+    }
+    EXPECT_EQ(colors[ProvinceCount + 0], Yellow);
 }
 
 TEST_F(PageSessionTest, AFailedLoadTellsThePageItsNumberAndLine) {
