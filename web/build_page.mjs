@@ -1,14 +1,14 @@
 // Writes the one-file page: the markup with every style and script inlined, the WebAssembly
 // as base64 in a data block the page decodes itself (so nothing is fetched, not even a data:
 // URL), and a content security policy that admits exactly those scripts.
-// The licences of the page and of xterm.js go at its top, the version in its footer.
-//   node build_page.mjs OUT VERSION LICENSE XTERM_LICENSE TEMPLATE XTERM_CSS PAGE_CSS XTERM_JS
-//                       MODULE_JS MODULE_WASM PAGE_JS
+// The licences of the page, xterm.js and gifenc go at its top, the version in its footer.
+//   node build_page.mjs OUT VERSION LICENSE XTERM_LICENSE GIFENC_LICENSE TEMPLATE XTERM_CSS
+//                       PAGE_CSS XTERM_JS GIFENC_JS MODULE_JS MODULE_WASM PAGE_JS
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 
-const [out, version, license, xtermLicense, template, xtermCss, pageCss, xtermJs, moduleJs,
-  moduleWasm, pageJs] = process.argv.slice(2);
+const [out, version, license, xtermLicense, gifencLicense, template, xtermCss, pageCss, xtermJs,
+  gifencJs, moduleJs, moduleWasm, pageJs] = process.argv.slice(2);
 const read = (path) => readFileSync(path, 'utf8');
 
 // Inside <script>, "</script" would end the element and "<!--" changes how it is parsed.
@@ -17,13 +17,24 @@ function script(path) {
   if (/<\/script|<!--/i.test(text)) throw new Error(`${path} cannot be inlined as it stands`);
   return text;
 }
+// A CommonJS build as a plain script that leaves its exports in window[name]. Its source map
+// comment goes: the page carries no map, and nothing may be asked for one.
+function commonJs(path, name) {
+  const text = script(path).replace(/^\/\/# sourceMappingURL=.*$/m, '');
+  return `(function () {\nvar exports = {};\n${text}\nwindow.${name} = exports;\n})();\n`;
+}
 function style(path) {
   const text = read(path);
   if (/<\/style/i.test(text)) throw new Error(`${path} cannot be inlined as it stands`);
   return text;
 }
 
-const scripts = { XTERM_JS: script(xtermJs), MODULE_JS: script(moduleJs), PAGE_JS: script(pageJs) };
+const scripts = {
+  XTERM_JS: script(xtermJs),
+  GIFENC_JS: commonJs(gifencJs, 'gifenc'),
+  MODULE_JS: script(moduleJs),
+  PAGE_JS: script(pageJs),
+};
 const hashes = Object.values(scripts)
   .map((text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`)
   .join(' ');
@@ -36,7 +47,8 @@ const parts = {
   ...scripts,
   VERSION: version,
   NOTICES: `turnview ${version}\n\n${notice(license)}\n\n` +
-    `This page includes xterm.js:\n\n${notice(xtermLicense)}`,
+    `This page includes xterm.js:\n\n${notice(xtermLicense)}\n\n` +
+    `This page includes gifenc:\n\n${notice(gifencLicense)}`,
   MODULE_WASM: readFileSync(moduleWasm).toString('base64'),
   XTERM_CSS: style(xtermCss),
   PAGE_CSS: style(pageCss),
