@@ -69,6 +69,7 @@
   let firstScreen = true;
   let fileName = '';
   let recordedTurns = 0;
+  let lastShown = null;
   const notes = [];
 
   const finePointer = window.matchMedia('(pointer: fine)').matches;
@@ -163,6 +164,8 @@
   }
 
   function clearAround() {
+    gifGeneration += 1;
+    byId('save-status').replaceChildren();
     byId('message').hidden = true;
     notes.length = 0;
     showNotes();
@@ -172,6 +175,7 @@
   // listen.
   function shown(turn) {
     recordedTurns = turn.recordedTurns;
+    lastShown = turn;
     const last = Math.max(1, turn.recordedTurns);
     const seasonJa = SeasonsJapanese[turn.season];
     const seasonEn = SeasonsEnglish[turn.season];
@@ -357,33 +361,66 @@
   const chartX = (turn) => ChartLeft +
     (figures.length > 1 ? (turn - 1) / (figures.length - 1) : 0) * (ChartRight - ChartLeft);
 
+  // A line's points: the highest value at the top, or with `invert` the lowest (rank 1).
   function chartLine(values, top, height, highest, invert) {
-    const points = values.map((value, i) => {
+    return values.map((value, i) => {
       const share = invert ? (value - 1) / Math.max(1, highest - 1) : value / Math.max(1, highest);
       const y = invert ? top + share * height : top + height - share * height;
-      return `${chartX(i + 1).toFixed(1)},${y.toFixed(1)}`;
+      return [chartX(i + 1), y];
     });
-    return svgElement('polyline', { points: points.join(' '), fill: 'none', stroke: Theme.blue,
-      'stroke-width': 2 });
   }
 
   // The band: white at the bottom, yellow, then blue, each turn's share of the 67 provinces.
   function chartBand(top, height) {
     const step = figures.length > 1 ? (ChartRight - ChartLeft) / (figures.length - 1) : 8;
+    // Half a unit over the next turn's, so no seam shows where smoothed edges meet.
+    const width = step + 0.5;
     const paths = { white: '', yellow: '', blue: '' };
     figures.forEach((figure, i) => {
       let bottom = top + height;
       const x = (chartX(i + 1) - step / 2).toFixed(1);
       for (const colour of ['white', 'yellow', 'blue']) {
         const part = (figure[colour] / 67) * height;
-        paths[colour] += `M${x} ${(bottom - part).toFixed(2)}h${step.toFixed(2)}v${part.toFixed(2)}` +
-          `h${(-step).toFixed(2)}z`;
+        paths[colour] += `M${x} ${(bottom - part).toFixed(2)}h${width.toFixed(2)}v${part.toFixed(2)}` +
+          `h${(-width).toFixed(2)}z`;
         bottom -= part;
       }
     });
     const fills = { white: Theme.brightWhite, yellow: Theme.brightYellow, blue: Theme.blue };
-    return Object.entries(paths).map(([colour, d]) =>
-      svgElement('path', { d, fill: fills[colour], 'shape-rendering': 'crispEdges' }));
+    return Object.entries(paths).map(([colour, d]) => ({ path: d, fill: fills[colour] }));
+  }
+
+  // The charts as shapes (labels, lines, filled paths), which the page draws as SVG and the
+  // PNG on a canvas.
+  function chartShapes() {
+    const shapes = [];
+    for (const [name, top, height, japanese, english] of ChartPanels) {
+      shapes.push({ text: `${japanese} / ${english}`, x: ChartLeft, y: top - 4 });
+      if (name === 'band') {
+        shapes.push(...chartBand(top, height));
+      } else {
+        const values = figures.map((figure) => figure[name]);
+        const highest = values.reduce((a, b) => Math.max(a, b), 0);
+        shapes.push({ line: chartLine(values, top, height, highest, name === 'rank') });
+      }
+    }
+    return shapes;
+  }
+  const ChartMarkerColour = '#ff5252';
+  const ChartMarkerTop = 8;
+  const ChartMarkerBottom = 226;
+
+  function svgOfShape(shape) {
+    if (shape.text) {
+      const label = svgElement('text', { x: shape.x, y: shape.y, class: 'axis' });
+      label.textContent = shape.text;
+      return label;
+    }
+    if (shape.path) {
+      return svgElement('path', { d: shape.path, fill: shape.fill, 'shape-rendering': 'crispEdges' });
+    }
+    const points = shape.line.map(([x, y]) => `${x.toFixed(1)},${y.toFixed(1)}`).join(' ');
+    return svgElement('polyline', { points, fill: 'none', stroke: Theme.blue, 'stroke-width': 2 });
   }
 
   function drawChart() {
@@ -392,21 +429,9 @@
     panel.hidden = figures.length === 0;
     if (figures.length === 0) return;
     chart.setAttribute('aria-valuemax', String(figures.length));
-    for (const [name, top, height, japanese, english] of ChartPanels) {
-      const label = svgElement('text', { x: ChartLeft, y: top - 4, class: 'axis' });
-      label.textContent = `${japanese} / ${english}`;
-      chart.append(label);
-      if (name === 'kokudaka') {
-        const highest = Math.max(...figures.map((figure) => figure.kokudaka));
-        chart.append(chartLine(figures.map((figure) => figure.kokudaka), top, height, highest, false));
-      } else if (name === 'rank') {
-        const highest = Math.max(...figures.map((figure) => figure.rank));
-        chart.append(chartLine(figures.map((figure) => figure.rank), top, height, highest, true));
-      } else {
-        chart.append(...chartBand(top, height));
-      }
-    }
-    chartMarker = svgElement('line', { y1: 8, y2: 226, stroke: '#ff5252', 'stroke-width': 2 });
+    chart.append(...chartShapes().map(svgOfShape));
+    chartMarker = svgElement('line', { y1: ChartMarkerTop, y2: ChartMarkerBottom,
+      stroke: ChartMarkerColour, 'stroke-width': 2 });
     chart.append(chartMarker);
     const rows = figures.map((figure, i) => {
       const row = document.createElement('tr');
@@ -460,18 +485,286 @@
     goTo(Math.min(Math.max(1, to), Math.max(1, figures.length)));
   });
 
-  // The history as the console program's --csv writes it, as a file named after it.
-  byId('download-csv').addEventListener('click', () => {
-    if (!module) return;
-    const csv = module.UTF8ToString(module._turnview_page_csv());
+  // Files made in the page are handed to the browser's downloads, named after the history.
+  function save(blob, name) {
     const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([csv], { type: 'text/csv' }));
-    link.download = `${printable(fileName).replace(/\.[^.]*$/, '') || 'TURN'}.csv`;
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 0);
+  }
+  const historyName = () => printable(fileName).replace(/\.[^.]*$/, '') || 'TURN';
+
+  // The history as the console program's --csv writes it.
+  byId('download-csv').addEventListener('click', () => {
+    if (!module || !lastShown) return;
+    const csv = module.UTF8ToString(module._turnview_page_csv());
+    save(new Blob([csv], { type: 'text/csv' }), `${historyName()}.csv`);
   });
 
+  // Pictures to share, painted on a canvas from the same tiles and chart shapes as the page.
+  // The page admits no image from any URL, not even data: or blob:, so the SVG is never
+  // drawn as an image: everything is painted directly.
+  const PictureFont = 'system-ui, "Hiragino Sans", "Noto Sans CJK JP", "Yu Gothic", "Meiryo", ' +
+    '"VL PGothic", sans-serif';
+  const PictureBackground = '#101010';
+  const PictureText = '#e0e0e0';
+  const PictureMuted = '#c0c0c0';
+
+  // The map, a tile a province, `colors` its palette indexes; `changed` outlines tiles.
+  function paintMap(context, colors, { left, top, width, height, fontSize, changed }) {
+    context.font = `${fontSize}px ${PictureFont}`;
+    context.textAlign = 'center';
+    context.textBaseline = 'middle';
+    tiles.forEach((tile, province) => {
+      const x = left + tile.column * width;
+      const y = top + tile.row * height;
+      context.fillStyle = ColourFills[colors[province]];
+      context.fillRect(x + 1, y + 1, width - 2, height - 2);
+      if (changed && changed[province]) {
+        context.strokeStyle = ChartMarkerColour;
+        context.lineWidth = 3;
+        context.strokeRect(x + 2.5, y + 2.5, width - 5, height - 5);
+      }
+      context.fillStyle = '#000000';
+      context.fillText(tile.name, x + width / 2, y + height / 2);
+    });
+  }
+
+  function paintChart(context, left, top, turn) {
+    context.save();
+    context.translate(left, top);
+    context.textAlign = 'start';
+    context.textBaseline = 'alphabetic';
+    context.font = `12px ${PictureFont}`;
+    for (const shape of chartShapes()) {
+      if (shape.text) {
+        context.fillStyle = PictureMuted;
+        context.fillText(shape.text, shape.x, shape.y);
+      } else if (shape.path) {
+        context.fillStyle = shape.fill;
+        context.fill(new Path2D(shape.path));
+      } else {
+        context.beginPath();
+        for (const [x, y] of shape.line) context.lineTo(x, y);
+        context.strokeStyle = Theme.blue;
+        context.lineWidth = 2;
+        context.stroke();
+      }
+    }
+    context.fillStyle = ChartMarkerColour;
+    context.fillRect(chartX(turn) - 1, ChartMarkerTop, 2, ChartMarkerBottom - ChartMarkerTop);
+    context.restore();
+  }
+
+  // The PNG: the header's lines, the map with this turn's changes outlined, the legend and the
+  // charts, at twice the size for screens that have the pixels.
+  const PictureWidth = 700;
+  const PictureScale = 2;
+  const PictureMapTop = 96;
+  const PictureMapLeft = 20;
+  const PictureLegendTop = PictureMapTop + 13 * TileHeight + 24;
+  const PictureChartTop = PictureLegendTop + 24;
+
+  function paintPicture(turn) {
+    const hasChart = figures.length > 0;
+    const height = hasChart ? PictureChartTop + 236 : PictureLegendTop + 24;
+    const canvas = document.createElement('canvas');
+    canvas.width = PictureWidth * PictureScale;
+    canvas.height = height * PictureScale;
+    const context = canvas.getContext('2d');
+    context.scale(PictureScale, PictureScale);
+    context.fillStyle = PictureBackground;
+    context.fillRect(0, 0, PictureWidth, height);
+
+    const [dateJapanese, dateEnglish] = turnName(turn.turn);
+    const figure = figures[turn.turn - 1];
+    const lines = [
+      [`turnview · ${printable(fileName)}`, 18, PictureText],
+      [`${turn.turn} / ${turn.recordedTurns} 季 · ${dateJapanese} / turn ${turn.turn} of ` +
+        `${turn.recordedTurns}, ${dateEnglish}`, 15, PictureText],
+    ];
+    if (figure) {
+      lines.push([`石高 ${figure.kokudaka}万石 · 順位 ${figure.rank} / kokudaka ` +
+        `${figure.kokudaka * 10},000 koku, rank ${figure.rank}`, 15, PictureMuted]);
+    }
+    context.textBaseline = 'top';
+    lines.forEach(([text, size, colour], i) => {
+      context.font = `${size}px ${PictureFont}`;
+      context.fillStyle = colour;
+      context.fillText(text, PictureMapLeft, 14 + i * 24);
+    });
+
+    const changed = turn.turn > 1 ? turn.colors.map((c, p) => c !== turn.previousColors[p]) : null;
+    paintMap(context, turn.colors, { left: PictureMapLeft, top: PictureMapTop,
+      width: TileWidth, height: TileHeight, fontSize: 15, changed });
+
+    let x = PictureMapLeft;
+    context.font = `15px ${PictureFont}`;
+    context.textAlign = 'start';
+    context.textBaseline = 'middle';
+    for (const [colour, japanese, english, n] of [[1, '青', 'blue', turn.blue],
+      [14, '黄', 'yellow', turn.yellow], [15, '白', 'white', turn.white]]) {
+      context.fillStyle = ColourFills[colour];
+      context.fillRect(x, PictureLegendTop - 7, 14, 14);
+      context.fillStyle = PictureText;
+      const text = `${japanese} ${english} ${n}`;
+      context.fillText(text, x + 20, PictureLegendTop);
+      x += 20 + context.measureText(text).width + 24;
+    }
+    if (hasChart) paintChart(context, PictureMapLeft + 30, PictureChartTop, turn.turn);
+    return canvas;
+  }
+
+  byId('download-png').addEventListener('click', () => {
+    const turn = lastShown;
+    if (!turn) return;
+    const [, dateEnglish] = turnName(turn.turn);
+    const name = `${historyName()}-${turn.year}-${dateEnglish.split(' ')[0]}.png`;
+    paintPicture(turn).toBlob((blob) => save(blob, name), 'image/png');
+  });
+
+  // The GIF: the map over every recorded turn, a frame a turn with its date on it, each shown
+  // for the play speed. Made in slices between which the page goes on answering, with a
+  // progress bar; a file opened meanwhile abandons it.
+  const GifTileWidth = 40;
+  const GifTileHeight = 24;
+  const GifDateHeight = 30;
+  const GifWidth = 11 * GifTileWidth;
+  const GifHeight = GifDateHeight + 13 * GifTileHeight;
+  const GifSliceMilliseconds = 25;
+  // The colours the frames hold: the background and text, the three province colours, and
+  // each of those at three shades towards black for the edges of the names' glyphs.
+  const GifPalette = (() => {
+    const hex = (colour) => [1, 3, 5].map((i) => parseInt(colour.slice(i, i + 2), 16));
+    const palette = [hex(PictureBackground), [0, 0, 0], hex(PictureText), hex(ChartMarkerColour)];
+    for (const fill of [Theme.blue, Theme.brightYellow, Theme.brightWhite]) {
+      const rgb = hex(fill);
+      palette.push(rgb, ...[0.75, 0.5, 0.25].map((share) => rgb.map((c) => Math.round(c * share))));
+    }
+    return palette;
+  })();
+  // After the first frame, a pixel as it was in the frame before is this index, transparent,
+  // so each frame holds only what changed and the file stays small. It is written in the
+  // file's table but never chosen for a pixel. 17 colours need a table of 32: five bits.
+  const GifUnchanged = GifPalette.length;
+  const GifTable = [...GifPalette, [255, 0, 255]];
+  const GifColourBits = 5;
+  let gifGeneration = 0;
+  let gifMaking = false;
+
+  function historyColours() {
+    const countPointer = module._malloc(4);
+    const pointer = module._turnview_page_colors(countPointer);
+    const count = module.HEAP32[countPointer >> 2];
+    module._free(countPointer);
+    return module.HEAPU8.slice(pointer, pointer + count);
+  }
+
+  // The next task, without the clamping that nested timeouts get.
+  function nextTask() {
+    return new Promise((resolve) => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = resolve;
+      channel.port2.postMessage(null);
+    });
+  }
+
+  function paintGifFrame(context, colours, turn) {
+    context.fillStyle = PictureBackground;
+    context.fillRect(0, 0, GifWidth, GifHeight);
+    const [japanese, english] = turnName(turn);
+    context.font = `16px ${PictureFont}`;
+    context.textAlign = 'start';
+    context.textBaseline = 'middle';
+    context.fillStyle = PictureText;
+    context.fillText(`${japanese} / ${english}`, 8, GifDateHeight / 2);
+    context.textAlign = 'end';
+    context.font = `13px ${PictureFont}`;
+    context.fillStyle = PictureMuted;
+    // A long name is narrowed rather than written over the date.
+    context.fillText(`turnview · ${printable(fileName)}`, GifWidth - 8, GifDateHeight / 2,
+      GifWidth / 2 - 16);
+    paintMap(context, colours, { left: 0, top: GifDateHeight, width: GifTileWidth,
+      height: GifTileHeight, fontSize: 11, changed: null });
+  }
+
+  function onlyChanges(index, previous) {
+    const frame = new Uint8Array(index.length);
+    for (let i = 0; i < index.length; ++i) {
+      frame[i] = index[i] === previous[i] ? GifUnchanged : index[i];
+    }
+    return frame;
+  }
+
+  function sayStatus(japanese, english) {
+    say(byId('save-status'), japanese, english);
+  }
+
+  async function makeGif() {
+    if (!module || !lastShown || gifMaking) return;
+    const colours = historyColours();
+    const turns = colours.length / 67;
+    if (turns === 0) {
+      sayStatus('記録された季がありません。', 'No turn is recorded.');
+      return;
+    }
+    const generation = gifGeneration;
+    const name = `${historyName()}.gif`;
+    const delay = Number(byId('speed').value);
+    const canvas = document.createElement('canvas');
+    canvas.width = GifWidth;
+    canvas.height = GifHeight;
+    const context = canvas.getContext('2d', { willReadFrequently: true });
+    const encoder = gifenc.GIFEncoder();
+    const progress = byId('gif-progress');
+    progress.max = turns;
+    progress.value = 0;
+    byId('gif-frames').textContent = `0 / ${turns}`;
+    byId('gif-making').hidden = false;
+    byId('download-gif').setAttribute('aria-disabled', 'true');
+    gifMaking = true;
+    sayStatus('GIF を作成中…', 'Making the GIF…');
+    try {
+      let turn = 1;
+      let previous = null;
+      while (turn <= turns) {
+        const sliceStart = performance.now();
+        do {
+          paintGifFrame(context, colours.subarray((turn - 1) * 67, turn * 67), turn);
+          const pixels = context.getImageData(0, 0, GifWidth, GifHeight).data;
+          const index = gifenc.applyPalette(pixels, GifPalette, 'rgb444');
+          encoder.writeFrame(previous ? onlyChanges(index, previous) : index, GifWidth, GifHeight, {
+            palette: previous ? null : GifTable, colorDepth: GifColourBits, delay, repeat: 0,
+            transparent: previous !== null, transparentIndex: GifUnchanged, dispose: 1,
+          });
+          previous = index;
+          turn += 1;
+        } while (turn <= turns && performance.now() - sliceStart < GifSliceMilliseconds);
+        progress.value = turn - 1;
+        byId('gif-frames').textContent = `${turn - 1} / ${turns}`;
+        await nextTask();
+        if (generation !== gifGeneration) {
+          sayStatus('GIF の作成を中止しました。', 'The GIF was abandoned.');
+          return;
+        }
+      }
+      encoder.finish();
+      const bytes = encoder.bytes();
+      save(new Blob([bytes], { type: 'image/gif' }), name);
+      const kilobytes = Math.ceil(bytes.length / 1024);
+      sayStatus(`${name}: ${turns} コマ、${count(kilobytes)} KB`,
+        `${name}: ${turns} frames, ${count(kilobytes)} KB`);
+    } finally {
+      gifMaking = false;
+      byId('gif-making').hidden = true;
+      byId('download-gif').removeAttribute('aria-disabled');
+    }
+  }
+  byId('download-gif').addEventListener('click', makeGif);
+
   function failed(code, line) {
+    lastShown = null;
     controls.hidden = true;
     byId('map-panel').hidden = true;
     byId('chart-panel').hidden = true;

@@ -153,12 +153,20 @@ async function seriousViolations(page) {
     .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(', ')}`);
 }
 
-test('axe-core finds nothing serious on the welcome, a turn and an error', async () => {
+test('axe-core finds nothing serious on the welcome, a turn, a GIF being made and an error', async () => {
   const page = await openPage(session);
   assert.deepEqual(await seriousViolations(page), [], 'welcome');
   await choose(page, writeHistory(session, 'AXE.BIN', makeHistory(20, 41)));
   await press(page, 'Space');
   assert.deepEqual(await seriousViolations(page), [], 'a turn');
+  // While a GIF of every turn is made, with its progress bar shown.
+  await choose(page, writeHistory(session, 'LONG.BIN', makeHistory(288, 43)));
+  await page.evaluate(() => {
+    HTMLAnchorElement.prototype.click = () => {};
+  });
+  await page.click('#download-gif');
+  assert.equal(await page.$eval('#gif-making', (element) => element.hidden), false);
+  assert.deepEqual(await seriousViolations(page), [], 'a GIF being made');
   await choose(page, writeHistory(session, 'BAD.BIN', makeHistory(3, 42).slice(0, 1000)));
   assert.deepEqual(await seriousViolations(page), [], 'an error');
   await page.close();

@@ -6,8 +6,9 @@
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { test } from 'node:test';
+import omggif from 'omggif';
 import {
-  choose, makeHistory, nativeSnapshot, nativeViewer, openPage, pageSnapshot, settle, useBrowser,
+  andWaitForScreens, catchDownloads, choose, makeHistory, nextDownload, nativeSnapshot, nativeViewer, openPage, pageSnapshot, settle, useBrowser,
   writeHistory,
 } from './page_support.mjs';
 
@@ -76,7 +77,7 @@ test('a tile says its name, its colour and since when; arrows move between tiles
   assert.equal(await focused(), '南出羽');
   assert.match(await page.$eval('#tile-info', (info) => info.textContent), /^南出羽: /);
   await page.keyboard.press('Tab');
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'download-csv');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'download-png');
   await page.close();
 });
 
@@ -84,44 +85,56 @@ test('the CSV download is the console program\'s --csv, byte for byte', async ()
   const page = await openPage(session);
   const file = writeHistory(session, 'TURN.BIN', makeHistory(30, 75));
   await choose(page, file);
-  await page.evaluate(() => {
-    window.downloads = [];
-    const create = URL.createObjectURL;
-    URL.createObjectURL = (blob) => {
-      window.downloads.push(blob);
-      return create.call(URL, blob);
-    };
-    HTMLAnchorElement.prototype.click = function () {
-      window.downloadName = this.download;
-    };
-  });
+  await catchDownloads(page);
   await page.click('#download-csv');
-  const downloaded = await page.evaluate(async () => ({
-    name: window.downloadName,
-    bytes: [...new Uint8Array(await window.downloads[0].arrayBuffer())],
-  }));
+  const downloaded = await nextDownload(page);
   const native = spawnSync(nativeViewer, ['--csv', file],
     { env: { ...process.env, LANG: 'C.UTF-8', LC_ALL: 'C.UTF-8' } });
   assert.equal(native.status, 0);
   assert.equal(downloaded.name, 'TURN.csv');
-  assert.deepEqual(Buffer.from(downloaded.bytes), native.stdout);
+  assert.deepEqual(downloaded.bytes, native.stdout);
   await page.close();
 });
 
-// The CSV's columns for each recorded turn: the kokudaka as shown, the rank, and the provinces
-// the screen shows blue, yellow and white (state 3 takes the colour before it).
-function figuresOfCsv(csv) {
+// Each recorded turn's province colours from the CSV's states: 0 blue, 1 yellow, 2 white, and
+// state 3 the colour of the province before it (white for the first).
+const StateFills = ['#7aa5ff', '#fce94f', '#ffffff'];
+function coloursOfCsv(csv) {
   return csv.trim().split('\r\n').slice(1).map((line) => {
+    let current = 2;
+    return line.split(',').slice(7).map(Number).map((state) => {
+      if (state !== 3) current = state;
+      return current;
+    });
+  });
+}
+
+// The CSV's columns for each recorded turn: the kokudaka as shown, the rank, and the provinces
+// the screen shows blue, yellow and white.
+function figuresOfCsv(csv) {
+  const colours = coloursOfCsv(csv);
+  return csv.trim().split('\r\n').slice(1).map((line, turn) => {
     const fields = line.split(',');
     const counts = [0, 0, 0];
-    let current = 2;
-    for (const state of fields.slice(7).map(Number)) {
-      if (state !== 3) current = state;
-      counts[current] += 1;
-    }
+    for (const colour of colours[turn]) counts[colour] += 1;
     return [Number(fields[5]), Number(fields[6]), ...counts].map(String);
   });
 }
+
+function nativeCsv(file) {
+  const run = spawnSync(nativeViewer, ['--csv', file],
+    { env: { ...process.env, LANG: 'C.UTF-8', LC_ALL: 'C.UTF-8' } });
+  assert.equal(run.status, 0);
+  return run.stdout.toString();
+}
+
+// Where each province's tile lies on the map: its column and row.
+function tilePlaces(page) {
+  return page.$$eval('#map .tile rect', (rects) => rects.map((rect) =>
+    [(Number(rect.getAttribute('x')) - 1) / 60, (Number(rect.getAttribute('y')) - 1) / 32]));
+}
+
+const hex = (r, g, b) => `#${[r, g, b].map((c) => c.toString(16).padStart(2, '0')).join('')}`;
 
 test('the charts\' figures are the CSV\'s, and a click on a turn\'s place goes there', async () => {
   const page = await openPage(session, { viewport: { width: 1300, height: 1000 } });
@@ -130,9 +143,7 @@ test('the charts\' figures are the CSV\'s, and a click on a turn\'s place goes t
   await choose(page, file);
   const table = await page.$$eval('#chart-table tbody tr', (rows) => rows.map((row) =>
     [...row.cells].slice(1).map((cell) => cell.textContent)));
-  const csv = spawnSync(nativeViewer, ['--csv', file],
-    { env: { ...process.env, LANG: 'C.UTF-8', LC_ALL: 'C.UTF-8' } }).stdout.toString();
-  assert.deepEqual(table, figuresOfCsv(csv));
+  assert.deepEqual(table, figuresOfCsv(nativeCsv(file)));
   // Hidden until asked for, as a table of figures is.
   assert.equal(await page.$eval('#chart-table', (details) => details.open), false);
 
@@ -163,5 +174,126 @@ test('the charts\' figures are the CSV\'s, and a click on a turn\'s place goes t
   assert.equal(await page.$eval('#slider', (slider) => slider.value), String(turns - 1));
   await page.keyboard.press('Tab');
   assert.notEqual(await page.evaluate(() => document.activeElement.id), 'chart');
+  await page.close();
+});
+
+test('the PNG holds the map in this turn\'s colours and the chart\'s marker at it', async () => {
+  const page = await openPage(session, { viewport: { width: 1300, height: 1000 } });
+  const turns = 20;
+  const file = writeHistory(session, 'PICTURE.BIN', makeHistory(turns, 77));
+  await choose(page, file);
+  const places = await tilePlaces(page);
+  await catchDownloads(page);
+  for (const turn of [9, 1, turns]) {
+    await page.$eval('#slider', (slider, to) => {
+      slider.value = String(to);
+      slider.dispatchEvent(new Event('input'));
+    }, turn);
+    await settle(page);
+    const terminal = (await coloursShown(page)).terminal.map((colour) => Fills[colour]);
+    await page.click('#download-png');
+    const picture = await nextDownload(page);
+    const season = ['spring', 'summer', 'autumn', 'winter'][(turn - 1) % 4];
+    assert.equal(picture.name, `PICTURE-${1551 + Math.floor((turn - 1) / 4)}-${season}.png`);
+    assert.deepEqual([...picture.bytes.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 13, 10, 26, 10]);
+    // Decoded by the browser: the picture is 700 wide at twice the pixels, the map's top left
+    // corner at (20, 96), its tiles 60 by 32, the chart's left edge at 50 and top at 560.
+    const seen = await page.evaluate(async (base64, tiles, at, count) => {
+      const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+      const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+      const canvas = document.createElement('canvas');
+      canvas.width = bitmap.width;
+      canvas.height = bitmap.height;
+      const context = canvas.getContext('2d');
+      context.drawImage(bitmap, 0, 0);
+      const scale = bitmap.width / 700;
+      const pixel = (x, y) => [...context.getImageData(Math.floor(x * scale),
+        Math.floor(y * scale), 1, 1).data.slice(0, 3)];
+      const markerX = 50 + 40 + ((at - 1) / (count - 1)) * 550;
+      return {
+        width: bitmap.width,
+        tiles: tiles.map(([column, row]) => pixel(20 + column * 60 + 6, 96 + row * 32 + 5)),
+        marker: pixel(markerX, 560 + 100),
+        besideMarker: pixel(markerX + 6, 560 + 100),
+      };
+    }, picture.bytes.toString('base64'), places, turn, turns);
+    assert.equal(seen.width, 1400);
+    assert.deepEqual(seen.tiles.map((rgb) => hex(...rgb)), terminal, `turn ${turn}`);
+    assert.equal(hex(...seen.marker), '#ff5252');
+    assert.notEqual(hex(...seen.besideMarker), '#ff5252');
+  }
+  await page.close();
+});
+
+test('the GIF has a frame a recorded turn, its tiles in that turn\'s colours, at the play speed', async () => {
+  const { GifReader } = omggif;
+  const page = await openPage(session, { viewport: { width: 1300, height: 1000 } });
+  const turns = 288;
+  const file = writeHistory(session, 'TURN.BIN', makeHistory(turns, 78));
+  await choose(page, file);
+  const colours = coloursOfCsv(nativeCsv(file));
+  const places = await tilePlaces(page);
+  // The CSV's colours are the terminal's.
+  assert.deepEqual(colours[0].map((colour) => StateFills[colour]),
+    (await coloursShown(page)).terminal.map((colour) => Fills[colour]));
+  await page.select('#speed', '500');
+  await catchDownloads(page);
+  await page.click('#download-gif');
+  // The page answers while the GIF is made: a step goes through, and the progress shows.
+  await page.click('#next');
+  await settle(page);
+  const during = await page.evaluate(() => ({
+    making: !document.getElementById('gif-making').hidden,
+    progress: document.getElementById('gif-progress').value,
+    turn: document.getElementById('slider').value,
+  }));
+  assert.equal(during.turn, '2');
+  assert.equal(during.making, true);
+  assert.ok(during.progress < turns, `progress ${during.progress}`);
+
+  const gif = await nextDownload(page, 120000);
+  assert.equal(gif.name, 'TURN.gif');
+  assert.equal(await page.$eval('#gif-making', (element) => element.hidden), true);
+  assert.match(await page.$eval('#save-status', (status) => status.textContent),
+    /TURN\.gif: 288 frames, [\d,]+ KB/);
+  const reader = new GifReader(gif.bytes);
+  assert.equal(reader.numFrames(), turns);
+  assert.equal(reader.loopCount(), 0);
+  const [width, height] = [reader.width, reader.height];
+  assert.deepEqual([width, height], [440, 30 + 13 * 24]);
+  const pixels = new Uint8Array(width * height * 4);
+  const at = (x, y) => hex(...pixels.subarray((y * width + x) * 4, (y * width + x) * 4 + 3));
+  let previousDate = null;
+  for (let frame = 0; frame < turns; ++frame) {
+    assert.equal(reader.frameInfo(frame).delay, 50);
+    reader.decodeAndBlitFrameRGBA(frame, pixels);
+    const tiles = places.map(([column, row]) => at(column * 40 + 4, 30 + row * 24 + 3));
+    assert.deepEqual(tiles, colours[frame].map((colour) => StateFills[colour]), `frame ${frame}`);
+    // Each frame's date, on the band above the map, differs from the frame's before it.
+    const date = Buffer.from(pixels.subarray(0, width * 30 * 4)).toString('base64');
+    assert.notEqual(date, previousDate, `frame ${frame}`);
+    previousDate = date;
+  }
+  await page.close();
+});
+
+test('a GIF being made is made once, and abandoned when another history is opened', async () => {
+  const page = await openPage(session, { viewport: { width: 1300, height: 1000 } });
+  await choose(page, writeHistory(session, 'LONG.BIN', makeHistory(288, 79)));
+  await catchDownloads(page);
+  await page.click('#download-gif');
+  await page.click('#download-gif');
+  assert.equal(await page.$eval('#download-gif', (button) => button.getAttribute('aria-disabled')),
+    'true');
+  await andWaitForScreens(page, () => page.click('#demo'));
+  await page.waitForFunction(() =>
+    document.getElementById('save-status').textContent.includes('abandoned'));
+  assert.equal(await page.$eval('#gif-making', (element) => element.hidden), true);
+  await page.click('#download-gif');
+  const gif = await nextDownload(page, 120000);
+  assert.equal(gif.name, 'TURN.gif');
+  const demoTurns = await page.$eval('#slider', (slider) => Number(slider.max));
+  assert.equal(new omggif.GifReader(gif.bytes).numFrames(), demoTurns);
+  assert.equal(await page.evaluate(() => window.downloads.length), 0);
   await page.close();
 });

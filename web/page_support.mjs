@@ -179,3 +179,34 @@ export async function assertKeysMatchConsole(page, file, keys) {
   }
 }
 
+// From now on, files the page saves are kept rather than downloaded: nextDownload returns the
+// next one, its name and its bytes.
+export function catchDownloads(page) {
+  return page.evaluate(() => {
+    window.downloads = [];
+    const create = URL.createObjectURL;
+    const blobs = new Map();
+    URL.createObjectURL = (blob) => {
+      const url = create.call(URL, blob);
+      blobs.set(url, blob);
+      return url;
+    };
+    HTMLAnchorElement.prototype.click = function () {
+      window.downloads.push({ name: this.download, blob: blobs.get(this.href) });
+    };
+  });
+}
+
+export async function nextDownload(page, timeout = 30000) {
+  await page.waitForFunction(() => window.downloads.length > 0, { timeout });
+  const { name, base64 } = await page.evaluate(async () => {
+    const { name, blob } = window.downloads.shift();
+    const bytes = new Uint8Array(await blob.arrayBuffer());
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) {
+      text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    }
+    return { name, base64: btoa(text) };
+  });
+  return { name, bytes: Buffer.from(base64, 'base64') };
+}
