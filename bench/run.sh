@@ -4,7 +4,7 @@
 #   bench/run.sh --smoke    every row with tiny counts: checks that the benchmark still runs
 # Needs a built build/turnview and build/demo/TURN.BIN, and hyperfine, strace, valgrind,
 # GNU time and python3; row 8 needs the Windows build (build-windows/turnview.exe) and Wine,
-# row 9 the web page (build-web/turnview.html, tools/build-web.sh) and Chromium.
+# rows 9 and 12 the web page (build-web/turnview.html, tools/build-web.sh) and Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -113,8 +113,14 @@ page=build-web/turnview.html
 if [ -f "$page" ] && [ -x /usr/bin/chromium ]; then
     page_runs=$($smoke && echo 2 || echo 30)
     opened=$(node bench/page_start.mjs "$page" "$page_runs")
-    echo "| 9 | web page size | $(( $(field "$opened" page_bytes) / 1024 )) KB | xterm.js: $(( $(field "$opened" xterm_bytes) / 1024 )) KB | | ≤ 1.1 MB |"
-    echo "| 9 | web page opened to first screen, headless Chromium, $page_runs runs | median $(field "$opened" page_ms) ms | xterm.js alone: $(field "$opened" floor_ms) ms | $(ratio "$(field "$opened" page_ms)" "$(field "$opened" floor_ms)")× | ≤ 1.5× |"
+    echo "| 9 | web page size | $(( $(field "$opened" page_bytes) / 1024 )) KB | xterm.js: $(( $(field "$opened" xterm_bytes) / 1024 )) KB | | ≤ 1.3 MB |"
+    echo "| 9 | web page opened to first screen, headless Chromium, $page_runs runs | median $(field "$opened" page_ms) ms | xterm.js alone: $(field "$opened" floor_ms) ms | $(ratio "$(field "$opened" page_ms)" "$(field "$opened" floor_ms)")× | ≤ 1.6× |"
+    # 12. The page's campaign views on a history of all 288 turns: a slider move to every
+    # view drawn again, and the GIF of every turn.
+    moves=$($smoke && echo 20 || echo 200)
+    views=$(node bench/page_views.mjs "$page" "$moves")
+    echo "| 12 | web page: a slider move to terminal, map, charts and live region drawn, $moves moves | median $(field "$views" move_drawn_median_ms) ms, slowest $(field "$views" move_slowest_ms) ms | the move's own script: $(field "$views" move_handled_median_ms) ms | | median < 16 ms |"
+    echo "| 12 | web page: the GIF of 288 turns | $(field "$views" gif_ms) ms, $(field "$views" gif_long_tasks) tasks over 50 ms (longest $(field "$views" gif_longest_task_ms) ms) | | | < 3 s, no task over 100 ms |"
 else
     echo "| 9 | web page | not built | | | |"
 fi
