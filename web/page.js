@@ -1,7 +1,8 @@
 // The page around the viewer: a terminal (xterm.js) for its screens and keys, a file picker,
-// a drop target and the demo button, and controls for every hand (buttons, a slider, swipes,
-// the keys wherever focus is). Files are read with the File API, in the page, and handed to
-// the WebAssembly module, which keeps the one state of the viewing; nothing is sent anywhere.
+// a drop target and the demo button, controls for every hand (buttons, a slider, swipes, the
+// keys wherever focus is), the map, the charts, and pictures and figures to save. Files are
+// read with the File API, in the page, and handed to the WebAssembly module, which keeps the
+// one state of the viewing; nothing is sent anywhere.
 'use strict';
 
 (function () {
