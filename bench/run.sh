@@ -115,12 +115,6 @@ if [ -f "$page" ] && [ -x /usr/bin/chromium ]; then
     opened=$(node bench/page_start.mjs "$page" "$page_runs")
     echo "| 9 | web page size | $(( $(field "$opened" page_bytes) / 1024 )) KB | xterm.js: $(( $(field "$opened" xterm_bytes) / 1024 )) KB | | ≤ 1.3 MB |"
     echo "| 9 | web page opened to first screen, headless Chromium, $page_runs runs | median $(field "$opened" page_ms) ms | xterm.js alone: $(field "$opened" floor_ms) ms | $(ratio "$(field "$opened" page_ms)" "$(field "$opened" floor_ms)")× | ≤ 1.6× |"
-    # 12. The page's campaign views on a history of all 288 turns: a slider move to every
-    # view drawn again, and the GIF of every turn.
-    moves=$($smoke && echo 20 || echo 200)
-    views=$(node bench/page_views.mjs "$page" "$moves")
-    echo "| 12 | web page: a slider move to terminal, map, charts and live region drawn, $moves moves | median $(field "$views" move_drawn_median_ms) ms, slowest $(field "$views" move_slowest_ms) ms | the move's own script: $(field "$views" move_handled_median_ms) ms | | median < 16 ms |"
-    echo "| 12 | web page: the GIF of 288 turns | $(field "$views" gif_ms) ms, $(field "$views" gif_long_tasks) tasks over 50 ms (longest $(field "$views" gif_longest_task_ms) ms) | | | < 3 s, no task over 100 ms |"
 else
     echo "| 9 | web page | not built | | | |"
 fi
@@ -136,3 +130,20 @@ map_writes=$(grep -c '^[0-9]* *write(1,' "$work/strace-map" || true)
 grid_bytes=$("$turnview" "$demo" < "$work/keys" | wc -c)
 map_bytes=$("$turnview" --map "$demo" < "$work/keys" | wc -c)
 echo "| 11 | --map over $keys keys: writes, bytes a screen | $map_writes writes, $((map_bytes / screens)) bytes | grid: $((grid_bytes / screens)) bytes | $(ratio "$map_bytes" "$grid_bytes")× | 1 write a screen, ≤ 1.5× |"
+
+# 12. The page's campaign views on a history of all 288 turns: a slider move to every view
+# drawn again, and the GIF of every turn.
+if [ -f "$page" ] && [ -x /usr/bin/chromium ]; then
+    moves=$($smoke && echo 20 || echo 200)
+    views=$(node bench/page_views.mjs "$page" "$moves")
+    long_tasks=$(field "$views" gif_long_tasks)
+    if [ "$long_tasks" -eq 0 ]; then
+        tasks="no task over 50 ms"
+    else
+        tasks="$long_tasks tasks over 50 ms, the longest $(field "$views" gif_longest_task_ms) ms"
+    fi
+    echo "| 12 | web page: a slider move to terminal, map, charts and live region drawn, $moves moves | median $(field "$views" move_drawn_median_ms) ms, slowest $(field "$views" move_slowest_ms) ms | the move's own script: $(field "$views" move_handled_median_ms) ms | | median < 16 ms |"
+    echo "| 12 | web page: the GIF of 288 turns | $(field "$views" gif_ms) ms, $tasks | | | < 3 s, no task over 100 ms |"
+else
+    echo "| 12 | web page | not built | | | |"
+fi

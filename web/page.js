@@ -487,12 +487,14 @@
   });
 
   // Files made in the page are handed to the browser's downloads, named after the history.
+  const SaveKeepMilliseconds = 30000;
   function save(blob, name) {
     const link = document.createElement('a');
     link.href = URL.createObjectURL(blob);
     link.download = name;
     link.click();
-    setTimeout(() => URL.revokeObjectURL(link.href), 0);
+    // Some browsers start reading the file a moment after the click: it is kept a while.
+    setTimeout(() => URL.revokeObjectURL(link.href), SaveKeepMilliseconds);
   }
   const historyName = () => printable(fileName).replace(/\.[^.]*$/, '') || 'TURN';
 

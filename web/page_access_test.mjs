@@ -117,13 +117,22 @@ test('phones: nothing scrolls sideways, the text is readable, the controls are b
         width: document.documentElement.clientWidth,
         font: turnviewPage.terminal.options.fontSize,
         terminalRight: document.getElementById('terminal').getBoundingClientRect().right,
-        small: [...document.querySelectorAll('#controls button, #controls select, #slider')]
+        terminalBottom: document.getElementById('terminal').getBoundingClientRect().bottom,
+        panels: ['map-panel', 'chart-panel'].map((id) => document.getElementById(id)
+          .getBoundingClientRect()).map((rect) => [rect.top, rect.right]),
+        small: [...document.querySelectorAll(
+          '#controls button, #controls select, #slider, .saves button')]
           .map((element) => [element.id, element.getBoundingClientRect()])
           .filter(([, rect]) => rect.width < 44 || rect.height < 44).map(([id]) => id),
         focused: document.activeElement === turnviewPage.terminal.textarea,
       }));
       assert.ok(layout.scrollWidth <= layout.width, `${name}: ${layout.scrollWidth} > ${layout.width}`);
       assert.ok(layout.terminalRight <= layout.width, `${name}: the terminal is cut`);
+      // The map and the charts stack under the terminal, within the width.
+      for (const [top, right] of layout.panels) {
+        assert.ok(top >= layout.terminalBottom, `${name}: a panel beside the terminal`);
+        assert.ok(right <= layout.width, `${name}: a panel is cut`);
+      }
       if (layout.width >= 390) assert.ok(layout.font >= 11, `${name}: font ${layout.font}`);
       assert.deepEqual(layout.small, [], `${name}: controls under 44 px`);
       assert.equal(layout.focused, false, `${name}: the keyboard would open`);

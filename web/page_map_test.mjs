@@ -62,6 +62,12 @@ test('each tile has its province\'s colour in the terminal, turn after turn, and
 test('a tile says its name, its colour and since when; arrows move between tiles', async () => {
   const page = await openPage(session, { viewport: { width: 1300, height: 900 } });
   await choose(page, writeHistory(session, 'TILES.BIN', makeHistory(8, 74)));
+  // On a wide window the map stands beside the terminal.
+  const [terminal, map] = await page.evaluate(() => ['terminal', 'map-panel'].map((id) => {
+    const rect = document.getElementById(id).getBoundingClientRect();
+    return { top: rect.top, bottom: rect.bottom, left: rect.left, right: rect.right };
+  }));
+  assert.ok(map.left >= terminal.right && map.top < terminal.bottom, JSON.stringify([terminal, map]));
   await page.click('#last');
   await settle(page);
   // Owari (17): its colour at the last turn, and since when it has had it.
