@@ -139,6 +139,8 @@ if [ -f "$page" ] && [ -x /usr/bin/chromium ]; then
     long_tasks=$(field "$views" gif_long_tasks)
     if [ "$long_tasks" -eq 0 ]; then
         tasks="no task over 50 ms"
+    elif [ "$long_tasks" -eq 1 ]; then
+        tasks="1 task over 50 ms, of $(field "$views" gif_longest_task_ms) ms"
     else
         tasks="$long_tasks tasks over 50 ms, the longest $(field "$views" gif_longest_task_ms) ms"
     fi

@@ -8,7 +8,7 @@ import { spawnSync } from 'node:child_process';
 import { test } from 'node:test';
 import omggif from 'omggif';
 import {
-  andWaitForScreens, catchDownloads, choose, makeHistory, nextDownload, nativeSnapshot, nativeViewer, openPage, pageSnapshot, settle, useBrowser,
+  andWaitForScreens, assertNothingFetched, catchDownloads, choose, makeHistory, nextDownload, nativeSnapshot, nativeViewer, openPage, pageSnapshot, settle, useBrowser,
   writeHistory,
 } from './page_support.mjs';
 
@@ -213,8 +213,11 @@ test('the PNG holds the map in this turn\'s colours and the chart\'s marker at i
       const context = canvas.getContext('2d');
       context.drawImage(bitmap, 0, 0);
       const scale = bitmap.width / 700;
-      const pixel = (x, y) => [...context.getImageData(Math.floor(x * scale),
-        Math.floor(y * scale), 1, 1).data.slice(0, 3)];
+      const { data } = context.getImageData(0, 0, bitmap.width, bitmap.height);
+      const pixel = (x, y) => {
+        const at = (Math.floor(y * scale) * bitmap.width + Math.floor(x * scale)) * 4;
+        return [...data.slice(at, at + 3)];
+      };
       const markerX = 50 + 40 + ((at - 1) / (count - 1)) * 550;
       return {
         width: bitmap.width,
@@ -302,4 +305,8 @@ test('a GIF being made is made once, and abandoned when another history is opene
   assert.equal(new omggif.GifReader(gif.bytes).numFrames(), demoTurns);
   assert.equal(await page.evaluate(() => window.downloads.length), 0);
   await page.close();
+});
+
+test('the map, the charts and the pictures fetched nothing and reported no error', () => {
+  assertNothingFetched(session);
 });

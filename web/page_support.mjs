@@ -210,3 +210,16 @@ export async function nextDownload(page, timeout = 30000) {
   });
   return { name, bytes: Buffer.from(base64, 'base64') };
 }
+
+// After a file's tests: its pages asked for nothing but themselves, and reported no problem
+// (a content security policy that refused something would have).
+export function assertNothingFetched(session) {
+  // Firefox reports no request event for a file:// load: there, only nothing else is looked at.
+  if (process.env.TURNVIEW_BROWSER !== 'firefox') assert.ok(session.requests.length > 0);
+  // A data: URL never leaves the browser: Firefox loads a font of its own that way to draw some
+  // of the page's Japanese headings, past the page's content security policy.
+  const requested = [...new Set(session.requests)]
+    .filter((url) => url !== pageUrl && !url.startsWith('data:font/'));
+  assert.deepEqual(requested, []);
+  assert.deepEqual(session.problems, []);
+}

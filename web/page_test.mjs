@@ -8,9 +8,9 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 import {
-  andWaitForScreens, assertKeysMatchConsole, choose, demoHistory, focusTerminal, makeHistory,
-  MaxTurns, nativeSnapshot, openPage, pagePath, pageSnapshot, pageUrl, press, rowTexts,
-  screenshot, sentSoFar, settle, useBrowser, writeHistory,
+  andWaitForScreens, assertKeysMatchConsole, assertNothingFetched, choose, demoHistory,
+  focusTerminal, makeHistory, MaxTurns, nativeSnapshot, openPage, pagePath, pageSnapshot, press,
+  rowTexts, screenshot, sentSoFar, settle, useBrowser, writeHistory,
 } from './page_support.mjs';
 
 const session = useBrowser();
@@ -147,16 +147,10 @@ test('the footer names the version, and the page carries its licences', async ()
   const html = readFileSync(pagePath, 'utf8');
   assert.match(html, /^<!doctype html>\n<!--\nturnview [0-9.]+\n\nMIT License/);
   assert.match(html, /This page includes xterm\.js:\n\nCopyright \(c\) \d{4}/);
+  assert.match(html, /This page includes gifenc:\n\nThe MIT License \(MIT\)\nCopyright \(c\) \d{4}/);
   await page.close();
 });
 
 test('the page fetched nothing and reported no error', () => {
-  // Firefox reports no request event for a file:// load: there, only nothing else is looked at.
-  if (process.env.TURNVIEW_BROWSER !== 'firefox') assert.ok(session.requests.length > 0);
-  // A data: URL never leaves the browser: Firefox loads a font of its own that way to draw some
-  // of the page's Japanese headings, past the page's content security policy.
-  const requested = [...new Set(session.requests)]
-    .filter((url) => url !== pageUrl && !url.startsWith('data:font/'));
-  assert.deepEqual(requested, []);
-  assert.deepEqual(session.problems, []);
+  assertNothingFetched(session);
 });
