@@ -589,7 +589,7 @@
     ];
     if (figure) {
       lines.push([`石高 ${figure.kokudaka}万石 · 順位 ${figure.rank} / kokudaka ` +
-        `${figure.kokudaka * 10},000 koku, rank ${figure.rank}`, 15, PictureMuted]);
+        `${count(figure.kokudaka * 10000)} koku, rank ${figure.rank}`, 15, PictureMuted]);
     }
     context.textBaseline = 'top';
     lines.forEach(([text, size, colour], i) => {

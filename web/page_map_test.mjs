@@ -183,13 +183,23 @@ test('the charts\' figures are the CSV\'s, and a click on a turn\'s place goes t
   await page.close();
 });
 
-test('the PNG holds the map in this turn\'s colours and the chart\'s marker at it', async () => {
+test('the PNG holds the header, the map in this turn\'s colours and the chart\'s marker at it', async () => {
   const page = await openPage(session, { viewport: { width: 1300, height: 1000 } });
   const turns = 20;
   const file = writeHistory(session, 'PICTURE.BIN', makeHistory(turns, 77));
   await choose(page, file);
   const places = await tilePlaces(page);
+  const figures = figuresOfCsv(nativeCsv(file));
   await catchDownloads(page);
+  // The texts painted, which the picture's pixels cannot be read back as.
+  await page.evaluate(() => {
+    window.painted = [];
+    const fillText = CanvasRenderingContext2D.prototype.fillText;
+    CanvasRenderingContext2D.prototype.fillText = function (text, ...rest) {
+      window.painted.push(text);
+      return fillText.call(this, text, ...rest);
+    };
+  });
   for (const turn of [9, 1, turns]) {
     await page.$eval('#slider', (slider, to) => {
       slider.value = String(to);
@@ -200,7 +210,17 @@ test('the PNG holds the map in this turn\'s colours and the chart\'s marker at i
     await page.click('#download-png');
     const picture = await nextDownload(page);
     const season = ['spring', 'summer', 'autumn', 'winter'][(turn - 1) % 4];
-    assert.equal(picture.name, `PICTURE-${1551 + Math.floor((turn - 1) / 4)}-${season}.png`);
+    const year = 1551 + Math.floor((turn - 1) / 4);
+    assert.equal(picture.name, `PICTURE-${year}-${season}.png`);
+    const [kokudaka, rank] = figures[turn - 1].map(Number);
+    const texts = await page.evaluate(() => window.painted.splice(0));
+    assert.deepEqual(texts.slice(0, 3), [
+      'turnview · PICTURE.BIN',
+      `${turn} / ${turns} 季 · ${year}年 ${'春夏秋冬'[(turn - 1) % 4]} / turn ${turn} of ${turns}, ` +
+        `${season} ${year}`,
+      `石高 ${kokudaka}万石 · 順位 ${rank} / kokudaka ${(kokudaka * 10000).toLocaleString('en')} ` +
+        `koku, rank ${rank}`,
+    ]);
     assert.deepEqual([...picture.bytes.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 13, 10, 26, 10]);
     // Decoded by the browser: the picture is 700 wide at twice the pixels, the map's top left
     // corner at (20, 96), its tiles 60 by 32, the chart's left edge at 50 and top at 560.
