@@ -202,15 +202,13 @@
     const legend = byId('legend');
     legend.replaceChildren();
     for (const [colour, japanese, english, n] of [
-      ['var(--blue)', '青', 'blue', turn.blue],
-      ['var(--yellow)', '黄', 'yellow', turn.yellow],
-      ['var(--white)', '白', 'white', turn.white],
+      [1, '青', 'blue', turn.blue],
+      [14, '黄', 'yellow', turn.yellow],
+      [15, '白', 'white', turn.white],
     ]) {
       const item = document.createElement('span');
-      const swatch = document.createElement('span');
-      swatch.className = 'swatch';
-      swatch.style.background = colour;
-      item.append(swatch, inLanguage('ja', japanese), ' ', inLanguage('en', english), ` ${n}`);
+      item.append(swatch(colour), inLanguage('ja', japanese), ' ', inLanguage('en', english),
+        ` ${n}`);
       legend.append(item);
     }
     say(byId('announcer'), turn.japanese, turn.english);
@@ -255,7 +253,8 @@
       text.textContent = name;
       group.append(title, rect, text);
       mapSvg.append(group);
-      const tile = { group, title, rect, name, english, column, row, words: ['', ''] };
+      const tile = { group, title, rect, name, english, column, row, words: ['', ''], colour: null,
+        changed: false, label: '' };
       for (const event of ['focus', 'mouseenter', 'click']) {
         group.addEventListener(event, () => say(byId('tile-info'), ...tile.words));
       }
@@ -290,10 +289,10 @@
     return [`${year}年 ${SeasonsJapanese[season]}`, `${SeasonsEnglish[season]} ${year}`];
   }
 
+  // A square of a province colour, by class: a style set on each would be parsed each time.
   function swatch(colour) {
     const element = document.createElement('span');
-    element.className = 'swatch';
-    element.style.background = ColourFills[colour];
+    element.className = `swatch ${ColourWords[colour][1]}`;
     return element;
   }
 
@@ -303,14 +302,24 @@
       const colour = turn.colors[province];
       const [japanese, english] = ColourWords[colour];
       const [sinceJapanese, sinceEnglish] = turnName(turn.colorSince[province]);
-      tile.rect.setAttribute('fill', ColourFills[colour]);
       const changed = turn.turn > 1 && colour !== turn.previousColors[province];
-      tile.group.classList.toggle('changed', changed);
       tile.words = [`${tile.name}: ${japanese}（${sinceJapanese}から）`,
         `${tile.english}: ${english} since ${sinceEnglish}`];
       const label = tile.words.join(' / ');
-      tile.group.setAttribute('aria-label', label);
-      tile.title.textContent = label;
+      // Only what differs is written: a move of the slider stays within its frame.
+      if (tile.colour !== colour) {
+        tile.colour = colour;
+        tile.rect.setAttribute('fill', ColourFills[colour]);
+      }
+      if (tile.changed !== changed) {
+        tile.changed = changed;
+        tile.group.classList.toggle('changed', changed);
+      }
+      if (tile.label !== label) {
+        tile.label = label;
+        tile.group.setAttribute('aria-label', label);
+        tile.title.textContent = label;
+      }
       if (changed) changes.push([tile, turn.previousColors[province], colour]);
     });
     const list = byId('changes');
@@ -635,7 +644,7 @@
   const GifDateHeight = 30;
   const GifWidth = 11 * GifTileWidth;
   const GifHeight = GifDateHeight + 13 * GifTileHeight;
-  const GifSliceMilliseconds = 25;
+  const GifSliceMilliseconds = 16;
   // The colours the frames hold: the background and text, the three province colours, and
   // each of those at three shades towards black for the edges of the names' glyphs.
   const GifPalette = (() => {
