@@ -355,11 +355,20 @@
   let figuresWanted = false;
   let chartMarker = null;
 
-  function loadFigures() {
+  // Calls one of the module's functions that return an array and give its length through a
+  // pointer: the array's address and length.
+  function moduleArray(exported) {
     const countPointer = module._malloc(4);
-    const pointer = module._turnview_page_figures(countPointer);
-    const count = module.HEAP32[countPointer >> 2];
-    module._free(countPointer);
+    try {
+      const pointer = exported(countPointer);
+      return [pointer, module.HEAP32[countPointer >> 2]];
+    } finally {
+      module._free(countPointer);
+    }
+  }
+
+  function loadFigures() {
+    const [pointer, count] = moduleArray(module._turnview_page_figures);
     const values = module.HEAPU16.slice(pointer >> 1, (pointer >> 1) + count);
     figures = [];
     for (let i = 0; i + 4 < count; i += 5) {
@@ -666,10 +675,7 @@
   let gifMaking = false;
 
   function historyColours() {
-    const countPointer = module._malloc(4);
-    const pointer = module._turnview_page_colors(countPointer);
-    const count = module.HEAP32[countPointer >> 2];
-    module._free(countPointer);
+    const [pointer, count] = moduleArray(module._turnview_page_colors);
     return module.HEAPU8.slice(pointer, pointer + count);
   }
 
