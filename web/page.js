@@ -172,6 +172,15 @@
     showNotes();
   }
 
+  // The legend's colours, their words and this turn's counts, for the page and the PNG.
+  function legendEntries(turn) {
+    return [
+      [1, '青', 'blue', turn.blue],
+      [14, '黄', 'yellow', turn.yellow],
+      [15, '白', 'white', turn.white],
+    ];
+  }
+
   // After each showing: the header, the controls, the legend and the words for those who
   // listen.
   function shown(turn) {
@@ -201,11 +210,7 @@
 
     const legend = byId('legend');
     legend.replaceChildren();
-    for (const [colour, japanese, english, n] of [
-      [1, '青', 'blue', turn.blue],
-      [14, '黄', 'yellow', turn.yellow],
-      [15, '白', 'white', turn.white],
-    ]) {
+    for (const [colour, japanese, english, n] of legendEntries(turn)) {
       const item = document.createElement('span');
       item.append(swatch(colour), inLanguage('ja', japanese), ' ', inLanguage('en', english),
         ` ${n}`);
@@ -624,8 +629,7 @@
     context.font = `15px ${PictureFont}`;
     context.textAlign = 'start';
     context.textBaseline = 'middle';
-    for (const [colour, japanese, english, n] of [[1, '青', 'blue', turn.blue],
-      [14, '黄', 'yellow', turn.yellow], [15, '白', 'white', turn.white]]) {
+    for (const [colour, japanese, english, n] of legendEntries(turn)) {
       context.fillStyle = ColourFills[colour];
       context.fillRect(x, PictureLegendTop - 7, 14, 14);
       context.fillStyle = PictureText;
