@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "turn_queries.h"
+
 namespace {
 
 // Province states as they are stored (and coloured on screen).
@@ -104,9 +106,9 @@ std::vector<std::uint8_t> MakeDemoHistory() {
     constexpr std::size_t RankOffset = KokudakaOffset + KokudakaTableBytes;
     constexpr std::size_t StateOffset = RankOffset + RankTableBytes;
     Campaign campaign;
-    for (int year = FirstYear; year < FirstUnrecordedYear; ++year) {
-        for (int season = 0; season < 4; ++season) {
-            const std::size_t turn = static_cast<std::size_t>(year - FirstYear) * 4 + season;
+    for (std::uint16_t year = FirstYear; year < FirstUnrecordedYear; ++year) {
+        for (std::uint8_t season = 0; season < 4; ++season) {
+            const std::size_t turn = TurnIndex(year, season);
             if (turn > 0) campaign.PlaySeason();
             PutWord(file, 2 * turn, static_cast<std::uint16_t>(campaign.HeldCount() * 1200));
             PutWord(file, KokudakaOffset + 2 * turn, campaign.Kokudaka());

@@ -19,6 +19,11 @@ inline std::size_t TurnIndex(std::uint16_t year, std::uint8_t season) {
     return static_cast<std::size_t>(year - FirstYear) * 4 + season;
 }
 
+// Turn number `turn` of a year and season: 1 is spring of the first year.
+inline std::uint16_t TurnOf(std::uint16_t year, std::uint8_t season) {
+    return static_cast<std::uint16_t>(TurnIndex(year, season) + 1);
+}
+
 // The year and season of turn number `turn` (1 is spring of the first year).
 inline std::uint16_t YearOfTurn(std::uint16_t turn) {
     return static_cast<std::uint16_t>(FirstYear + (turn - 1) / 4);

@@ -25,7 +25,6 @@ class Autoplay {
     // For a player with controls of its own (the page): no status line, paused until P.
     static Autoplay Controlled(std::chrono::milliseconds interval);
 
-    bool On() const { return on_; }
     // How long until the next step of its own; nullopt while none will come (off, paused, or
     // at the last recorded turn).
     std::optional<std::chrono::milliseconds> Wait(const ViewerState& state) const;

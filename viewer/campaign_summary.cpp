@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "province_colors.h"
+#include "season_names.h"
 #include "screen_control.h"
 #include "start_turn.h"
 #include "turn_queries.h"
@@ -37,8 +38,6 @@ const Label Labels[] = {
     {&SummaryTexts::noTurn,
      "\x8BL\x98^\x82\xB3\x82\xEA\x82\xBD\x8BG\x82\xCD\x82\xA0\x82\xE8\x82\xDC\x82\xB9\x82\xF1"},
 };
-constexpr const char* SeasonNames[4] = {"\x8F\x74", "\x89\xC4", "\x8F\x48",
-                                        "\x93\x7E"};  // 春夏秋冬
 
 constexpr const char* BlockRamp[8] = {"▁", "▂", "▃", "▄", "▅", "▆", "▇", "█"};
 constexpr const char* AsciiRamp[8] = {"_", ".", ":", "-", "=", "+", "*", "#"};
@@ -51,7 +50,7 @@ std::optional<SummaryTexts> LabelsIn(const OutputCharset& charset) {
         texts.*label.text = *std::move(text);
     }
     for (std::size_t season = 0; season < 4; ++season) {
-        std::optional<std::string> text = EncodeText(SeasonNames[season], charset);
+        std::optional<std::string> text = EncodeText(SeasonNamesShiftJis[season], charset);
         if (!text) return std::nullopt;
         texts.seasonNames[season] = *std::move(text);
     }

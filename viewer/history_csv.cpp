@@ -48,9 +48,8 @@ std::string FormatHistoryCsv(const TurnRecord& record, const ProgramTexts& texts
     }
     csv += LineBreak;
     const std::uint16_t turns = CountRecordedTurns(record);
-    for (std::uint16_t turn = 0; turn < turns; ++turn) {
-        AppendTurnRow(csv, record, texts, static_cast<std::uint16_t>(FirstYear + turn / 4),
-                      static_cast<std::uint8_t>(turn % 4));
+    for (std::uint16_t turn = 1; turn <= turns; ++turn) {
+        AppendTurnRow(csv, record, texts, YearOfTurn(turn), SeasonOfTurn(turn));
     }
     return csv;
 }

@@ -82,7 +82,9 @@ int View(const std::string& path, const ViewOptions& options) {
     // before it writes anything, and the terminal's background is known before any colour.
     std::unique_ptr<ConsoleInput> input = OpenConsoleInput();
     const bool blackBackground = input->LightBackground();
-    // White comes first on every path, before anything can fail but the write itself.
+    // White comes before anything else is drawn. Without --at it also comes before the file is
+    // loaded; with --at the file was loaded above, so that a turn it does not record is a
+    // usage error with nothing written.
     std::string start;
     SetTextColor(start, White);
     if (blackBackground) SetBlackBackground(start);

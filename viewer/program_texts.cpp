@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "province_names.h"
+#include "season_names.h"
 
 namespace {
 
@@ -17,12 +18,6 @@ constexpr const char* PressEnter =
 constexpr const char* YearSuffix =
     "\x94\x4E"
     "  ";  // 年 and two spaces
-constexpr const char* SeasonNames[4] = {
-    "\x8F\x74",  // 春 spring
-    "\x89\xC4",  // 夏 summer
-    "\x8F\x48",  // 秋 autumn
-    "\x93\x7E",  // 冬 winter
-};
 constexpr const char* KokudakaLabel =
     "\x90\xCE\x8D\x82"
     " : ";  // 石高 :
@@ -72,7 +67,7 @@ std::optional<ProgramTexts> TextsIn(const OutputCharset& charset) {
     texts.pressEnter = Encoded(PressEnter, charset, complete);
     texts.yearSuffix = Encoded(YearSuffix, charset, complete);
     for (std::size_t season = 0; season < 4; ++season) {
-        texts.seasonNames[season] = Encoded(SeasonNames[season], charset, complete);
+        texts.seasonNames[season] = Encoded(SeasonNamesShiftJis[season], charset, complete);
     }
     texts.kokudakaLabel = Encoded(KokudakaLabel, charset, complete);
     texts.kokudakaUnit = Encoded(KokudakaUnit, charset, complete);

@@ -1,11 +1,10 @@
 #include "start_turn.h"
 
+#include "season_names.h"
 #include "turn_queries.h"
 #include "turn_record.h"
 
 namespace {
-
-constexpr std::string_view EnglishSeasons[4] = {"spring", "summer", "autumn", "winter"};
 
 struct SeasonWord {
     std::string_view word;
@@ -79,9 +78,9 @@ std::optional<std::uint16_t> ResolveStartTurn(const StartTurn& start, std::uint1
             break;
     }
     if (start.year < FirstYear || start.year > LastYear) return std::nullopt;
-    const int turn = (start.year - FirstYear) * 4 + start.season + 1;
+    const std::uint16_t turn = TurnOf(start.year, start.season);
     if (turn > last) return std::nullopt;
-    return static_cast<std::uint16_t>(turn);
+    return turn;
 }
 
 std::string OutsideRecordedTurns(std::string_view text, std::uint16_t recordedTurns) {
@@ -95,7 +94,7 @@ std::string OutsideRecordedTurns(std::string_view text, std::uint16_t recordedTu
 }
 
 std::string EnglishTurnName(std::uint16_t turn) {
-    std::string name(EnglishSeasons[SeasonOfTurn(turn)]);
+    std::string name(SeasonNamesEnglish[SeasonOfTurn(turn)]);
     name += ' ';
     name += std::to_string(YearOfTurn(turn));
     return name;

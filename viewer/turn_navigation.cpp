@@ -74,9 +74,3 @@ bool StepViewer(ViewerState& state, TurnDisplay& display, const InputEvent& even
     }
     return true;
 }
-
-bool StepViewer(ViewerState& state, TurnDisplay& display, const InputEvent& event,
-                const std::function<void()>& beep) {
-    Autoplay off;
-    return StepViewer(state, display, event, beep, off);
-}

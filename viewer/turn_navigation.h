@@ -37,5 +37,3 @@ bool HandleKey(ViewerState& state, std::uint8_t key, const std::function<void()>
 // as drawn.
 bool StepViewer(ViewerState& state, TurnDisplay& display, const InputEvent& event,
                 const std::function<void()>& beep, Autoplay& autoplay);
-bool StepViewer(ViewerState& state, TurnDisplay& display, const InputEvent& event,
-                const std::function<void()>& beep);

@@ -13,6 +13,13 @@ constexpr std::uint8_t Space = SpaceKey;
 constexpr std::uint8_t Back = BackspaceKey;
 constexpr std::uint8_t Esc = EscapeKeyCode;
 
+// A step with playing off, as the viewer steps without --play.
+bool StepViewer(ViewerState& state, TurnDisplay& display, const InputEvent& event,
+                const std::function<void()>& beep) {
+    Autoplay off;
+    return ::StepViewer(state, display, event, beep, off);
+}
+
 struct Turn {
     std::uint16_t year;
     std::uint8_t season;

@@ -14,16 +14,8 @@ mergeInto(LibraryManager.library, {
   turnview_page_tick_after: function (milliseconds) {
     Module['onTickAfter'](milliseconds < 0 ? null : milliseconds);
   },
-  turnview_page_shown: function (turn, recordedTurns, year, season, blue, yellow, white, playing,
-    ended, japanese, english, colors, previousColors, colorSince) {
-    Module['onShown']({
-      turn, recordedTurns, year, season, blue, yellow, white,
-      playing: playing !== 0, ended: ended !== 0,
-      japanese: UTF8ToString(japanese), english: UTF8ToString(english),
-      colors: HEAPU8.slice(colors, colors + 67),
-      previousColors: HEAPU8.slice(previousColors, previousColors + 67),
-      colorSince: HEAPU16.slice(colorSince >> 1, (colorSince >> 1) + 67),
-    });
+  turnview_page_shown: function (turnJson) {
+    Module['onShown'](JSON.parse(UTF8ToString(turnJson)));
   },
   turnview_page_failed: function (code, line) {
     Module['onFailed'](code, UTF8ToString(line));

@@ -1,5 +1,5 @@
-// The page's side of the WebAssembly module: the functions its script calls, and the three
-// it provides in return (page_library.js). One session lives as long as the page.
+// The page's side of the WebAssembly module: the functions its script calls, and the six it
+// provides in return (page_library.js). One session lives as long as the page.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -12,10 +12,8 @@
 #include <vector>
 
 #include "demo_history.h"
+#include "page_json.h"
 #include "page_session.h"
-#include "province_map.h"
-#include "province_names.h"
-#include "text_encoding.h"
 
 extern "C" {
 // Provided by the page's script.
@@ -23,10 +21,7 @@ void turnview_page_write(const char* bytes, std::size_t size);
 void turnview_page_bell();
 void turnview_page_wake_after(int milliseconds);
 void turnview_page_tick_after(int milliseconds);  // -1: no tick
-void turnview_page_shown(int turn, int recordedTurns, int year, int season, int blue, int yellow,
-                         int white, int playing, int ended, const char* japanese,
-                         const char* english, const std::uint8_t* colors,
-                         const std::uint8_t* previousColors, const std::uint16_t* colorSince);
+void turnview_page_shown(const char* turnJson);
 void turnview_page_failed(int code, const char* line);
 }
 
@@ -45,13 +40,7 @@ PageSession& TheSession() {
             [](std::optional<std::chrono::milliseconds> wait) {
                 turnview_page_tick_after(wait ? static_cast<int>(wait->count()) : -1);
             },
-            [](const PageTurn& turn) {
-                turnview_page_shown(turn.turn, turn.recordedTurns, turn.year, turn.season,
-                                    turn.colors.blue, turn.colors.yellow, turn.colors.white,
-                                    turn.playing, turn.ended, turn.words.japanese.c_str(),
-                                    turn.words.english.c_str(), turn.provinceColors.data(),
-                                    turn.previousColors.data(), turn.colorSince.data());
-            },
+            [](const PageTurn& turn) { turnview_page_shown(PageTurnJson(turn).c_str()); },
             [](int code, std::string_view line) {
                 const std::string text(line);
                 turnview_page_failed(code, text.c_str());
@@ -64,13 +53,22 @@ void Guarded(const std::function<void()>& action) {
     RunPageEvent(TheSession(), action);
 }
 
+// What a query gives back, or its empty value when the query failed (and said so).
+template <typename Result>
+Result GuardedQuery(const std::function<Result()>& query) {
+    Result result{};
+    Guarded([&] { result = query(); });
+    return result;
+}
+
 }  // namespace
 
 extern "C" {
 
-// The most of a file the loader reads; the page reads no more of a larger one.
-EMSCRIPTEN_KEEPALIVE std::size_t turnview_page_record_bytes() {
-    return TurnRecordFileBytes;
+// The format's and the map's facts, as JSON: the page reads them once, at start.
+EMSCRIPTEN_KEEPALIVE const char* turnview_page_facts() {
+    static const std::string facts = PageFactsJson();
+    return facts.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void turnview_page_start() {
@@ -122,33 +120,10 @@ EMSCRIPTEN_KEEPALIVE void turnview_page_tick() {
     Guarded([] { TheSession().Tick(); });
 }
 
-// The map: where a province's tile lies (column times 256 plus row), and its names in UTF-8.
-EMSCRIPTEN_KEEPALIVE int turnview_page_tile(int province) {
-    const MapTile tile = ProvinceMapTiles[static_cast<std::size_t>(province)];
-    return tile.column * 256 + tile.row;
-}
-
-EMSCRIPTEN_KEEPALIVE const char* turnview_page_province_name(int province) {
-    static std::array<std::string, ProvinceCount> names;
-    std::string& name = names[static_cast<std::size_t>(province)];
-    if (name.empty()) {
-        name = *EncodeText(ProvinceName(static_cast<std::uint8_t>(province)), OutputCharset::Utf8);
-        name.erase(0, name.find_first_not_of(' '));
-    }
-    return name.c_str();
-}
-
-EMSCRIPTEN_KEEPALIVE const char* turnview_page_province_english(int province) {
-    static std::array<std::string, ProvinceCount> names;
-    std::string& name = names[static_cast<std::size_t>(province)];
-    if (name.empty()) name = ProvinceEnglishName(static_cast<std::uint8_t>(province));
-    return name.c_str();
-}
-
 // The history as CSV, valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* turnview_page_csv() {
     static std::string csv;
-    csv = TheSession().HistoryCsv();
+    csv = GuardedQuery<std::string>([] { return TheSession().HistoryCsv(); });
     return csv.c_str();
 }
 
@@ -156,7 +131,7 @@ EMSCRIPTEN_KEEPALIVE const char* turnview_page_csv() {
 // call. `count` receives how many there are.
 EMSCRIPTEN_KEEPALIVE const std::uint16_t* turnview_page_figures(int* count) {
     static std::vector<std::uint16_t> figures;
-    figures = TheSession().HistoryFigures();
+    figures = GuardedQuery<std::vector<std::uint16_t>>([] { return TheSession().HistoryFigures(); });
     *count = static_cast<int>(figures.size());
     return figures.data();
 }
@@ -165,7 +140,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint16_t* turnview_page_figures(int* count) {
 // timelapse; valid until the next call. `count` receives how many bytes there are.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* turnview_page_colors(int* count) {
     static std::vector<std::uint8_t> colors;
-    colors = TheSession().HistoryColors();
+    colors = GuardedQuery<std::vector<std::uint8_t>>([] { return TheSession().HistoryColors(); });
     *count = static_cast<int>(colors.size());
     return colors.data();
 }

@@ -51,7 +51,8 @@ void PageSession::Open(std::span<const std::uint8_t> bytes, std::string_view nam
     state_ = StartViewerState(record_);
     // No size port: the page's terminal has a fixed size that holds the turn screen and the
     // lines below it, and a background that is always dark.
-    display_.emplace(record_, texts_, DisplayPorts{ports_.write, {}}, false);
+    display_.emplace(record_, texts_,
+                     DisplayPorts{[this](std::string_view screen) { Write(screen); }, {}}, false);
     autoplay_.Pause();
     autoplay_.SetStartTurn(1);
     ended_ = false;
@@ -95,12 +96,50 @@ void PageSession::Expire() {
     TakeKeys();
 }
 
+void PageSession::Write(std::string_view bytes) {
+    if (!batching_) ports_.write(bytes);
+}
+
+void PageSession::Bell() {
+    if (batching_) {
+        rangInBatch_ = true;
+    } else {
+        ports_.bell();
+    }
+}
+
 void PageSession::TakeKeys() {
+    std::vector<std::uint8_t> keys;
     while (reader_.KeyPressed()) {
         const std::optional<std::uint8_t> key = reader_.ReadKey();
-        // Keys typed while no history is shown have nothing to act on.
-        if (key) PressKey(*key);
+        if (key) keys.push_back(*key);
     }
+    // Keys typed while no history is shown have nothing to act on.
+    if (!display_) return;
+    if (keys.size() > 1) return TakeBatch(keys);
+    for (const std::uint8_t key : keys) PressKey(key);
+}
+
+// A paste, a key held down or a burst: drawing a screen a key would flood the terminal with
+// screens nobody sees. The steps are the same; the screen is drawn once from a cleared
+// screen, which leaves the cells as the screens in turn would have, and the bell rings once.
+void PageSession::TakeBatch(const std::vector<std::uint8_t>& keys) {
+    batching_ = true;
+    rangInBatch_ = false;
+    try {
+        for (const std::uint8_t key : keys) PressKey(key);
+    } catch (...) {
+        batching_ = false;
+        throw;
+    }
+    batching_ = false;
+    display_->ShowAfresh(state_.Year, state_.Season);
+    if (ended_) {
+        WriteInvitation();
+        display_->ClearNextTime();
+    }
+    if (rangInBatch_) ports_.bell();
+    Report();
 }
 
 void PageSession::PressKey(std::uint8_t key) {
@@ -131,7 +170,7 @@ void PageSession::Step(const InputEvent& event) {
     // A second Esc has nothing more to end.
     if (esc && ended_) return;
     if (event.kind == InputEvent::Kind::Key) ended_ = false;
-    if (!StepViewer(state_, *display_, event, ports_.bell, autoplay_)) return EndViewing();
+    if (!StepViewer(state_, *display_, event, [this] { Bell(); }, autoplay_)) return EndViewing();
     Report();
 }
 
@@ -141,14 +180,18 @@ void PageSession::EndViewing() {
     autoplay_.Pause();
     ended_ = true;
     display_->ClearNextTime();
+    WriteInvitation();
+    Report();
+}
+
+void PageSession::WriteInvitation() {
     std::string screen;
     SetTextColor(screen, Green);
     screen += pageTexts_.chooseAnother;
     screen += LineBreak;
     screen += pageTexts_.chooseAnotherEnglish;
     screen += LineBreak;
-    ports_.write(screen);
-    Report();
+    Write(screen);
 }
 
 namespace {
@@ -209,6 +252,7 @@ std::vector<std::uint8_t> PageSession::HistoryColors() const {
 }
 
 void PageSession::Report() {
+    if (batching_) return;
     if (ports_.tickAfter) ports_.tickAfter(autoplay_.Wait(state_));
     if (!ports_.shown) return;
     PageTurn turn;
@@ -251,17 +295,39 @@ void RunPageEvent(PageSession& session, const std::function<void()>& event) {
     }
 }
 
+namespace {
+
+// How many bytes of `name` from `i` on are a control in UTF-8 (C1, or a bidirectional
+// control), or 0 when they are none.
+std::size_t ControlLength(std::string_view name, std::size_t i) {
+    const auto at = [&](std::size_t k) {
+        return i + k < name.size() ? static_cast<unsigned char>(name[i + k]) : 0U;
+    };
+    // U+0080 to U+009F, the C1 controls, are C2 80 to C2 9F.
+    if (at(0) == 0xC2 && at(1) >= 0x80 && at(1) <= 0x9F) return 2;
+    if (at(0) != 0xE2) return 0;
+    // U+200E, U+200F and U+202A to U+202E are E2 80 8E, 8F and AA to AE; U+2066 to U+2069
+    // are E2 81 A6 to A9.
+    const bool marks = at(1) == 0x80 && (at(2) == 0x8E || at(2) == 0x8F);
+    const bool embeddings = at(1) == 0x80 && at(2) >= 0xAA && at(2) <= 0xAE;
+    const bool isolates = at(1) == 0x81 && at(2) >= 0xA6 && at(2) <= 0xA9;
+    return marks || embeddings || isolates ? 3 : 0;
+}
+
+}  // namespace
+
 std::string PrintableName(std::string_view name) {
     std::string printable;
     for (std::size_t i = 0; i < name.size(); ++i) {
         const auto byte = static_cast<unsigned char>(name[i]);
-        const bool c0 = byte < 0x20 || byte == 0x7F;
-        // U+0080 to U+009F, the C1 controls, are C2 80 to C2 9F in UTF-8.
-        const bool c1 = byte == 0xC2 && i + 1 < name.size() &&
-                        static_cast<unsigned char>(name[i + 1]) >= 0x80 &&
-                        static_cast<unsigned char>(name[i + 1]) <= 0x9F;
-        if (c1) ++i;
-        printable += c0 || c1 ? '?' : name[i];
+        if (byte < 0x20 || byte == 0x7F) {
+            printable += '?';
+        } else if (const std::size_t length = ControlLength(name, i)) {
+            printable += '?';
+            i += length - 1;
+        } else {
+            printable += name[i];
+        }
     }
     return printable;
 }

@@ -113,9 +113,15 @@ class PageSession {
     };
 
     void AppendInstructions(std::string& screen) const;
+    // The terminal's and the bell's ways out, held back while a batch of keys is taken.
+    void Write(std::string_view bytes);
+    void Bell();
+    void WriteInvitation();
     // `line` on a cleared screen, then how to give the page a file.
     void ShowInsteadOfTheFile(std::string_view line);
     void TakeKeys();
+    // Keys that came together: every step taken, the screen drawn and reported once.
+    void TakeBatch(const std::vector<std::uint8_t>& keys);
     void Step(const InputEvent& event);
     void EndViewing();
     // Tells the page what is shown now, and when playing goes on.
@@ -132,6 +138,8 @@ class PageSession {
     std::optional<TurnDisplay> display_;
     Autoplay autoplay_ = Autoplay::Controlled(PagePlayInterval);
     bool ended_ = false;
+    bool batching_ = false;
+    bool rangInBatch_ = false;
 };
 
 // Runs one of the page's events on `session`. A fault in the program itself is reported on
@@ -140,5 +148,6 @@ class PageSession {
 void RunPageEvent(PageSession& session, const std::function<void()>& event);
 
 // A file name as it may be shown in the terminal: control characters, which would be taken
-// as commands to the terminal, become '?'.
+// as commands to the terminal, and bidirectional controls (U+200E, U+200F, U+202A to U+202E,
+// U+2066 to U+2069), which would turn the text around it, become '?'.
 std::string PrintableName(std::string_view name);

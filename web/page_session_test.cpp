@@ -81,6 +81,21 @@ TEST_F(PageSessionTest, AFileStartsAsTheConsoleProgramDoes) {
     EXPECT_TRUE(page.session.Viewing());
 }
 
+// The page's controls and what it is told after each showing.
+struct ControlledPage {
+    std::vector<std::string> writes;
+    int bells = 0;
+    std::vector<PageTurn> shown;
+    std::vector<std::optional<std::chrono::milliseconds>> ticks;
+    std::vector<std::pair<int, std::string>> failures;
+    PageSession session{
+        {[this](std::string_view bytes) { writes.emplace_back(bytes); }, [this] { ++bells; },
+         [](std::chrono::milliseconds) {},
+         [this](std::optional<std::chrono::milliseconds> wait) { ticks.push_back(wait); },
+         [this](const PageTurn& turn) { shown.push_back(turn); },
+         [this](int code, std::string_view line) { failures.emplace_back(code, line); }}};
+};
+
 // Bytes as a terminal sends them, and the turn they lead to from spring 1551.
 struct KeyCase {
     const char* name;
@@ -88,20 +103,22 @@ struct KeyCase {
     std::uint16_t year;
     std::uint8_t season;
     int bells;
+    bool batch;  // several keys at once: drawn once, from a cleared screen
 };
 
 TEST_F(PageSessionTest, KeysGoThroughTheTerminalDecoder) {
     const KeyCase cases[] = {
-        {"Space", " ", 1551, 1, 0},
-        {"Space twice, DEL back", "  \x7f", 1551, 1, 0},
-        {"Ctrl+H back at the start", "\x08", 1551, 0, 1},
+        {"Space", " ", 1551, 1, 0, false},
+        {"Space twice, DEL back", "  \x7f", 1551, 1, 0, true},
+        {"Ctrl+H back at the start", "\x08", 1551, 0, 1, false},
         {"Alt+D, whose second code is Space's",
          "\x1b"
          "d",
-         1551, 1, 0},
-        {"arrows only redraw", "\x1b[A\x1b[B\x1b[1;5C", 1551, 0, 0},
-        {"past the last recorded turn", "      ", 1552, 0, 2},
-        {"typed kana redraw", "\xe3\x81\x82", 1551, 0, 0},
+         1551, 1, 0, true},
+        {"arrows only redraw", "\x1b[A\x1b[B\x1b[1;5C", 1551, 0, 0, true},
+        // Two beeps in the batch, one bell.
+        {"past the last recorded turn", "      ", 1552, 0, 1, true},
+        {"typed kana redraw", "\xe3\x81\x82", 1551, 0, 0, true},
     };
     for (const KeyCase& key : cases) {
         SCOPED_TRACE(key.name);
@@ -109,12 +126,28 @@ TEST_F(PageSessionTest, KeysGoThroughTheTerminalDecoder) {
         fresh.session.Open(image.bytes, "TURN.BIN");
         fresh.writes.clear();
         fresh.session.Feed(key.bytes);
-        ASSERT_FALSE(fresh.writes.empty());
-        // Each key is one screen, drawn in place.
-        EXPECT_EQ(fresh.writes.back(), TurnScreen(key.year, key.season));
+        ASSERT_EQ(fresh.writes.size(), 1U);
+        const std::string afresh = key.batch ? "\x1B[97m\x1B[2J\x1B[1;1H" : "";
+        EXPECT_EQ(fresh.writes.back(), afresh + TurnScreen(key.year, key.season));
         EXPECT_EQ(fresh.bells, key.bells);
         EXPECT_TRUE(fresh.session.Viewing());
     }
+}
+
+TEST_F(PageSessionTest, APasteOfAnySizeIsOneScreenOneBellAndOneReport) {
+    ControlledPage fresh;
+    fresh.session.Open(image.bytes, "TURN.BIN");
+    fresh.writes.clear();
+    fresh.shown.clear();
+    fresh.session.Feed(std::string(60000, ' '));
+    ASSERT_EQ(fresh.writes.size(), 1U);
+    EXPECT_EQ(fresh.writes[0], "\x1B[97m\x1B[2J\x1B[1;1H" + TurnScreen(1552, 0));
+    EXPECT_EQ(fresh.bells, 1);
+    ASSERT_EQ(fresh.shown.size(), 1U);
+    EXPECT_EQ(fresh.shown[0].turn, 5);
+    // A key after it is a key like any other.
+    fresh.session.Feed("\x7f");
+    EXPECT_EQ(fresh.writes.back(), TurnScreen(1551, 3));
 }
 
 TEST_F(PageSessionTest, EscWaitsForTheTimerThenLeavesTheLastScreenAndAnInvitation) {
@@ -144,21 +177,6 @@ TEST_F(PageSessionTest, EscWaitsForTheTimerThenLeavesTheLastScreenAndAnInvitatio
     page.session.Feed(" ");
     EXPECT_EQ(page.writes.back(), TurnScreen(1551, 3));
 }
-
-// The page's controls and what it is told after each showing.
-struct ControlledPage {
-    std::vector<std::string> writes;
-    int bells = 0;
-    std::vector<PageTurn> shown;
-    std::vector<std::optional<std::chrono::milliseconds>> ticks;
-    std::vector<std::pair<int, std::string>> failures;
-    PageSession session{
-        {[this](std::string_view bytes) { writes.emplace_back(bytes); }, [this] { ++bells; },
-         [](std::chrono::milliseconds) {},
-         [this](std::optional<std::chrono::milliseconds> wait) { ticks.push_back(wait); },
-         [this](const PageTurn& turn) { shown.push_back(turn); },
-         [this](int code, std::string_view line) { failures.emplace_back(code, line); }}};
-};
 
 TEST_F(PageSessionTest, ControlsGoToTurnsWithinTheRecordedOnes) {
     ControlledPage page;
@@ -326,7 +344,7 @@ TEST_F(PageSessionTest, AFaultInAnEventIsShownAndThePageWaits) {
     }
 }
 
-TEST(PrintableName, ControlCharactersCannotReachTheTerminal) {
+TEST(PrintableName, ControlsCannotReachTheTerminal) {
     const struct {
         std::string name;
         std::string shown;
@@ -339,6 +357,10 @@ TEST(PrintableName, ControlCharactersCannotReachTheTerminal) {
          "31m",
          "csi?31m"},
         {"nbsp\xc2\xa0", "nbsp\xc2\xa0"},
+        // Bidirectional controls would turn the text after the name around.
+        {"RLO\u202Enib.exe", "RLO?nib.exe"},
+        {"\u2066a\u2069\u200e\u200f\u202a", "?a????"},
+        {"\u2065\u2070\u2010", "\u2065\u2070\u2010"},
     };
     for (const auto& test : cases) EXPECT_EQ(PrintableName(test.name), test.shown) << test.name;
 }

@@ -5,6 +5,7 @@
 
 #include "province_colors.h"
 #include "screen_control.h"
+#include "season_names.h"
 #include "start_turn.h"
 #include "text_encoding.h"
 #include "turn_queries.h"
@@ -28,7 +29,6 @@ constexpr const char* WhiteText =
 constexpr const char* BlueText =
     "\x81"
     "A\x90\xC2 ";  // 、青
-constexpr const char* SeasonNames[4] = {"\x8F\x74", "\x89\xC4", "\x8F\x48", "\x93\x7E"};
 
 std::string InUtf8(std::string_view shiftJis) {
     std::optional<std::string> text = EncodeText(shiftJis, OutputCharset::Utf8);
@@ -57,13 +57,12 @@ TurnInWords DescribeTurn(const TurnRecord& record, std::uint16_t year, std::uint
     const unsigned rank = RankAt(record, year, season);
     const ColorCounts counts = CountColors(ShownProvinceColors(record, year, season));
     TurnInWords words;
-    words.japanese = Number(year) + InUtf8(YearAndSpace) + InUtf8(SeasonNames[season]) +
+    words.japanese = Number(year) + InUtf8(YearAndSpace) + InUtf8(SeasonNamesShiftJis[season]) +
                      InUtf8(Kokudaka) + Number(man) + InUtf8(ManAndRank) + Number(rank) +
                      InUtf8(YellowText) + Number(static_cast<unsigned>(counts.yellow)) +
                      InUtf8(WhiteText) + Number(static_cast<unsigned>(counts.white)) +
                      InUtf8(BlueText) + Number(static_cast<unsigned>(counts.blue));
-    const std::uint16_t turn = static_cast<std::uint16_t>((year - FirstYear) * 4 + season + 1);
-    words.english = EnglishTurnName(turn) + ", kokudaka " + Millions(man) + " koku, rank " +
+    words.english = EnglishTurnName(TurnOf(year, season)) + ", kokudaka " + Millions(man) + " koku, rank " +
                     Number(rank) + "; yellow " + Number(static_cast<unsigned>(counts.yellow)) +
                     ", white " + Number(static_cast<unsigned>(counts.white)) + ", blue " +
                     Number(static_cast<unsigned>(counts.blue));

@@ -29,7 +29,6 @@ enum class ConsoleEventKind : std::uint8_t { Key, Mouse, WindowSize, Menu, Focus
 struct ConsoleEvent {
     ConsoleEventKind kind = ConsoleEventKind::Key;
     bool keyDown = true;
-    std::uint16_t repeatCount = 1;
     std::uint16_t virtualKey = 0;
     std::uint16_t scanCode = 0;  // set-1 make code
     std::uint8_t character = 0;  // in the console's single-byte code page; 0 when none

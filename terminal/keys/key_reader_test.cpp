@@ -95,12 +95,6 @@ TEST(ReadKey, KeyUpsFocusAndMouseEventsGiveNothing) {
               (Codes_{'b'}));
 }
 
-TEST(ReadKey, ARepeatCountStillGivesOneCodePerEvent) {
-    ConsoleEvent held = Key('X', 0x2D, 'x');
-    held.repeatCount = 5;
-    EXPECT_EQ(Codes({held, held}), (Codes_{'x', 'x'}));
-}
-
 TEST(ReadKey, AnExtendedCodeOfZeroIsALoneZero) {
     EXPECT_EQ(Codes({Key(0, 0, 0), Key('A', 0x1E, 'a')}), (Codes_{0, 'a'}));
 }

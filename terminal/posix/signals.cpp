@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "io_error.h"
+#include "screen_control.h"
 
 namespace {
 
@@ -24,7 +25,6 @@ int EventsPipe[2] = {-1, -1};
 
 constexpr char ContinuedEvent = 'c';
 constexpr char ResizedEvent = 'w';
-constexpr char AttributeReset[] = "\x1B[0m";
 
 // Every signal whose default action ends the process, save SIGPIPE, which the program ignores
 // so that a reader going away shows up as a failed write.
@@ -67,7 +67,7 @@ void GiveTerminalBack() {
     if (owner >= 0 && owner != getpgrp()) return;
     if (modeSaved) tcsetattr(ModeFd, TCSANOW, &SavedMode);
     if (resetOwed) {
-        [[maybe_unused]] const ssize_t ignored = write(ResetFd, AttributeReset, 4);
+        [[maybe_unused]] const ssize_t ignored = write(ResetFd, AttributeReset.data(), AttributeReset.size());
     }
 }
 
@@ -206,7 +206,7 @@ void OweAttributeReset(int fd) {
 
 void PayAttributeReset() {
     if (!ResetOwed) return;
-    [[maybe_unused]] const ssize_t ignored = write(ResetFd, AttributeReset, 4);
+    [[maybe_unused]] const ssize_t ignored = write(ResetFd, AttributeReset.data(), AttributeReset.size());
     Fence();
     ResetOwed = 0;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Classic PC text-mode colour numbers.
 inline constexpr std::uint8_t Blue = 1;
@@ -25,3 +26,6 @@ void ClearToLineEnd(std::string& screen);
 void AppendDecimal(std::string& screen, unsigned value);
 
 inline constexpr std::string_view LineBreak = "\r\n";
+// SGR 0: the terminal's own colours again, written on every way out. A constant rather than
+// an append, since signal handlers write it as it stands.
+inline constexpr std::string_view AttributeReset = "\x1B[0m";

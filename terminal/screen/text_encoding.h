@@ -32,6 +32,8 @@ std::string_view CodesetOfLocaleName(std::string_view localeName);
 OutputCharset CharsetForCodeset(std::string_view codeset);
 
 // The charset the user's terminal shows, from the locale (POSIX) or the console (Windows).
+// On Windows this also switches a console whose code page is not Shift-JIS to UTF-8 for the
+// run (given back at the end): call it once, where the program starts drawing.
 OutputCharset ChooseOutputCharset();
 
 // `shiftJis` in `charset`, converted by the platform's own converter; nullopt when the charset

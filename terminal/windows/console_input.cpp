@@ -17,7 +17,6 @@ ConsoleEvent FromInputRecord(const INPUT_RECORD& record) {
             const KEY_EVENT_RECORD& key = record.Event.KeyEvent;
             event.kind = ConsoleEventKind::Key;
             event.keyDown = key.bKeyDown != 0;
-            event.repeatCount = key.wRepeatCount;
             event.virtualKey = key.wVirtualKeyCode;
             event.scanCode = key.wVirtualScanCode;
             event.character = static_cast<std::uint8_t>(key.uChar.AsciiChar);

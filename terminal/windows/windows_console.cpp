@@ -6,11 +6,11 @@
 #include "console_api_drawing.h"
 #include "console_replay.h"
 #include "io_error.h"
+#include "screen_control.h"
 #include "windows_console.h"
 
 namespace {
 
-constexpr char AttributeReset[] = "\x1B[0m";
 
 // All below is shared with the control handler's thread and touched only under the lock.
 CRITICAL_SECTION ConsoleLock;
@@ -59,7 +59,8 @@ void PayAttributeReset() {
     if (Replay) {
         SetConsoleTextAttribute(Output(), StartAttributes);
     } else {
-        WriteFile(Output(), AttributeReset, 4, &written, nullptr);
+        WriteFile(Output(), AttributeReset.data(), static_cast<DWORD>(AttributeReset.size()),
+                  &written, nullptr);
     }
     ResetOwed = false;
 }

@@ -1,0 +1,162 @@
+#include "page_json.h"
+
+#include <span>
+#include <string_view>
+
+#include "autoplay.h"
+#include "province_map.h"
+#include "province_names.h"
+#include "screen_control.h"
+#include "season_names.h"
+#include "text_encoding.h"
+#include "turn_navigation.h"
+#include "turn_record.h"
+
+namespace {
+
+void AppendString(std::string& json, std::string_view text) {
+    json += '"';
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (byte < 0x20) {
+            constexpr char Hex[] = "0123456789abcdef";
+            json += "\\u00";
+            json += Hex[byte >> 4];
+            json += Hex[byte & 0xF];
+        } else {
+            json += c;
+        }
+    }
+    json += '"';
+}
+
+void AppendNumber(std::string& json, unsigned value) {
+    AppendDecimal(json, value);
+}
+
+// "name":, ready for its value; a comma first unless it opens the object.
+void AppendKey(std::string& json, std::string_view name) {
+    if (json.back() != '{') json += ',';
+    AppendString(json, name);
+    json += ':';
+}
+
+void AppendField(std::string& json, std::string_view name, unsigned value) {
+    AppendKey(json, name);
+    AppendNumber(json, value);
+}
+
+void AppendField(std::string& json, std::string_view name, bool value) {
+    AppendKey(json, name);
+    json += value ? "true" : "false";
+}
+
+void AppendField(std::string& json, std::string_view name, std::string_view value) {
+    AppendKey(json, name);
+    AppendString(json, value);
+}
+
+template <typename Number>
+void AppendArray(std::string& json, std::string_view name, std::span<const Number> values) {
+    AppendKey(json, name);
+    json += '[';
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) json += ',';
+        AppendNumber(json, values[i]);
+    }
+    json += ']';
+}
+
+std::string Utf8(std::string_view shiftJis) {
+    return EncodeText(shiftJis, OutputCharset::Utf8).value_or(std::string());
+}
+
+// The name field without the blanks that pad it to its six bytes.
+std::string ProvinceNameUtf8(std::uint8_t province) {
+    std::string name = Utf8(ProvinceName(province));
+    name.erase(0, name.find_first_not_of(' '));
+    name.erase(name.find_last_not_of(' ') + 1);
+    return name;
+}
+
+void AppendSeasons(std::string& json) {
+    AppendKey(json, "seasons");
+    json += '{';
+    for (const auto& [language, names] : {std::pair{"ja", false}, std::pair{"en", true}}) {
+        AppendKey(json, language);
+        json += '[';
+        for (std::size_t season = 0; season < 4; ++season) {
+            if (season > 0) json += ',';
+            AppendString(json, names ? SeasonNamesEnglish[season]
+                                     : Utf8(SeasonNamesShiftJis[season]));
+        }
+        json += ']';
+    }
+    json += '}';
+}
+
+void AppendProvinces(std::string& json) {
+    AppendKey(json, "provinces");
+    json += '[';
+    for (std::uint8_t province = 0; province < ProvinceCount; ++province) {
+        if (province > 0) json += ',';
+        json += '{';
+        AppendField(json, "ja", ProvinceNameUtf8(province));
+        AppendField(json, "en", ProvinceEnglishName(province));
+        AppendField(json, "column", unsigned{ProvinceMapTiles[province].column});
+        AppendField(json, "row", unsigned{ProvinceMapTiles[province].row});
+        json += '}';
+    }
+    json += ']';
+}
+
+}  // namespace
+
+std::string PageFactsJson() {
+    std::string json = "{";
+    AppendField(json, "recordBytes", static_cast<unsigned>(TurnRecordFileBytes));
+    AppendField(json, "provinceCount", static_cast<unsigned>(ProvinceCount));
+    AppendField(json, "firstYear", unsigned{FirstYear});
+    AppendField(json, "maxTurns", static_cast<unsigned>(MaxTurns));
+    AppendField(json, "mapColumns", unsigned{MapColumns});
+    AppendField(json, "mapRows", unsigned{MapRows});
+    AppendKey(json, "keys");
+    json += '{';
+    AppendField(json, "next", unsigned{SpaceKey});
+    AppendField(json, "previous", unsigned{BackspaceKey});
+    AppendField(json, "play", unsigned{PlayKey});
+    json += '}';
+    AppendKey(json, "palette");
+    json += '{';
+    AppendField(json, "blue", unsigned{Blue});
+    AppendField(json, "yellow", unsigned{Yellow});
+    AppendField(json, "white", unsigned{White});
+    json += '}';
+    AppendSeasons(json);
+    AppendProvinces(json);
+    json += '}';
+    return json;
+}
+
+std::string PageTurnJson(const PageTurn& turn) {
+    std::string json = "{";
+    AppendField(json, "turn", unsigned{turn.turn});
+    AppendField(json, "recordedTurns", unsigned{turn.recordedTurns});
+    AppendField(json, "year", unsigned{turn.year});
+    AppendField(json, "season", unsigned{turn.season});
+    AppendField(json, "blue", static_cast<unsigned>(turn.colors.blue));
+    AppendField(json, "yellow", static_cast<unsigned>(turn.colors.yellow));
+    AppendField(json, "white", static_cast<unsigned>(turn.colors.white));
+    AppendField(json, "playing", turn.playing);
+    AppendField(json, "ended", turn.ended);
+    AppendField(json, "japanese", std::string_view(turn.words.japanese));
+    AppendField(json, "english", std::string_view(turn.words.english));
+    AppendArray(json, "colors", std::span<const std::uint8_t>(turn.provinceColors));
+    AppendArray(json, "previousColors", std::span<const std::uint8_t>(turn.previousColors));
+    AppendArray(json, "colorSince", std::span<const std::uint16_t>(turn.colorSince));
+    json += '}';
+    return json;
+}

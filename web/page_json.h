@@ -1,0 +1,16 @@
+// What the module tells the page, as JSON text the page parses once: the format's and the
+// map's facts at start, and after every showing the turn shown (one object, not a list of
+// arguments). JSON as RFC 8259 writes it; every text given is UTF-8.
+#pragma once
+
+#include <string>
+
+#include "page_session.h"
+
+// The record's size, the province count with each province's names and tile, the first year,
+// the most turns a record holds, the map's size, the key codes the controls send, the palette
+// indexes of the province colours, and the season names in Japanese and English.
+std::string PageFactsJson();
+
+// `turn` as the page reads it after each showing.
+std::string PageTurnJson(const PageTurn& turn);

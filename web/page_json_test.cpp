@@ -1,0 +1,57 @@
+#include "page_json.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+bool Has(const std::string& json, const std::string& part) {
+    return json.find(part) != std::string::npos;
+}
+
+TEST(PageFactsJson, TheFormatsFactsAndEveryProvinceOnce) {
+    const std::string json = PageFactsJson();
+    for (const char* fact :
+         {"\"recordBytes\":6264", "\"provinceCount\":67", "\"firstYear\":1551", "\"maxTurns\":288",
+          "\"mapColumns\":11", "\"mapRows\":13", "\"keys\":{\"next\":32,\"previous\":8,\"play\":112}",
+          "\"palette\":{\"blue\":1,\"yellow\":14,\"white\":15}",
+          "\"seasons\":{\"ja\":[\"春\",\"夏\",\"秋\",\"冬\"],\"en\":[\"spring\",\"summer\","
+          "\"autumn\",\"winter\"]}"}) {
+        EXPECT_TRUE(Has(json, fact)) << fact;
+    }
+    // Names without the blanks that pad the name field.
+    EXPECT_TRUE(Has(json, "{\"ja\":\"尾張\",\"en\":\"Owari\",\"column\":"));
+    std::size_t provinces = 0;
+    for (std::size_t at = json.find("{\"ja\":\""); at != std::string::npos;
+         at = json.find("{\"ja\":\"", at + 1)) {
+        ++provinces;
+    }
+    EXPECT_EQ(provinces, 67U);
+}
+
+TEST(PageTurnJson, EveryFieldWithTextsEscaped) {
+    PageTurn turn;
+    turn.turn = 7;
+    turn.recordedTurns = 9;
+    turn.year = 1552;
+    turn.season = 2;
+    turn.colors = {1, 2, 64};
+    turn.provinceColors.fill(15);
+    turn.provinceColors[0] = 1;
+    turn.previousColors.fill(14);
+    turn.colorSince.fill(3);
+    turn.words = {"1552年 秋", "quote \" back \\ line\n"};
+    turn.playing = true;
+    const std::string json = PageTurnJson(turn);
+    const std::string start =
+        "{\"turn\":7,\"recordedTurns\":9,\"year\":1552,\"season\":2,\"blue\":1,\"yellow\":2,"
+              "\"white\":64,\"playing\":true,\"ended\":false,\"japanese\":\"1552年 秋\",\"english\":";
+    EXPECT_EQ(json.substr(0, start.size()), start);
+    EXPECT_TRUE(Has(json, "\"english\":\"quote \\\" back \\\\ line\\u000a\""));
+    EXPECT_TRUE(Has(json, "\"colors\":[1,15,15,"));
+    EXPECT_TRUE(Has(json, "\"previousColors\":[14,14,"));
+    EXPECT_TRUE(Has(json, ",3,3]}"));
+}
+
+}  // namespace
