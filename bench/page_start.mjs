@@ -7,7 +7,7 @@ import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-import { launchChromium } from '../web/headless_chromium.mjs';
+import { launchChromium } from '../web/tests/headless_chromium.mjs';
 
 // Chromium is started as the page's test starts it; xterm.js is the page's own, in web/.
 const web = new URL('../web/', import.meta.url);

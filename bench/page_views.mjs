@@ -8,8 +8,8 @@ import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-import { launchChromium } from '../web/headless_chromium.mjs';
-import { MaxTurns, makeHistory } from '../web/page_support.mjs';
+import { launchChromium } from '../web/tests/headless_chromium.mjs';
+import { MaxTurns, makeHistory } from '../web/tests/page_support.mjs';
 
 const pagePath = resolve(process.argv[2]);
 const moves = Number(process.argv[3] ?? 200);

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Checks the tree's layout: outside the platform folders (posix/, windows/, web/, and iconv/,
-# the converter POSIX and the page share), no source includes a system header; and the web
+# the converter POSIX and the page share), no source includes a system header; the web
 # page's build compiles nothing from a POSIX or Windows folder (build-web/, as
-# tools/build-web.sh leaves it).
+# tools/build-web.sh leaves it); and the page's scripts write none of the format's facts
+# again (the record's size, the province count, the first year, the most turns), which they
+# read from the module.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,13 +12,23 @@ status=0
 system_headers='#include <(unistd|termios|signal|poll|fcntl|iconv|langinfo|dlfcn|link|execinfo|unwind|pty|util|libutil|utmp|windows|emscripten|emscripten/[a-z_]+|sys/[a-z_]+)\.h>'
 while IFS= read -r file; do
     case "$file" in
-        */posix/* | */windows/* | */web/* | web/* | */iconv/*) continue ;;
+        */posix/* | */windows/* | */web/* | web/module/* | */iconv/*) continue ;;
     esac
     if grep -nE "$system_headers" "$file"; then
         echo "layout: $file includes a system header outside a platform folder" >&2
         status=1
     fi
-done < <(git ls-files 'ioerror/*' 'turnrecord/*' 'terminal/*' 'viewer/*' 'tools/*' | grep -E '\.(cpp|h)$')
+done < <(git ls-files 'ioerror/*' 'turnrecord/*' 'terminal/*' 'viewer/*' 'tools/*' 'web/*' |
+    grep -E '\.(cpp|h)$')
+
+# The page's own scripts, tests aside: tracked, or new and not ignored.
+facts='(^|[^0-9.#_a-zA-Z])(6,?264|67|1551|288)([^0-9_a-zA-Z]|$)'
+while IFS= read -r file; do
+    if grep -nE "$facts" "$file"; then
+        echo "layout: $file writes a fact of the format again; read it from the module's facts" >&2
+        status=1
+    fi
+done < <(git ls-files --cached --others --exclude-standard 'web/page/*.js')
 
 commands=build-web/compile_commands.json
 if [ -f "$commands" ]; then

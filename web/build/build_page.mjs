@@ -1,22 +1,24 @@
-// Writes the one-file page: the markup with every style and script inlined, the WebAssembly
-// as base64 in a data block the page decodes itself (so nothing is fetched, not even a data:
-// URL), and a content security policy that admits exactly those scripts.
-// The licences of the page, xterm.js and gifenc go at its top, the version in its footer.
+// Writes the one-file page: the markup with every style and script inlined, the page's own
+// modules bundled into one script by esbuild, the WebAssembly as base64 in a data block the
+// page decodes itself (so nothing is fetched, not even a data: URL), and a content security
+// policy that admits exactly those scripts. The licences of the page, xterm.js and gifenc go
+// at its top, the version in its footer.
 //   node build_page.mjs OUT VERSION LICENSE XTERM_LICENSE GIFENC_LICENSE TEMPLATE XTERM_CSS
-//                       PAGE_CSS XTERM_JS GIFENC_JS MODULE_JS MODULE_WASM PAGE_JS
+//                       PAGE_CSS XTERM_JS GIFENC_JS MODULE_JS MODULE_WASM PAGE_MAIN_JS
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
+import { build } from 'esbuild';
 
 const [out, version, license, xtermLicense, gifencLicense, template, xtermCss, pageCss, xtermJs,
-  gifencJs, moduleJs, moduleWasm, pageJs] = process.argv.slice(2);
+  gifencJs, moduleJs, moduleWasm, pageMainJs] = process.argv.slice(2);
 const read = (path) => readFileSync(path, 'utf8');
 
 // Inside <script>, "</script" would end the element and "<!--" changes how it is parsed.
-function script(path) {
-  const text = read(path);
-  if (/<\/script|<!--/i.test(text)) throw new Error(`${path} cannot be inlined as it stands`);
+function inlinable(text, name) {
+  if (/<\/script|<!--/i.test(text)) throw new Error(`${name} cannot be inlined as it stands`);
   return text;
 }
+const script = (path) => inlinable(read(path), path);
 // A CommonJS build as a plain script that leaves its exports in window[name]. Its source map
 // comment goes: the page carries no map, and nothing may be asked for one.
 function commonJs(path, name) {
@@ -29,11 +31,27 @@ function style(path) {
   return text;
 }
 
+// The page's modules as one plain script, in the order their imports give; the same sources
+// always give the same bytes.
+async function pageScript(entry) {
+  const result = await build({
+    entryPoints: [entry],
+    bundle: true,
+    format: 'iife',
+    target: 'es2020',
+    charset: 'utf8',
+    legalComments: 'none',
+    write: false,
+    logLevel: 'error',
+  });
+  return inlinable(result.outputFiles[0].text, entry);
+}
+
 const scripts = {
   XTERM_JS: script(xtermJs),
   GIFENC_JS: commonJs(gifencJs, 'gifenc'),
   MODULE_JS: script(moduleJs),
-  PAGE_JS: script(pageJs),
+  PAGE_JS: await pageScript(pageMainJs),
 };
 const hashes = Object.values(scripts)
   .map((text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`)

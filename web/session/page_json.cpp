@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "autoplay.h"
+#include "io_error.h"
 #include "province_map.h"
 #include "province_names.h"
 #include "screen_control.h"
@@ -134,6 +135,10 @@ std::string PageFactsJson() {
     AppendField(json, "blue", unsigned{Blue});
     AppendField(json, "yellow", unsigned{Yellow});
     AppendField(json, "white", unsigned{White});
+    json += '}';
+    AppendKey(json, "errors");
+    json += '{';
+    AppendField(json, "readPastEnd", static_cast<unsigned>(ReadPastEndOfFile));
     json += '}';
     AppendSeasons(json);
     AppendProvinces(json);

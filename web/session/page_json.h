@@ -9,7 +9,8 @@
 
 // The record's size, the province count with each province's names and tile, the first year,
 // the most turns a record holds, the map's size, the key codes the controls send, the palette
-// indexes of the province colours, and the season names in Japanese and English.
+// indexes of the province colours, the loader's error numbers the page words itself, and the
+// season names in Japanese and English.
 std::string PageFactsJson();
 
 // `turn` as the page reads it after each showing.

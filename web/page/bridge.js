@@ -1,0 +1,100 @@
+// The WebAssembly module and the page: the module started from the binary the page carries,
+// the format's facts read from it once, bytes and texts copied in and out, and the module's
+// calls back to the page handed to the handlers given at start.
+
+// The module's WebAssembly, carried in the page as base64.
+function moduleBinary() {
+  const text = atob(document.getElementById('module-wasm').textContent.trim());
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+  return bytes;
+}
+
+// Starts the module; `handlers` receive its calls: onScreen(bytes), onBell(),
+// onWakeAfter(ms), onTickAfter(ms or null), onShown(turn), onFailed(code, line).
+export async function startModule(handlers) {
+  // createTurnviewModule is the module's factory, a script of the page before this one.
+  const module = await createTurnviewModule({ wasmBinary: moduleBinary(), ...handlers });
+  return new Bridge(module);
+}
+
+class Bridge {
+  constructor(module) {
+    this.module = module;
+    this.facts = JSON.parse(module.UTF8ToString(module._turnview_page_facts()));
+  }
+
+  // Copies bytes into the module's memory for the length of one call.
+  withBytes(bytes, action) {
+    const { module } = this;
+    const pointer = module._malloc(Math.max(bytes.length, 1));
+    try {
+      module.HEAPU8.set(bytes, pointer);
+      return action(pointer, bytes.length);
+    } finally {
+      module._free(pointer);
+    }
+  }
+
+  withText(text, action) {
+    return this.withBytes(new TextEncoder().encode(text + '\0'), (pointer) => action(pointer));
+  }
+
+  // Calls one of the module's functions that return an array and give its length through a
+  // pointer: the array's address and length.
+  array(exported) {
+    const { module } = this;
+    const countPointer = module._malloc(4);
+    try {
+      const pointer = exported(countPointer);
+      return [pointer, module.HEAP32[countPointer >> 2]];
+    } finally {
+      module._free(countPointer);
+    }
+  }
+
+  start() { this.module._turnview_page_start(); }
+
+  open(bytes, name) {
+    this.withText(name, (namePointer) => this.withBytes(bytes, (pointer, size) =>
+      this.module._turnview_page_open(pointer, size, namePointer)));
+  }
+
+  openDemo() { this.module._turnview_page_open_demo(); }
+
+  unreadable(name) {
+    this.withText(name, (pointer) => this.module._turnview_page_unreadable(pointer));
+  }
+
+  feed(text) {
+    this.withBytes(new TextEncoder().encode(text), (pointer, size) =>
+      this.module._turnview_page_feed(pointer, size));
+  }
+
+  expire() { this.module._turnview_page_expire(); }
+  tick() { this.module._turnview_page_tick(); }
+  press(key) { this.module._turnview_page_press(key); }
+  goTo(turn) { this.module._turnview_page_go_to(turn); }
+  setPlayInterval(milliseconds) { this.module._turnview_page_set_play_interval(milliseconds); }
+
+  // The history as the console program's --csv writes it.
+  csv() { return this.module.UTF8ToString(this.module._turnview_page_csv()); }
+
+  // Every recorded turn's figures for the charts.
+  figures() {
+    const [pointer, length] = this.array(this.module._turnview_page_figures);
+    const values = this.module.HEAPU16.slice(pointer >> 1, (pointer >> 1) + length);
+    const figures = [];
+    for (let i = 0; i + 4 < length; i += 5) {
+      figures.push({ kokudaka: values[i], rank: values[i + 1], blue: values[i + 2],
+        yellow: values[i + 3], white: values[i + 4] });
+    }
+    return figures;
+  }
+
+  // Every recorded turn's province colours, a turn's after another's.
+  historyColours() {
+    const [pointer, length] = this.array(this.module._turnview_page_colors);
+    return this.module.HEAPU8.slice(pointer, pointer + length);
+  }
+}

@@ -1,0 +1,41 @@
+// The controls under the terminal: first, previous, play/pause, next and last, a slider over
+// the recorded turns and the speed of playing. They drive the same session as the keys, and
+// show where it is after each showing.
+import { byId } from './dom.js';
+import { turnName } from './wording.js';
+
+export class Controls {
+  // `actions`: press(key code), goTo(turn), setPlayInterval(ms).
+  constructor(facts, actions) {
+    this.facts = facts;
+    this.box = byId('controls');
+    this.slider = byId('slider');
+    this.playButton = byId('play');
+    this.lastTurn = 1;
+    const { keys } = facts;
+    byId('first').addEventListener('click', () => actions.goTo(1));
+    byId('last').addEventListener('click', () => actions.goTo(this.lastTurn));
+    byId('previous').addEventListener('click', () => actions.press(keys.previous));
+    byId('next').addEventListener('click', () => actions.press(keys.next));
+    this.playButton.addEventListener('click', () => actions.press(keys.play));
+    this.slider.addEventListener('input', () => actions.goTo(Number(this.slider.value)));
+    byId('speed').addEventListener('change', (event) =>
+      actions.setPlayInterval(Number(event.target.value)));
+  }
+
+  show(shown) {
+    this.lastTurn = Math.max(1, shown.recordedTurns);
+    const [japanese, english] = turnName(this.facts, shown.turn);
+    this.box.hidden = false;
+    this.slider.max = String(this.lastTurn);
+    this.slider.value = String(shown.turn);
+    this.slider.disabled = this.lastTurn <= 1;
+    this.slider.setAttribute('aria-valuetext', `${japanese} / ${english}`);
+    this.playButton.setAttribute('aria-pressed', String(shown.playing));
+    byId('play-icon').textContent = shown.playing ? '❚❚' : '▶';
+  }
+
+  hide() {
+    this.box.hidden = true;
+  }
+}

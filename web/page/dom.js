@@ -1,0 +1,31 @@
+// Small helpers for building the page's elements: texts in their language, and SVG elements.
+
+export const byId = (id) => document.getElementById(id);
+
+// A span of text in its language.
+export function inLanguage(lang, text) {
+  const span = document.createElement('span');
+  span.lang = lang;
+  span.textContent = text;
+  return span;
+}
+
+// The Japanese and the English, each in its span, in `element`.
+export function say(element, japanese, english) {
+  element.replaceChildren(inLanguage('ja', japanese), ' / ', inLanguage('en', english));
+}
+
+const SvgNamespace = 'http://www.w3.org/2000/svg';
+
+export function svgElement(name, attributes) {
+  const element = document.createElementNS(SvgNamespace, name);
+  for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, value);
+  return element;
+}
+
+// A square of a province colour, by class: a style set on each would be parsed each time.
+export function swatch(className) {
+  const element = document.createElement('span');
+  element.className = `swatch ${className}`;
+  return element;
+}

@@ -1,0 +1,60 @@
+// What the PNG and the GIF paint on a canvas: the map from the same tiles as the page's, and
+// the charts from the same shapes. The page admits no image from any URL, not even data: or
+// blob:, so the SVG is never drawn as an image: everything is painted directly.
+import { chartX, MarkerBottom, MarkerTop } from '../chart_shapes.js';
+import { MarkerColour, Theme } from '../theme.js';
+
+export const PictureFont = 'system-ui, "Hiragino Sans", "Noto Sans CJK JP", "Yu Gothic", ' +
+  '"Meiryo", "VL PGothic", sans-serif';
+export const PictureBackground = '#101010';
+export const PictureText = '#e0e0e0';
+export const PictureMuted = '#c0c0c0';
+
+// The map, a tile a province of `provinces` (the facts'), `colours` its palette indexes,
+// `fills` their colours; `changed` outlines tiles.
+export function paintMap(context, provinces, colours, fills,
+  { left, top, width, height, fontSize, changed }) {
+  context.font = `${fontSize}px ${PictureFont}`;
+  context.textAlign = 'center';
+  context.textBaseline = 'middle';
+  provinces.forEach((province, index) => {
+    const x = left + province.column * width;
+    const y = top + province.row * height;
+    context.fillStyle = fills[colours[index]];
+    context.fillRect(x + 1, y + 1, width - 2, height - 2);
+    if (changed && changed[index]) {
+      context.strokeStyle = MarkerColour;
+      context.lineWidth = 3;
+      context.strokeRect(x + 2.5, y + 2.5, width - 5, height - 5);
+    }
+    context.fillStyle = '#000000';
+    context.fillText(province.ja, x + width / 2, y + height / 2);
+  });
+}
+
+// The charts' `shapes` with the marker at `turn` of `turns`.
+export function paintChart(context, shapes, left, top, turn, turns) {
+  context.save();
+  context.translate(left, top);
+  context.textAlign = 'start';
+  context.textBaseline = 'alphabetic';
+  context.font = `12px ${PictureFont}`;
+  for (const shape of shapes) {
+    if (shape.text) {
+      context.fillStyle = PictureMuted;
+      context.fillText(shape.text, shape.x, shape.y);
+    } else if (shape.path) {
+      context.fillStyle = shape.fill;
+      context.fill(new Path2D(shape.path));
+    } else {
+      context.beginPath();
+      for (const [x, y] of shape.line) context.lineTo(x, y);
+      context.strokeStyle = Theme.blue;
+      context.lineWidth = 2;
+      context.stroke();
+    }
+  }
+  context.fillStyle = MarkerColour;
+  context.fillRect(chartX(turns, turn) - 1, MarkerTop, 2, MarkerBottom - MarkerTop);
+  context.restore();
+}

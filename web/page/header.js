@@ -1,0 +1,70 @@
+// What the page says around the terminal: the file's name and the turn's position, the
+// legend with this turn's counts, the turn in words for screen readers, notes about the file,
+// an error in a player's words, and that a file is being read.
+import { legendEntries } from './changes.js';
+import { byId, inLanguage, say, swatch } from './dom.js';
+import { positionWords, printable } from './wording.js';
+
+export class Header {
+  constructor(facts) {
+    this.facts = facts;
+    this.notes = [];
+  }
+
+  // After each showing.
+  show(fileName, shown) {
+    const [japanese, english] = positionWords(this.facts, shown);
+    byId('file-name').textContent = printable(fileName);
+    byId('position-ja').textContent = japanese;
+    byId('position-en').textContent = english;
+    byId('position').hidden = false;
+    document.title = `${printable(fileName)} · turnview`;
+    const legend = byId('legend');
+    legend.replaceChildren();
+    for (const entry of legendEntries(this.facts, shown)) {
+      const item = document.createElement('span');
+      item.append(swatch(entry.english), inLanguage('ja', entry.japanese), ' ',
+        inLanguage('en', entry.english), ` ${entry.count}`);
+      legend.append(item);
+    }
+    say(byId('announcer'), shown.japanese, shown.english);
+  }
+
+  // A file that could not be shown: what went wrong, and the console program's line.
+  showFailure([japanese, english], line) {
+    byId('position').hidden = true;
+    document.title = 'turnview';
+    say(byId('message-text'), japanese, english);
+    byId('message-detail').textContent = line;
+    byId('message').hidden = false;
+  }
+
+  // A file is being read: its name, until the read ends.
+  showReading(fileName) {
+    say(byId('reading'), `読み込み中… ${printable(fileName)}`, `Reading… ${printable(fileName)}`);
+    byId('reading').hidden = false;
+  }
+
+  hideReading() {
+    byId('reading').hidden = true;
+  }
+
+  setNotes(notes) {
+    this.notes = notes;
+    const box = byId('note');
+    box.replaceChildren();
+    for (const [japanese, english] of notes) {
+      const line = document.createElement('span');
+      line.className = 'note-line';
+      say(line, japanese, english);
+      box.append(line, document.createElement('br'));
+    }
+    box.hidden = notes.length === 0;
+  }
+
+  // Before another file is shown: no error, no notes.
+  clear() {
+    byId('message').hidden = true;
+    this.setNotes([]);
+  }
+}

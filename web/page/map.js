@@ -1,0 +1,104 @@
+// The map of Japan beside the terminal: a tile a province, where the core's table puts it, in
+// the colour the terminal shows it; tiles whose colour changed at this turn are outlined, and
+// a tile hovered, tapped or focused says its colour and since when. The arrow keys move
+// between tiles. Under the map, the turn's changes in words.
+import { changesOf, colourWords } from './changes.js';
+import { byId, say, svgElement, swatch } from './dom.js';
+import { nearestTile, TileHeight, TileWidth, Ways } from './map_layout.js';
+import { colourFills } from './theme.js';
+import { turnName } from './wording.js';
+
+export class JapanMap {
+  constructor(facts) {
+    this.facts = facts;
+    this.words = colourWords(facts);
+    this.fills = colourFills(facts);
+    this.svg = byId('map');
+    this.svg.setAttribute('viewBox',
+      `0 0 ${facts.mapColumns * TileWidth} ${facts.mapRows * TileHeight}`);
+    this.tiles = facts.provinces.map((province, index) => this.buildTile(province, index));
+    this.svg.addEventListener('keydown', (event) => this.moveFocus(event));
+  }
+
+  buildTile({ ja, en, column, row }, index) {
+    const group = svgElement('g', { class: 'tile', role: 'img', tabindex: index ? '-1' : '0' });
+    const title = svgElement('title', {});
+    const rect = svgElement('rect', { x: column * TileWidth + 1, y: row * TileHeight + 1,
+      width: TileWidth - 2, height: TileHeight - 2 });
+    const text = svgElement('text', { x: column * TileWidth + TileWidth / 2,
+      y: row * TileHeight + TileHeight / 2, lang: 'ja', 'aria-hidden': 'true' });
+    text.textContent = ja;
+    group.append(title, rect, text);
+    this.svg.append(group);
+    const tile = { group, title, rect, name: ja, english: en, column, row, words: ['', ''],
+      colour: null, changed: false, label: '' };
+    for (const event of ['focus', 'mouseenter', 'click']) {
+      group.addEventListener(event, () => say(byId('tile-info'), ...tile.words));
+    }
+    return tile;
+  }
+
+  moveFocus(event) {
+    const way = Ways[event.key];
+    const from = this.tiles.find((tile) => tile.group === event.target);
+    if (!way || !from) return;
+    event.preventDefault();
+    const to = nearestTile(this.tiles, from, way);
+    if (!to) return;
+    from.group.setAttribute('tabindex', '-1');
+    to.group.setAttribute('tabindex', '0');
+    to.group.focus();
+  }
+
+  show(shown) {
+    const changes = changesOf(shown);
+    const changed = new Set(changes.map((change) => change.province));
+    this.tiles.forEach((tile, province) => {
+      const colour = shown.colors[province];
+      const [japanese, english] = this.words[colour];
+      const [sinceJapanese, sinceEnglish] = turnName(this.facts, shown.colorSince[province]);
+      tile.words = [`${tile.name}: ${japanese}（${sinceJapanese}から）`,
+        `${tile.english}: ${english} since ${sinceEnglish}`];
+      const label = tile.words.join(' / ');
+      // Only what differs is written: a move of the slider stays within its frame.
+      if (tile.colour !== colour) {
+        tile.colour = colour;
+        tile.rect.setAttribute('fill', this.fills[colour]);
+      }
+      if (tile.changed !== changed.has(province)) {
+        tile.changed = changed.has(province);
+        tile.group.classList.toggle('changed', tile.changed);
+      }
+      if (tile.label !== label) {
+        tile.label = label;
+        tile.group.setAttribute('aria-label', label);
+        tile.title.textContent = label;
+      }
+    });
+    this.listChanges(changes);
+    byId('map-panel').hidden = false;
+  }
+
+  listChanges(changes) {
+    const list = byId('changes');
+    list.replaceChildren();
+    for (const { province, from, to } of changes) {
+      const tile = this.tiles[province];
+      const item = document.createElement('li');
+      const words = document.createElement('span');
+      say(words, `${tile.name} ${this.words[from][0]}→${this.words[to][0]}`,
+        `${tile.english} ${this.words[from][1]}→${this.words[to][1]}`);
+      item.append(swatch(this.words[from][2]), swatch(this.words[to][2]), words);
+      list.append(item);
+    }
+    if (changes.length === 0) {
+      const item = document.createElement('li');
+      say(item, '変化なし', 'no change');
+      list.append(item);
+    }
+  }
+
+  hide() {
+    byId('map-panel').hidden = true;
+  }
+}

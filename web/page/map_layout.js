@@ -1,0 +1,28 @@
+// The map's geometry: a tile a province on the core's grid, and moving between tiles with the
+// arrow keys. Pure: node's test runner loads it without a browser.
+
+export const TileWidth = 60;
+export const TileHeight = 32;
+
+// The arrow keys' directions on the grid: [columns, rows].
+export const Ways = {
+  ArrowLeft: [-1, 0],
+  ArrowRight: [1, 0],
+  ArrowUp: [0, -1],
+  ArrowDown: [0, 1],
+};
+
+// The tile to move to from `from` going `way`: the nearest one that way, its own row or column
+// first; null at the map's edge. Tiles are { column, row }.
+export function nearestTile(tiles, from, way) {
+  let best = null;
+  let bestScore = Infinity;
+  for (const tile of tiles) {
+    const along = (tile.column - from.column) * way[0] + (tile.row - from.row) * way[1];
+    const across = Math.abs((tile.column - from.column) * way[1] + (tile.row - from.row) * way[0]);
+    if (along <= 0) continue;
+    const score = along + 3 * across;
+    if (score < bestScore) [best, bestScore] = [tile, score];
+  }
+  return best;
+}

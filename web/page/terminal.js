@@ -1,0 +1,116 @@
+// The page's terminal (xterm.js): the viewer's screens written to it, its font fitted to the
+// width, the bell as a flash, and the bytes it sends for keys, gathered so that keys that come
+// together (a paste, a key held down, a burst) reach the viewer as one batch, drawn once.
+import { Theme } from './theme.js';
+
+// The turn screen's 56 columns, its 20 rows and the two lines that follow Esc.
+export const Columns = 56;
+export const Rows = 22;
+const FlashMilliseconds = 150;
+const LargestFont = 20;
+const SmallestFont = 6;
+// A batch is sent at the next frame, or after this long where frames do not come (a hidden
+// tab).
+const BatchMilliseconds = 50;
+// Fonts with Japanese glyphs first, in the order of the systems that have them, then any
+// monospace; box width is kept by the terminal whatever the font.
+const FontFamily =
+  '"BIZ UDGothic", "MS Gothic", "Osaka-Mono", "Noto Sans Mono CJK JP", "Source Han Code JP", ' +
+  '"IPAGothic", "TakaoGothic", "VL Gothic", monospace';
+
+export class PageTerminal {
+  // `onKeys(text)` receives each batch of the bytes typed.
+  constructor(container, onKeys) {
+    this.container = container;
+    this.onKeys = onKeys;
+    this.screens = 0;
+    this.pending = '';
+    this.batchScheduled = false;
+    this.firstScreen = true;
+    this.xterm = new Terminal({
+      cols: Columns,
+      rows: Rows,
+      fontFamily: FontFamily,
+      fontSize: 16,
+      cursorBlink: false,
+      scrollback: 0,
+      theme: Theme,
+    });
+    this.xterm.open(container);
+    // Tab moves on through the page, as everywhere else.
+    this.xterm.attachCustomKeyEventHandler((event) => event.key !== 'Tab');
+    // A tap never brings up a phone's keyboard: the viewer needs none.
+    this.xterm.textarea.setAttribute('inputmode', 'none');
+    // A keyboard's Backspace that an input method turns into an edit rather than a key.
+    this.xterm.textarea.addEventListener('beforeinput', (event) => {
+      if (event.inputType === 'deleteContentBackward') this.xterm.input('\x7f', true);
+    });
+    this.xterm.onData((data) => this.gather(data));
+    this.fitFont();
+    window.addEventListener('resize', () => this.fitFont());
+  }
+
+  get textarea() { return this.xterm.textarea; }
+
+  gather(data) {
+    this.pending += data;
+    if (this.batchScheduled) return;
+    this.batchScheduled = true;
+    requestAnimationFrame(() => this.sendKeys());
+    setTimeout(() => this.sendKeys(), BatchMilliseconds);
+  }
+
+  // Sends what was typed so far; the page's controls call it first, so keys and controls
+  // act in the order they were given.
+  sendKeys() {
+    this.batchScheduled = false;
+    if (!this.pending) return;
+    const keys = this.pending;
+    this.pending = '';
+    this.onKeys(keys);
+  }
+
+  // Bytes as if typed in the terminal: the same bytes, the same way in.
+  type(bytes) {
+    this.xterm.input(bytes, true);
+  }
+
+  write(bytes) {
+    this.screens += 1;
+    this.xterm.write(bytes, () => {
+      if (!this.firstScreen) return;
+      this.firstScreen = false;
+      // The terminal renders on its next animation frame, which was asked for before ours:
+      // by ours, the first screen's rows are in the page.
+      requestAnimationFrame(() => performance.mark('turnview-first-screen'));
+    });
+  }
+
+  flash() {
+    this.container.classList.add('flash');
+    setTimeout(() => this.container.classList.remove('flash'), FlashMilliseconds);
+  }
+
+  focus() { this.xterm.focus(); }
+
+  // Resolves once everything written so far is drawn.
+  drawn() {
+    return new Promise((resolve) => this.xterm.write('', resolve));
+  }
+
+  // The font as large as the width allows, up to a desktop's size.
+  fitFont() {
+    const screen = this.container.querySelector('.xterm-screen');
+    const cellWidth = screen.getBoundingClientRect().width / Columns;
+    if (!cellWidth) return;
+    const style = getComputedStyle(this.container);
+    const frame = parseFloat(style.paddingLeft) + parseFloat(style.paddingRight) +
+      parseFloat(style.borderLeftWidth) + parseFloat(style.borderRightWidth);
+    const bodyStyle = getComputedStyle(document.body);
+    const available = document.documentElement.clientWidth - parseFloat(bodyStyle.paddingLeft) -
+      parseFloat(bodyStyle.paddingRight) - frame;
+    const ratio = cellWidth / this.xterm.options.fontSize;
+    const size = Math.floor((available / Columns / ratio) * 2) / 2;
+    this.xterm.options.fontSize = Math.max(SmallestFont, Math.min(LargestFont, size));
+  }
+}

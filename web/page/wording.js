@@ -1,0 +1,66 @@
+// The page's words that depend on nothing but their arguments: numbers as the page writes
+// them, file names made safe to show, a turn's name, and what went wrong with a file, in
+// Japanese and English. Pure: node's test runner loads it without a browser.
+
+export const count = (n) => n.toLocaleString('en');
+
+// C0 and C1 controls would be commands to a terminal; bidirectional controls (U+200E, U+200F,
+// U+202A to U+202E, U+2066 to U+2069) would turn the text around the name.
+const Controls = /[\u0000-\u001f\u007f-\u009f\u200e\u200f\u202a-\u202e\u2066-\u2069]/g;
+
+// A file's name as the page shows it, every control as '?', as the terminal shows it.
+export const printable = (name) => name.replace(Controls, '?');
+
+// The name files made from a history are named after: its name without the extension.
+export const historyName = (fileName) => printable(fileName).replace(/\.[^.]*$/, '') || 'TURN';
+
+// Turn number `turn` (1 is spring of the first year) in Japanese and English.
+export function turnName(facts, turn) {
+  const year = facts.firstYear + Math.floor((turn - 1) / 4);
+  const season = (turn - 1) % 4;
+  return [`${year}年 ${facts.seasons.ja[season]}`, `${facts.seasons.en[season]} ${year}`];
+}
+
+// The header's position: "12 / 228 季 · 1553年 冬" and "turn 12 of 228, winter 1553".
+export function positionWords(facts, shown) {
+  const [japanese, english] = turnName(facts, shown.turn);
+  const atEnd = shown.recordedTurns > 0 && shown.turn >= shown.recordedTurns;
+  return [
+    `${shown.turn} / ${shown.recordedTurns} 季 · ${japanese}` + (atEnd ? ' · 最後の記録' : ''),
+    `turn ${shown.turn} of ${shown.recordedTurns}, ${english}` +
+      (atEnd ? ', last recorded turn' : ''),
+  ];
+}
+
+// Why a file could not be shown, from the loader's error number and what the page knew of
+// the file (`size` in bytes, `folder`).
+export function failureWords(facts, code, { size, folder }) {
+  const needed = count(facts.recordBytes);
+  if (code === facts.errors.readPastEnd) {
+    if (size === 0) {
+      return [`ファイルが空です: 0 バイト、${needed} バイト必要`,
+        `The file is empty: 0 bytes, ${needed} needed`];
+    }
+    return [`ファイルが短すぎます: ${count(size)} バイト、${needed} バイト必要`,
+      `The file is too short for a turn history: ${count(size)} bytes, ${needed} needed`];
+  }
+  if (folder) return ['フォルダーです', 'This is a folder, not a file'];
+  return ['ファイルを読めません', 'The file could not be read'];
+}
+
+// Notes below the header about a history that loaded.
+export function loadNotes(facts, { size, recordedTurns }) {
+  const notes = [];
+  if (size > facts.recordBytes) {
+    const record = count(facts.recordBytes);
+    notes.push([
+      `このファイルは ${count(size)} バイトです。ターン記録は ${record} バイトなので、` +
+        `最初の ${record} バイトだけを表示します。`,
+      `This file has ${count(size)} bytes; a turn history has ${record}: ` +
+        `only the first ${record} are shown.`]);
+  }
+  if (recordedTurns === 0) {
+    notes.push(['このファイルには記録された季がありません。', 'No turn is recorded in this file.']);
+  }
+  return notes;
+}

@@ -1,0 +1,15 @@
+// Facts as the module gives them, for the pure modules' tests (which run without it): the
+// real values, so the words expected are the page's words. page_test checks that the module's
+// facts are these.
+export const Facts = {
+  recordBytes: 6264,
+  provinceCount: 67,
+  firstYear: 1551,
+  maxTurns: 288,
+  mapColumns: 11,
+  mapRows: 13,
+  keys: { next: 32, previous: 8, play: 112 },
+  palette: { blue: 1, yellow: 14, white: 15 },
+  errors: { readPastEnd: 100 },
+  seasons: { ja: ['春', '夏', '秋', '冬'], en: ['spring', 'summer', 'autumn', 'winter'] },
+};

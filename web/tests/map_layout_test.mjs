@@ -1,0 +1,26 @@
+// Moving between the map's tiles with the arrow keys.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { nearestTile, Ways } from '../page/map_layout.js';
+
+// . A . .
+// B C . D
+// . . . .
+// E F . .
+const tiles = {
+  A: { column: 1, row: 0 }, B: { column: 0, row: 1 }, C: { column: 1, row: 1 },
+  D: { column: 3, row: 1 }, E: { column: 0, row: 3 }, F: { column: 1, row: 3 },
+};
+const all = Object.values(tiles);
+const nameOf = (tile) => (tile ? Object.keys(tiles).find((name) => tiles[name] === tile) : null);
+
+test('the nearest tile that way, its own row or column first, none past the edge', () => {
+  const cases = [
+    ['C', 'ArrowUp', 'A'], ['C', 'ArrowLeft', 'B'], ['C', 'ArrowRight', 'D'],
+    ['C', 'ArrowDown', 'F'], ['A', 'ArrowUp', null], ['B', 'ArrowLeft', null],
+    ['E', 'ArrowRight', 'F'], ['F', 'ArrowUp', 'C'], ['D', 'ArrowDown', 'F'], ['D', 'ArrowRight', null],
+  ];
+  for (const [from, key, to] of cases) {
+    assert.equal(nameOf(nearestTile(all, tiles[from], Ways[key])), to, `${from} ${key}`);
+  }
+});

@@ -1,0 +1,65 @@
+// The page's words: numbers, names made safe, turns, errors and notes.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import {
+  count, failureWords, historyName, loadNotes, positionWords, printable, turnName,
+} from '../page/wording.js';
+import { Facts } from './facts_fixture.mjs';
+
+test('file names: every control and bidirectional control shows as ?', () => {
+  const cases = [
+    ['TURN.BIN', 'TURN.BIN'],
+    ['織田 TURN.BIN', '織田 TURN.BIN'],
+    ['a\x1b[2Jb', 'a?[2Jb'],
+    ['bell\x07\x7f\r\n', 'bell????'],
+    ['csi\u009b31m', 'csi?31m'],
+    ['RLO\u202enib.exe', 'RLO?nib.exe'],
+    ['\u2066a\u2069\u200e\u200f\u202a', '?a????'],
+    ['nbsp\u00a0\u2010\u2065', 'nbsp\u00a0\u2010\u2065'],
+  ];
+  for (const [name, shown] of cases) assert.equal(printable(name), shown, JSON.stringify(name));
+});
+
+test('names of files made from a history', () => {
+  const cases = [['TURN.BIN', 'TURN'], ['campaign.2024.bin', 'campaign.2024'], ['.bin', 'TURN'],
+    ['NOEXT', 'NOEXT'], ['x\u202e.gif', 'x?']];
+  for (const [name, made] of cases) assert.equal(historyName(name), made, name);
+});
+
+test('turns by number, in both languages, and the header\'s position', () => {
+  const cases = [[1, '1551年 春', 'spring 1551'], [2, '1551年 夏', 'summer 1551'],
+    [8, '1552年 冬', 'winter 1552'], [77, '1570年 春', 'spring 1570'],
+    [288, '1622年 冬', 'winter 1622']];
+  for (const [turn, japanese, english] of cases) {
+    assert.deepEqual(turnName(Facts, turn), [japanese, english], `turn ${turn}`);
+  }
+  assert.deepEqual(positionWords(Facts, { turn: 12, recordedTurns: 228 }),
+    ['12 / 228 季 · 1553年 冬', 'turn 12 of 228, winter 1553']);
+  assert.deepEqual(positionWords(Facts, { turn: 228, recordedTurns: 228 }),
+    ['228 / 228 季 · 1607年 冬 · 最後の記録', 'turn 228 of 228, winter 1607, last recorded turn']);
+});
+
+test('what went wrong with a file, in a player\'s words', () => {
+  const cases = [
+    [100, { size: 0, folder: false }, 'ファイルが空です: 0 バイト、6,264 バイト必要',
+      'The file is empty: 0 bytes, 6,264 needed'],
+    [100, { size: 1000, folder: false }, 'ファイルが短すぎます: 1,000 バイト、6,264 バイト必要',
+      'The file is too short for a turn history: 1,000 bytes, 6,264 needed'],
+    [5, { size: 0, folder: true }, 'フォルダーです', 'This is a folder, not a file'],
+    [5, { size: 7000, folder: false }, 'ファイルを読めません', 'The file could not be read'],
+  ];
+  for (const [code, file, japanese, english] of cases) {
+    assert.deepEqual(failureWords(Facts, code, file), [japanese, english]);
+  }
+});
+
+test('notes on a history that loaded', () => {
+  assert.deepEqual(loadNotes(Facts, { size: 6264, recordedTurns: 4 }), []);
+  const notes = loadNotes(Facts, { size: 76264, recordedTurns: 0 });
+  assert.equal(notes.length, 2);
+  assert.equal(notes[0][1], 'This file has 76,264 bytes; a turn history has 6,264: only the ' +
+    'first 6,264 are shown.');
+  assert.deepEqual(notes[1], ['このファイルには記録された季がありません。',
+    'No turn is recorded in this file.']);
+  assert.equal(count(1234567), '1,234,567');
+});
