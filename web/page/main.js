@@ -188,11 +188,12 @@ byId('demo').addEventListener('click', openDemo);
 listenForInput(terminal, actions);
 
 // For scripts driving the page (the tests): the terminal, how many screens the viewer has
-// written to it, a file to open as if dropped, and a promise that settles once every key and
-// screen so far has gone through.
+// written to it, the module's facts, a file to open as if dropped, and a promise that
+// settles once every key and screen so far has gone through.
 window.turnviewPage = {
   terminal: terminal.xterm,
   get screens() { return terminal.screens; },
+  get facts() { return state.facts; },
   openFile,
   settled() {
     return new Promise((resolve) => {
