@@ -1,7 +1,8 @@
 // The page's campaign views in headless Chromium, on a history of every one of its 288 turns:
 // a move of the slider to every view drawn again (the terminal rendered, the map, the charts'
 // marker and the live region updated, the page laid out), and the GIF of every turn made,
-// with the longest task the page ran meanwhile. Prints one JSON object.
+// with the longest task the page ran meanwhile; and a burst of 1,000 keys. Prints one JSON
+// object.
 //   node bench/page_views.mjs PAGE MOVES
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -59,6 +60,17 @@ const sliderMoves = await page.evaluate(async (count, turns) => {
   return { drawn: median(drawn), handled: median(handled), slowest: highest(drawn) };
 }, moves, MaxTurns);
 
+// A burst of 1,000 keys typed into the terminal in one task, Space and Backspace in turns: the
+// screens the viewer writes for them, and the time until the last is drawn.
+const burst = await page.evaluate(async () => {
+  await turnviewPage.settled();
+  const before = turnviewPage.screens;
+  const start = performance.now();
+  for (let i = 0; i < 1000; ++i) turnviewPage.terminal.input(i % 2 ? '\x7f' : ' ', true);
+  await turnviewPage.settled();
+  return { screens: turnviewPage.screens - before, ms: performance.now() - start };
+});
+
 // The GIF: from the click to the file handed to the browser, and every task over 50 ms (the
 // browser's own threshold for a long task) while it was made.
 const gif = await page.evaluate(async () => {
@@ -87,6 +99,8 @@ console.log(JSON.stringify({
   move_drawn_median_ms: sliderMoves.drawn.toFixed(1),
   move_handled_median_ms: sliderMoves.handled.toFixed(2),
   move_slowest_ms: sliderMoves.slowest.toFixed(1),
+  burst_screens: burst.screens,
+  burst_ms: burst.ms.toFixed(0),
   gif_ms: gif.ms.toFixed(0),
   gif_long_tasks: gif.longTasks.length,
   gif_longest_task_ms: gif.longTasks.reduce((a, b) => Math.max(a, b), 0).toFixed(0),
