@@ -1,57 +1,66 @@
 #!/usr/bin/env bash
-# The builds a packager or a contributor makes besides the test build: Release with GCC and a
-# full build with clang, tests included and warnings as errors; a plain build with the tests
-# off; and the last commit built in two folders of different names, whose stripped programs,
-# .deb packages and web page must be the same bytes.
+# The builds a packager or a contributor makes besides the test build: Release with GCC, with
+# the tests off and warnings as errors (the packager's build, and the plain build a
+# contributor without GoogleTest gets); and the last commit built in two folders of different
+# names, whose stripped programs, .deb packages and web page must be the same bytes. The
+# Release build and build-web/ (built by the test command) are one of the two when the tree
+# holds the last commit as it is; a clone is the other. The full clang build is the sanitizer
+# build of tools/run-tests.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 jobs=$(nproc)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+release_options=(-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
 
-echo "== Release build with GCC"
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON > /dev/null
-cmake --build build-release -j "$jobs" > "$work/release.log" || { cat "$work/release.log"; exit 1; }
-
-echo "== Full build with clang"
-cmake -S . -B build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_COMPILE_WARNING_AS_ERROR=ON > /dev/null
-cmake --build build-clang -j "$jobs" > "$work/clang.log" || { cat "$work/clang.log"; exit 1; }
-
-echo "== Plain build, tests off"
-cmake -S . -B build-plain -DBUILD_TESTING=OFF > /dev/null
-cmake --build build-plain -j "$jobs" > "$work/plain.log" || { cat "$work/plain.log"; exit 1; }
-build-plain/turnview --version
-
-echo "== The same commit built in two folders"
-folders=("$work/a/turnview" "$work/another/place/src")
-for folder in "${folders[@]}"; do
-    git clone -q . "$folder"
+# Builds the program, its .deb and the page in the folder $1 (a checkout).
+build_release() {
+    local folder=$1 log=$2
     (
         cd "$folder"
-        cmake -S . -B build -DBUILD_TESTING=OFF > /dev/null
-        cmake --build build -j "$jobs" > /dev/null
-        (cd build && cpack -G DEB > /dev/null)
-        bash tools/build-web.sh > /dev/null
-    ) || { echo "the build in $folder failed" >&2; exit 1; }
-done
+        cmake -S . -B build-release "${release_options[@]}" -DCMAKE_CXX_COMPILER=g++ > /dev/null
+        cmake --build build-release -j "$jobs"
+        cd build-release && cpack -G DEB
+    ) > "$log" 2>&1 || { cat "$log"; echo "the Release build in $folder failed" >&2; return 1; }
+}
+
+echo "== Release build with GCC, tests off"
+build_release . "$work/release.log"
+build-release/turnview --version
+
+echo "== The same commit built in two folders"
+if [ -z "$(git status --porcelain --untracked-files=no)" ] && [ -f build-web/turnview.html ]; then
+    first=$PWD
+else
+    # Changes not committed yet: both folders are clones of the last commit.
+    first="$work/a/turnview"
+    git clone -q . "$first"
+    build_release "$first" "$work/first.log"
+    (cd "$first" && bash tools/build-web.sh > /dev/null)
+fi
+second="$work/another/place/src"
+git clone -q . "$second"
+build_release "$second" "$work/second.log"
+(cd "$second" && bash tools/build-web.sh > /dev/null) || { echo "the page's build in $second failed" >&2; exit 1; }
+
 same() {
     if cmp -s "$1" "$2"; then
-        echo "same: ${1#"${folders[0]}/"}"
+        echo "same: $3"
     else
-        echo "DIFFERENT: ${1#"${folders[0]}/"}" >&2
+        echo "DIFFERENT: $3" >&2
         return 1
     fi
 }
 different=0
 for program in turnview turnview-keycodes; do
-    for folder in "${folders[@]}"; do strip -o "$folder/build/$program.stripped" "$folder/build/$program"; done
-    same "${folders[0]}/build/$program.stripped" "${folders[1]}/build/$program.stripped" || different=1
+    strip -o "$work/$program.first" "$first/build-release/$program"
+    strip -o "$work/$program.second" "$second/build-release/$program"
+    same "$work/$program.first" "$work/$program.second" "$program" || different=1
 done
 for package in turnview_ turnview-dbgsym_; do
-    first=$(ls "${folders[0]}"/build/"$package"*deb)
-    same "$first" "${folders[1]}/build/$(basename "$first")" || different=1
+    deb=$(basename "$(ls "$first"/build-release/"$package"*deb)")
+    same "$first/build-release/$deb" "$second/build-release/$deb" "$deb" || different=1
 done
-same "${folders[0]}/build-web/turnview.html" "${folders[1]}/build-web/turnview.html" || different=1
+same "$first/build-web/turnview.html" "$second/build-web/turnview.html" turnview.html || different=1
 [ "$different" -eq 0 ]

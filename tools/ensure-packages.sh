@@ -14,4 +14,6 @@ echo "Installing: ${missing[*]}"
 sudo_cmd=""
 [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
 $sudo_cmd apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq "${missing[@]}" > /dev/null
+# No fsync after every file: an interrupted install is simply run again.
+DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq \
+    -o Dpkg::Options::=--force-unsafe-io "${missing[@]}" > /dev/null

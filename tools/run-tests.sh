@@ -1,31 +1,54 @@
 #!/usr/bin/env bash
 # Installs what the tests need (when missing), builds with warnings as errors, and runs every
-# test: the default build's, the web page in headless Chromium, a smoke run of the benchmarks,
-# the .deb checked by lintian and installed into a scratch root, the Windows build under Wine,
-# the other builds (Release, clang, tests off) and the reproducibility check, a short fuzzing
-# run of the key decoder, and every test again with AddressSanitizer and
-# UndefinedBehaviorSanitizer. A test whose outside tool is missing fails here rather than
-# skipping.
+# test: the default build's, the web page in headless Chromium and Firefox ESR, the layout
+# check, a smoke run of the benchmarks, the .deb checked by lintian and installed into a
+# scratch root, the Windows build under Wine, the Release build (tests off) and the
+# reproducibility check, a short fuzzing run of the key decoder, and every test again in a
+# clang build with AddressSanitizer and UndefinedBehaviorSanitizer. A test whose outside tool
+# is missing fails here rather than skipping. Each stage says when it starts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash tools/ensure-packages.sh cmake make g++ clang libgtest-dev libgmock-dev libvterm-dev \
-    pkg-config tmux binutils libclang-rt-14-dev hyperfine strace valgrind time python3 \
-    g++-mingw-w64-x86-64 wine64 wine dpkg-dev ncurses-term ncurses-bin xterm rxvt-unicode stterm \
-    xvfb xdotool lintian mandoc file gzip
+started=$SECONDS
+stage() { echo "== $1 (at $((SECONDS - started)) s)"; }
+
+# What the first build needs comes first; the rest installs while it compiles.
+stage "packages"
+bash tools/ensure-packages.sh cmake make g++ libgtest-dev libgmock-dev libvterm-dev pkg-config \
+    python3
+later_packages=(clang libclang-rt-14-dev tmux binutils hyperfine strace valgrind time
+    g++-mingw-w64-x86-64 wine64 wine dpkg-dev ncurses-term ncurses-bin xterm rxvt-unicode stterm
+    xvfb xdotool lintian mandoc file gzip emscripten chromium firefox-esr fonts-vlgothic)
+command -v npm > /dev/null || later_packages+=(nodejs npm)
+install_log=$(mktemp)
+trap 'rm -f "$install_log"' EXIT
+bash tools/ensure-packages.sh "${later_packages[@]}" > "$install_log" 2>&1 &
+installing=$!
 export TURNVIEW_REQUIRE_TOOLS=1
 
 jobs=$(nproc)
+stage "native build"
 cmake -S . -B build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build -j "$jobs"
+wait "$installing" || { cat "$install_log"; echo "installing packages failed" >&2; exit 1; }
+cat "$install_log"
+
+stage "native tests"
 ctest --test-dir build -j "$jobs" --output-on-failure --no-tests=error
+stage "web page"
 bash tools/run-web-tests.sh
+stage "layout"
 bash tools/check-layout.sh
+stage "benchmarks, smoke run"
 bash bench/run.sh --smoke
+stage "package"
 bash tools/check-package.sh
+stage "Windows build under Wine"
 bash tools/run-windows-tests.sh
+stage "Release build and reproducibility"
 bash tools/check-builds.sh
 
+stage "fuzzing the key decoder"
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DTURNVIEW_FUZZ=ON -DBUILD_TESTING=OFF
 cmake --build build-fuzz -j "$jobs" --target key_input_fuzz
 seeds=build-fuzz/seeds
@@ -37,6 +60,10 @@ for seed in ' \x7f\x1b' '\x1b[A\x1b[1;5A\x1bOP' '\x1b\x1b[B\x1b\xfe\x1b[' '\x1b[
 done
 build-fuzz/key_input_fuzz -max_total_time=20 -max_len=256 -timeout=5 build-fuzz/corpus "$seeds"
 
-cmake -S . -B build-sanitize -DTURNVIEW_SANITIZE=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+# The full clang build, tests included, is also the sanitizer build.
+stage "clang build with sanitizers, every test"
+cmake -S . -B build-sanitize -DCMAKE_CXX_COMPILER=clang++ -DTURNVIEW_SANITIZE=ON \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build-sanitize -j "$jobs"
 ctest --test-dir build-sanitize -j "$jobs" --output-on-failure --no-tests=error
+stage "done"

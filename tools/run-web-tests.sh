@@ -8,4 +8,4 @@ cd "$(dirname "$0")/.."
 # A Japanese font, so the screenshot shows the page as a user sees it.
 bash tools/ensure-packages.sh chromium firefox-esr fonts-vlgothic
 bash tools/build-web.sh -DTURNVIEW_NATIVE_VIEWER="$PWD/build/turnview"
-ctest --test-dir build-web --output-on-failure --no-tests=error
+ctest --test-dir build-web -j "$(nproc)" --output-on-failure --no-tests=error

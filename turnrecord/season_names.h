@@ -12,5 +12,5 @@ inline constexpr std::array<std::string_view, 4> SeasonNamesShiftJis = {
     "\x93\x7E",  // 冬 winter
 };
 
-inline constexpr std::array<std::string_view, 4> SeasonNamesEnglish = {"spring", "summer",
-                                                                       "autumn", "winter"};
+inline constexpr std::array<std::string_view, 4> SeasonNamesEnglish = {"spring", "summer", "autumn",
+                                                                       "winter"};

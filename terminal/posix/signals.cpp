@@ -67,7 +67,8 @@ void GiveTerminalBack() {
     if (owner >= 0 && owner != getpgrp()) return;
     if (modeSaved) tcsetattr(ModeFd, TCSANOW, &SavedMode);
     if (resetOwed) {
-        [[maybe_unused]] const ssize_t ignored = write(ResetFd, AttributeReset.data(), AttributeReset.size());
+        [[maybe_unused]] const ssize_t ignored =
+            write(ResetFd, AttributeReset.data(), AttributeReset.size());
     }
 }
 
@@ -206,7 +207,8 @@ void OweAttributeReset(int fd) {
 
 void PayAttributeReset() {
     if (!ResetOwed) return;
-    [[maybe_unused]] const ssize_t ignored = write(ResetFd, AttributeReset.data(), AttributeReset.size());
+    [[maybe_unused]] const ssize_t ignored =
+        write(ResetFd, AttributeReset.data(), AttributeReset.size());
     Fence();
     ResetOwed = 0;
 }

@@ -11,7 +11,6 @@
 
 namespace {
 
-
 // All below is shared with the control handler's thread and touched only under the lock.
 CRITICAL_SECTION ConsoleLock;
 bool LockReady = false;

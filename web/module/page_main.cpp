@@ -131,7 +131,8 @@ EMSCRIPTEN_KEEPALIVE const char* turnview_page_csv() {
 // call. `count` receives how many there are.
 EMSCRIPTEN_KEEPALIVE const std::uint16_t* turnview_page_figures(int* count) {
     static std::vector<std::uint16_t> figures;
-    figures = GuardedQuery<std::vector<std::uint16_t>>([] { return TheSession().HistoryFigures(); });
+    figures =
+        GuardedQuery<std::vector<std::uint16_t>>([] { return TheSession().HistoryFigures(); });
     *count = static_cast<int>(figures.size());
     return figures.data();
 }

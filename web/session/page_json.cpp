@@ -91,8 +91,8 @@ void AppendSeasons(std::string& json) {
         json += '[';
         for (std::size_t season = 0; season < 4; ++season) {
             if (season > 0) json += ',';
-            AppendString(json, names ? SeasonNamesEnglish[season]
-                                     : Utf8(SeasonNamesShiftJis[season]));
+            AppendString(json,
+                         names ? SeasonNamesEnglish[season] : Utf8(SeasonNamesShiftJis[season]));
         }
         json += ']';
     }

@@ -14,9 +14,9 @@ TEST(PageFactsJson, TheFormatsFactsAndEveryProvinceOnce) {
     const std::string json = PageFactsJson();
     for (const char* fact :
          {"\"recordBytes\":6264", "\"provinceCount\":67", "\"firstYear\":1551", "\"maxTurns\":288",
-          "\"mapColumns\":11", "\"mapRows\":13", "\"keys\":{\"next\":32,\"previous\":8,\"play\":112}",
-          "\"palette\":{\"blue\":1,\"yellow\":14,\"white\":15}",
-          "\"errors\":{\"readPastEnd\":100}",
+          "\"mapColumns\":11", "\"mapRows\":13",
+          "\"keys\":{\"next\":32,\"previous\":8,\"play\":112}",
+          "\"palette\":{\"blue\":1,\"yellow\":14,\"white\":15}", "\"errors\":{\"readPastEnd\":100}",
           "\"seasons\":{\"ja\":[\"春\",\"夏\",\"秋\",\"冬\"],\"en\":[\"spring\",\"summer\","
           "\"autumn\",\"winter\"]}"}) {
         EXPECT_TRUE(Has(json, fact)) << fact;
@@ -47,7 +47,7 @@ TEST(PageTurnJson, EveryFieldWithTextsEscaped) {
     const std::string json = PageTurnJson(turn);
     const std::string start =
         "{\"turn\":7,\"recordedTurns\":9,\"year\":1552,\"season\":2,\"blue\":1,\"yellow\":2,"
-              "\"white\":64,\"playing\":true,\"ended\":false,\"japanese\":\"1552年 秋\",\"english\":";
+        "\"white\":64,\"playing\":true,\"ended\":false,\"japanese\":\"1552年 秋\",\"english\":";
     EXPECT_EQ(json.substr(0, start.size()), start);
     EXPECT_TRUE(Has(json, "\"english\":\"quote \\\" back \\\\ line\\u000a\""));
     EXPECT_TRUE(Has(json, "\"colors\":[1,15,15,"));

@@ -170,7 +170,9 @@ void PageSession::Step(const InputEvent& event) {
     // A second Esc has nothing more to end.
     if (esc && ended_) return;
     if (event.kind == InputEvent::Kind::Key) ended_ = false;
-    if (!StepViewer(state_, *display_, event, [this] { Bell(); }, autoplay_)) return EndViewing();
+    if (!StepViewer(
+            state_, *display_, event, [this] { Bell(); }, autoplay_))
+        return EndViewing();
     Report();
 }
 

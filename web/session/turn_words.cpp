@@ -62,9 +62,10 @@ TurnInWords DescribeTurn(const TurnRecord& record, std::uint16_t year, std::uint
                      InUtf8(YellowText) + Number(static_cast<unsigned>(counts.yellow)) +
                      InUtf8(WhiteText) + Number(static_cast<unsigned>(counts.white)) +
                      InUtf8(BlueText) + Number(static_cast<unsigned>(counts.blue));
-    words.english = EnglishTurnName(TurnOf(year, season)) + ", kokudaka " + Millions(man) + " koku, rank " +
-                    Number(rank) + "; yellow " + Number(static_cast<unsigned>(counts.yellow)) +
-                    ", white " + Number(static_cast<unsigned>(counts.white)) + ", blue " +
+    words.english = EnglishTurnName(TurnOf(year, season)) + ", kokudaka " + Millions(man) +
+                    " koku, rank " + Number(rank) + "; yellow " +
+                    Number(static_cast<unsigned>(counts.yellow)) + ", white " +
+                    Number(static_cast<unsigned>(counts.white)) + ", blue " +
                     Number(static_cast<unsigned>(counts.blue));
     return words;
 }
