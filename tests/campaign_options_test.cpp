@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "history_fixture.h"
+#include "province_names.h"
 #include "turnview_process.h"
 #include "viewer_in_terminal.h"
 #include "virtual_screen.h"
@@ -244,6 +245,137 @@ TEST(SummaryOption, AFileWithNoRecordedTurnSaysSo) {
         RunTurnview({"--summary", dir.Write("TURN.BIN", HistoryImage().bytes)});
     EXPECT_EQ(summary.exitStatus, 0);
     EXPECT_EQ(summary.out, "記録された季はありません / no turn is recorded\n");
+}
+
+// --- the timeline, every line worked out again from the CSV of the same file
+
+// Each province's colour as the screen shows it (0 blue, 1 yellow, 2 white): state 3 takes
+// the colour before it, and the screen starts in white.
+std::vector<int> ShownColours(const CsvTurn& turn) {
+    std::vector<int> colours;
+    int current = 2;
+    for (int state : turn.states) {
+        if (state != 3) current = state;
+        colours.push_back(current);
+    }
+    return colours;
+}
+
+std::vector<std::string> ProvinceNamesOf(const std::string& csv) {
+    std::vector<std::string> names;
+    std::istringstream header(csv.substr(0, csv.find("\r\n")));
+    for (std::string cell; std::getline(header, cell, ',');) names.push_back(cell);
+    return {names.begin() + 7, names.end()};
+}
+
+std::string ExpectedTimeline(const std::string& csv) {
+    const char* const japanese[] = {"青", "黄", "白"};
+    const char* const english[] = {"blue", "yellow", "white"};
+    const std::vector<CsvTurn> turns = ParseCsv(csv);
+    const std::vector<std::string> names = ProvinceNamesOf(csv);
+    std::string timeline;
+    for (std::size_t t = 1; t < turns.size(); ++t) {
+        const std::vector<int> before = ShownColours(turns[t - 1]);
+        const std::vector<int> now = ShownColours(turns[t]);
+        for (std::size_t p = 0; p < now.size(); ++p) {
+            if (before[p] == now[p]) continue;
+            timeline += std::to_string(t + 1) + "\t" +
+                        Named(turns[t]).replace(Named(turns[t]).find(" / "), 3, "\t") + "\t" +
+                        names[p] + "\t" +
+                        std::string(ProvinceEnglishName(static_cast<std::uint8_t>(p))) + "\t" +
+                        japanese[before[p]] + "→" + japanese[now[p]] + "\t" + english[before[p]] +
+                        "→" + english[now[p]] + "\n";
+        }
+    }
+    return timeline;
+}
+
+TEST(TimelineOption, EveryLineIsAChangeWorkedOutFromTheCsv) {
+    std::mt19937 random(1582);
+    TempDir dir;
+    for (int file = 0; file < 8; ++file) {
+        const std::string path =
+            dir.Write("TURN" + std::to_string(file) + ".BIN", RandomCampaign(random).bytes);
+        const ProcessResult csv = RunTurnview({"--csv", path});
+        const ProcessResult timeline = RunTurnview({"--timeline", path});
+        EXPECT_EQ(timeline.exitStatus, 0);
+        EXPECT_EQ(timeline.err, "");
+        EXPECT_EQ(timeline.out, ExpectedTimeline(csv.out)) << "file " << file;
+        EXPECT_EQ(timeline.out.find('\x1B'), std::string::npos);
+    }
+}
+
+TEST(TimelineOption, ShiftJisInAShiftJisLocaleAndNothingWithoutAChange) {
+    TempDir dir;
+    HistoryImage image;
+    image.RecordTurns(3);
+    std::uint8_t owari = 0;
+    while (ProvinceEnglishName(owari) != "Owari") ++owari;
+    image.SetState(1551, 2, owari, 1);  // yellow in autumn 1551 only
+    const std::string path = dir.Write("TURN.BIN", image.bytes);
+    const ProcessResult timeline =
+        RunTurnview({"--timeline", path}, {.env = {{"LC_ALL", "ja_JP.SJIS"}}});
+    EXPECT_EQ(timeline.exitStatus, 0);
+    EXPECT_EQ(timeline.out,
+              "3\t1551\x94N\x8FH\tautumn 1551\t\x94\xF6\x92\xA3\tOwari\t\x90\xC2\x81\xA8\x89\xA9"
+              "\tblue\x81\xA8yellow\n");
+    const ProcessResult none =
+        RunTurnview({"--timeline", dir.Write("NONE.BIN", HistoryImage().bytes)});
+    EXPECT_EQ(none.exitStatus, 0);
+    EXPECT_EQ(none.out, "");
+}
+
+// --- command lines as users type them
+
+TEST(CommandLine, WordsUsersTypeAreReadAsMeantOrRefusedWithAUsageError) {
+    TempDir dir;
+    const std::string path = Campaign(dir, 8);
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+        std::string firstLine;  // of standard error
+    } cases[] = {
+        {{"--play", "0.5", path}, 0, ""},
+        {{"--play=0.0500", path}, 0, ""},
+        {{"--csv", "--map", path},
+         2,
+         "turnview: option '--csv' needs the path of TURN.BIN, not '--map' (a path that begins "
+         "with '-' follows '--') (see 'turnview --help')"},
+        {{"--summary", "--play", path},
+         2,
+         "turnview: option '--summary' needs the path of TURN.BIN, not '--play' (a path that "
+         "begins with '-' follows '--') (see 'turnview --help')"},
+        {{"--csv", "--help"},
+         2,
+         "turnview: option '--csv' needs the path of TURN.BIN, not '--help' (a path that begins "
+         "with '-' follows '--') (see 'turnview --help')"},
+        {{"--csv", "-x", path},
+         2,
+         "turnview: option '--csv' needs the path of TURN.BIN, not '-x' (a path that begins "
+         "with '-' follows '--') (see 'turnview --help')"},
+        {{"--at", "\x1b[2J\xff", path},
+         2,
+         "turnview: invalid turn '?[2J?' for '--at' (a year such as 1570, 1570-summer, 1570-2, "
+         "first or last) (see 'turnview --help')"},
+        {{"--at", "1700\x07", path},
+         2,
+         "turnview: invalid turn '1700?' for '--at' (a year such as 1570, 1570-summer, 1570-2, "
+         "first or last) (see 'turnview --help')"},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult run = RunTurnview(c.arguments);
+        EXPECT_EQ(run.exitStatus, c.status) << testing::PrintToString(c.arguments);
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.firstLine);
+        if (c.status == 2) {
+            EXPECT_EQ(run.out, "") << testing::PrintToString(c.arguments);
+        }
+    }
+    // A path that begins with '-' follows "--".
+    dir.Write("-odd.bin", HistoryImage().bytes);
+    const ProcessResult odd = RunProcess(
+        {"/bin/sh", "-c", "cd \"$0\" && exec \"$1\" --csv -- -odd.bin", dir.Path(), Turnview});
+    EXPECT_EQ(odd.exitStatus, 0) << odd.err;
+    EXPECT_TRUE(odd.out.starts_with("year,season,")) << odd.out;
 }
 
 // --- playing, in a terminal

@@ -1,12 +1,13 @@
 #include "command_line.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
 
 constexpr std::chrono::milliseconds LongestPlayInterval{3600 * 1000};
 
-enum class OptionKind { Help, Version, Csv, Summary, Map, At, Play };
+enum class OptionKind { Help, Version, Csv, Summary, Timeline, Map, At, Play };
 
 struct Option {
     std::string_view name;
@@ -14,9 +15,11 @@ struct Option {
 };
 
 constexpr Option Options[] = {
-    {"--help", OptionKind::Help}, {"-h", OptionKind::Help},   {"--version", OptionKind::Version},
-    {"-V", OptionKind::Version},  {"--csv", OptionKind::Csv}, {"--summary", OptionKind::Summary},
-    {"--map", OptionKind::Map},   {"--at", OptionKind::At},   {"--play", OptionKind::Play},
+    {"--help", OptionKind::Help},       {"-h", OptionKind::Help},
+    {"--version", OptionKind::Version}, {"-V", OptionKind::Version},
+    {"--csv", OptionKind::Csv},         {"--summary", OptionKind::Summary},
+    {"--map", OptionKind::Map},         {"--at", OptionKind::At},
+    {"--play", OptionKind::Play},       {"--timeline", OptionKind::Timeline},
 };
 
 Command Just(CommandKind kind) {
@@ -25,6 +28,10 @@ Command Just(CommandKind kind) {
 
 Command UsageError(const std::string& message) {
     return {CommandKind::UsageError, {}, message + " (see 'turnview --help')", {}};
+}
+
+bool LooksLikeSeconds(std::string_view word) {
+    return !word.empty() && word.find_first_not_of("0123456789.") == std::string_view::npos;
 }
 
 // "--at=1570" as "--at" and "1570"; the value is absent when there is no '='.
@@ -68,7 +75,7 @@ class Parser {
     std::optional<Command> TakeOption(const std::string& argument) {
         const SplitOption split = Split(argument);
         const Option* option = FindOption(split.name);
-        if (option == nullptr) return UsageError("unknown option '" + argument + "'");
+        if (option == nullptr) return UsageError("unknown option '" + ShownWord(argument) + "'");
         const std::string name(option->name);
         if (split.value && option->kind != OptionKind::At && option->kind != OptionKind::Play) {
             return UsageError("option '" + name + "' takes no value");
@@ -82,6 +89,8 @@ class Parser {
                 return DataCommand(CommandKind::Csv, name);
             case OptionKind::Summary:
                 return DataCommand(CommandKind::Summary, name);
+            case OptionKind::Timeline:
+                return DataCommand(CommandKind::Timeline, name);
             case OptionKind::Map:
                 view_.map = true;
                 return std::nullopt;
@@ -93,13 +102,22 @@ class Parser {
         return std::nullopt;
     }
 
-    // --csv and --summary write the history out instead of viewing it.
+    // --csv, --summary and --timeline write the history out instead of viewing it. Their
+    // path never begins with '-' unless it follows "--": another option there is a mistake.
     Command DataCommand(CommandKind kind, const std::string& name) {
         if (view_.Any()) {
             return UsageError("option '" + name +
                               "' cannot be combined with --map, --at or --play");
         }
-        if (next_ >= arguments_.size())
+        if (next_ < arguments_.size() && arguments_[next_] == "--")
+            ++next_;
+        else if (next_ < arguments_.size() && arguments_[next_].starts_with('-')) {
+            return UsageError("option '" + name + "' needs the path of TURN.BIN, not '" +
+                              ShownWord(arguments_[next_]) +
+                              "' (a path that begins with '-' "
+                              "follows '--')");
+        }
+        if (next_ >= arguments_.size() || arguments_[next_].empty())
             return UsageError("option '" + name + "' needs the path of TURN.BIN");
         return {kind, arguments_[next_], "", {}};
     }
@@ -113,14 +131,18 @@ class Parser {
         return std::nullopt;
     }
 
+    // The seconds follow '=', or are the next word where that is a number and a path follows.
     std::optional<Command> TakePlay(std::optional<std::string_view> value) {
+        if (!value && next_ + 1 < arguments_.size() && LooksLikeSeconds(arguments_[next_])) {
+            value = arguments_[next_++];
+        }
         if (!value) {
             view_.play = DefaultPlayInterval;
             return std::nullopt;
         }
         view_.play = ParsePlayInterval(*value);
         if (!view_.play) {
-            return UsageError("invalid seconds '" + std::string(*value) +
+            return UsageError("invalid seconds '" + ShownWord(*value) +
                               "' for '--play' (a number from 0.05 to 3600)");
         }
         return std::nullopt;
@@ -146,25 +168,70 @@ Command ParseCommand(const std::vector<std::string>& arguments, bool slashHelp) 
 }
 
 std::optional<std::chrono::milliseconds> ParsePlayInterval(std::string_view seconds) {
-    std::uint64_t milliseconds = 0;
-    int decimals = -1;  // digits after the point; -1 before it
-    bool digits = false;
-    for (char c : seconds) {
-        if (c == '.' && decimals < 0) {
-            decimals = 0;
-            continue;
-        }
-        if (c < '0' || c > '9' || decimals == 3 || milliseconds > 1'000'000'000)
-            return std::nullopt;
-        milliseconds = milliseconds * 10 + static_cast<unsigned>(c - '0');
-        digits = true;
-        if (decimals >= 0) ++decimals;
+    const std::size_t point = seconds.find('.');
+    const std::string_view whole = seconds.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : seconds.substr(point + 1);
+    const auto digitsOnly = [](std::string_view text) {
+        return text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if ((whole.empty() && fraction.empty()) || !digitsOnly(whole) || !digitsOnly(fraction)) {
+        return std::nullopt;
     }
-    if (!digits) return std::nullopt;
-    for (int place = decimals < 0 ? 0 : decimals; place < 3; ++place) milliseconds *= 10;
-    const std::chrono::milliseconds interval(static_cast<std::int64_t>(milliseconds));
+    // Leading zeros aside, a whole part of more than seven digits is past an hour anyway.
+    const std::string_view significant =
+        whole.substr(std::min(whole.find_first_not_of('0'), whole.size()));
+    if (significant.size() > 7) return std::nullopt;
+    std::int64_t milliseconds = 0;
+    for (const char c : significant) milliseconds = milliseconds * 10 + (c - '0');
+    for (std::size_t place = 0; place < 3; ++place) {
+        milliseconds = milliseconds * 10 + (place < fraction.size() ? fraction[place] - '0' : 0);
+    }
+    // Any further decimals round to the nearest millisecond.
+    if (fraction.size() > 3 && fraction[3] >= '5') ++milliseconds;
+    const std::chrono::milliseconds interval(milliseconds);
     if (interval < ShortestPlayInterval || interval > LongestPlayInterval) return std::nullopt;
     return interval;
+}
+
+std::string ShownWord(std::string_view word) {
+    const bool utf8 = IsUtf8(word);
+    std::string shown;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(word[i]);
+        if (byte < 0x20 || byte == 0x7F || (byte >= 0x80 && !utf8)) {
+            shown += '?';
+            continue;
+        }
+        // U+0080 to U+009F, C2 80 to C2 9F, are controls too.
+        if (byte == 0xC2 && i + 1 < word.size() &&
+            static_cast<unsigned char>(word[i + 1]) <= 0x9F) {
+            shown += '?';
+            ++i;
+            continue;
+        }
+        shown += word[i];
+    }
+    return shown;
+}
+
+bool IsUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80           ? 1
+                                   : (lead >> 5) == 0x6  ? 2
+                                   : (lead >> 4) == 0xE  ? 3
+                                   : (lead >> 3) == 0x1E ? 4
+                                                         : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        }
+        // Overlong forms of ASCII (C0, C1) are no UTF-8.
+        if (length == 2 && lead < 0xC2) return false;
+        i += length;
+    }
+    return true;
 }
 
 std::vector<std::string> SplitCommandLine(std::string_view commandLine) {

@@ -13,9 +13,10 @@
 std::vector<std::string> SplitCommandLine(std::string_view commandLine);
 
 enum class CommandKind {
-    View,     // the turns of `path`; the instruction screen when it is empty
-    Csv,      // the history of `path` as CSV
-    Summary,  // the campaign of `path` in a few lines
+    View,      // the turns of `path`; the instruction screen when it is empty
+    Csv,       // the history of `path` as CSV
+    Summary,   // the campaign of `path` in a few lines
+    Timeline,  // every change of the campaign of `path`, one a line
     Help,
     Version,
     UsageError,  // `message` says what was wrong
@@ -46,6 +47,12 @@ struct Command {
 // Windows programs do.
 Command ParseCommand(const std::vector<std::string>& arguments, bool slashHelp);
 
-// "0.5" as 500 ms: a decimal number of seconds, to the millisecond, at least 0.05 and at most
-// an hour; nullopt for anything else.
+// "0.5" as 500 ms: a decimal number of seconds (any number of decimals, rounded to the
+// millisecond), at least 0.05 and at most an hour; nullopt for anything else.
 std::optional<std::chrono::milliseconds> ParsePlayInterval(std::string_view seconds);
+
+// A word of the user's as an error message may show it: control characters, and every byte
+// past ASCII when the word is not UTF-8, as '?', so no message writes a sequence to the
+// terminal.
+std::string ShownWord(std::string_view word);
+bool IsUtf8(std::string_view text);

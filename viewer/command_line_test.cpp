@@ -38,7 +38,9 @@ TEST(ParseCommand, OptionsComeFirstAndDoubleDashEndsThem) {
         {{"--version"}, CommandKind::Version, ""},
         {{"-V"}, CommandKind::Version, ""},
         {{"--csv", "TURN.BIN"}, CommandKind::Csv, "TURN.BIN"},
-        {{"--csv", "-odd.bin"}, CommandKind::Csv, "-odd.bin"},
+        {{"--csv", "--", "-odd.bin"}, CommandKind::Csv, "-odd.bin"},
+        {{"--timeline", "TURN.BIN"}, CommandKind::Timeline, "TURN.BIN"},
+        {{"--summary", "--", "--"}, CommandKind::Summary, "--"},
         {{"--", "-odd-name.bin"}, CommandKind::View, "-odd-name.bin"},
         {{"--", "--help"}, CommandKind::View, "--help"},
         {{"--"}, CommandKind::View, ""},
@@ -80,6 +82,9 @@ TEST(ParseCommand, ViewOptionsComeBeforeThePathInAnyOrder) {
         {{"--at=1570-summer", "TURN.BIN"}, {.at = "1570-summer"}},
         {{"--play", "TURN.BIN"}, {.play = milliseconds(1000)}},
         {{"--play=0.5", "TURN.BIN"}, {.play = milliseconds(500)}},
+        // The seconds as the next word, where a path follows it.
+        {{"--play", "0.5", "TURN.BIN"}, {.play = milliseconds(500)}},
+        {{"--play", "2", "--map", "TURN.BIN"}, {.map = true, .play = milliseconds(2000)}},
         {{"--map", "--at", "1570", "--play=0.5", "TURN.BIN"},
          {.map = true, .at = "1570", .play = milliseconds(500)}},
         {{"--play=2", "--at=last", "--map", "--", "-x.bin"},
@@ -93,6 +98,12 @@ TEST(ParseCommand, ViewOptionsComeBeforeThePathInAnyOrder) {
         EXPECT_EQ(command.view, c.view) << testing::PrintToString(c.arguments);
         EXPECT_EQ(command.path, c.arguments.back() == "--map" ? "TURN.BIN" : c.arguments.back());
     }
+    // A number with nothing after it is the path: a file may be called 2.
+    const Command numbered = ParseCommand({"--play", "2"}, false);
+    EXPECT_EQ(numbered.kind, CommandKind::View);
+    EXPECT_EQ(numbered.path, "2");
+    EXPECT_EQ(numbered.view.play, milliseconds(1000));
+    {}
     const Command summary = ParseCommand({"--summary", "TURN.BIN"}, false);
     EXPECT_EQ(summary.kind, CommandKind::Summary);
     EXPECT_EQ(summary.path, "TURN.BIN");
@@ -116,6 +127,26 @@ TEST(ParseCommand, ViewOptionsThatCannotBeUsedAreUsageErrors) {
          "option '--summary' cannot be combined with --map, --at or --play"},
         {{"--summary"}, "option '--summary' needs the path of TURN.BIN"},
         {{"--mapp", "TURN.BIN"}, "unknown option '--mapp'"},
+        // The data options never take another option for their path.
+        {{"--csv", "--map", "TURN.BIN"},
+         "option '--csv' needs the path of TURN.BIN, not '--map' (a path that begins with '-' "
+         "follows '--')"},
+        {{"--summary", "--play", "TURN.BIN"},
+         "option '--summary' needs the path of TURN.BIN, not '--play' (a path that begins with "
+         "'-' follows '--')"},
+        {{"--csv", "--help"},
+         "option '--csv' needs the path of TURN.BIN, not '--help' (a path that begins with '-' "
+         "follows '--')"},
+        {{"--timeline", "-x", "TURN.BIN"},
+         "option '--timeline' needs the path of TURN.BIN, not '-x' (a path that begins with '-' "
+         "follows '--')"},
+        {{"--csv", "--"}, "option '--csv' needs the path of TURN.BIN"},
+        // The user's word, shown without what would reach the terminal as a command.
+        {{"--play=\x1b[2J", "TURN.BIN"},
+         "invalid seconds '?[2J' for '--play' (a number from 0.05 to 3600)"},
+        {{"--\x9b\xff", "TURN.BIN"},
+         "unknown option '--?"
+         "?'"},
     };
     for (const auto& [arguments, message] : cases) {
         const Command command = ParseCommand(arguments, false);
@@ -136,7 +167,13 @@ TEST(ParsePlayInterval, DecimalSecondsToTheMillisecond) {
         {"0.049", std::nullopt},
         {"0", std::nullopt},
         {"3600.001", std::nullopt},
-        {"1.2345", std::nullopt},
+        // Any number of decimals, rounded to the millisecond.
+        {"0.0500", milliseconds(50)},
+        {"1.2345", milliseconds(1235)},
+        {"1.23449999", milliseconds(1234)},
+        {"0.0495", milliseconds(50)},
+        {"0.04949", std::nullopt},
+        {"0003600", milliseconds(3600000)},
         {"", std::nullopt},
         {".", std::nullopt},
         {"1..2", std::nullopt},
@@ -145,6 +182,22 @@ TEST(ParsePlayInterval, DecimalSecondsToTheMillisecond) {
         {"99999999999999999999", std::nullopt},
     };
     for (const auto& [text, interval] : cases) EXPECT_EQ(ParsePlayInterval(text), interval) << text;
+}
+
+TEST(ShownWord, WhatCouldReachTheTerminalAsACommandIsAQuestionMark) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"1570-summer", "1570-summer"},
+        {"1570夏", "1570夏"},
+        {"\x1b[2J\a", "?[2J?"},
+        {"csi\xc2\x9b"
+         "31m",
+         "csi?31m"},
+        // Not UTF-8 (Shift-JIS, or broken): every byte past ASCII.
+        {"1570\x89\xC4", "1570??"},
+        {"\xc0\xaf", "??"},
+        {"cut\xe5\xa4", "cut??"},
+    };
+    for (const auto& [word, shown] : cases) EXPECT_EQ(ShownWord(word), shown) << word;
 }
 
 }  // namespace

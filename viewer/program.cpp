@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "campaign_summary.h"
+#include "campaign_timeline.h"
 #include "console_input.h"
 #include "history_csv.h"
 #include "line_input.h"
@@ -51,6 +52,14 @@ int ExportSummary(const std::string& path) {
     return 0;
 }
 
+// Every change of the campaign, one a line, in the locale's characters: text, no screen.
+int ExportTimeline(const std::string& path) {
+    const ProgramTexts texts = MakeProgramTexts(ChooseOutputCharset());
+    LoadTurnRecord(path.c_str());
+    WriteText(FormatCampaignTimeline(CampaignAnalysis(LoadedTurnRecord()), texts));
+    return 0;
+}
+
 int UsageError(const std::string& message) {
     WriteReport("turnview: " + message + "\n");
     return UsageExitStatus;
@@ -63,14 +72,14 @@ std::variant<std::uint16_t, int> ChooseStartTurn(const std::string& path, const 
     if (at.empty()) return std::uint16_t{1};
     const std::optional<StartTurn> start = ParseStartTurn(at, texts);
     if (!start) {
-        return UsageError("invalid turn '" + at +
+        return UsageError("invalid turn '" + ShownWord(at) +
                           "' for '--at' (a year such as 1570, 1570-summer, 1570-2, first or last)"
                           " (see 'turnview --help')");
     }
     LoadTurnRecord(path.c_str());
     const std::uint16_t recordedTurns = CountRecordedTurns(LoadedTurnRecord());
     const std::optional<std::uint16_t> turn = ResolveStartTurn(*start, recordedTurns);
-    if (!turn) return UsageError(OutsideRecordedTurns(at, recordedTurns));
+    if (!turn) return UsageError(OutsideRecordedTurns(ShownWord(at), recordedTurns));
     return *turn;
 }
 
@@ -122,6 +131,8 @@ int RunProgram(const Command& command) {
             return ExportCsv(command.path);
         case CommandKind::Summary:
             return ExportSummary(command.path);
+        case CommandKind::Timeline:
+            return ExportTimeline(command.path);
         case CommandKind::View:
             break;
     }

@@ -1,0 +1,108 @@
+#include "campaign_timeline.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "province_names.h"
+#include "screen_control.h"
+#include "start_turn.h"
+#include "text_encoding.h"
+#include "turn_queries.h"
+
+namespace {
+
+// Shift-JIS, as every text of the program stands; a character of two bytes takes two columns.
+constexpr std::string_view BlueWord = "\x90\xC2";    // 青
+constexpr std::string_view YellowWord = "\x89\xA9";  // 黄
+constexpr std::string_view WhiteWord = "\x94\x92";   // 白
+constexpr std::string_view Arrow = "\x81\xA8";       // →
+constexpr std::string_view Year = "\x94\x4E";        // 年
+
+std::string InCharset(std::string_view shiftJis, const ProgramTexts& texts) {
+    return EncodeText(shiftJis, texts.charset).value_or(std::string(shiftJis));
+}
+
+std::string_view ShiftJisColorWord(std::uint8_t color) {
+    if (color == Blue) return BlueWord;
+    if (color == Yellow) return YellowWord;
+    return WhiteWord;
+}
+
+std::string_view Trimmed(std::string_view name) {
+    name.remove_prefix(std::min(name.find_first_not_of(' '), name.size()));
+    name.remove_suffix(name.size() - (name.find_last_not_of(' ') + 1));
+    return name;
+}
+
+// "尾張 白→黄" in Shift-JIS.
+std::string ShiftJisChange(const ProvinceChange& change) {
+    std::string text(Trimmed(ProvinceName(change.province)));
+    text += ' ';
+    text += ShiftJisColorWord(change.from);
+    text += Arrow;
+    text += ShiftJisColorWord(change.to);
+    return text;
+}
+
+}  // namespace
+
+std::string ColorWord(std::uint8_t color, const ProgramTexts& texts) {
+    return InCharset(ShiftJisColorWord(color), texts);
+}
+
+const char* EnglishColorWord(std::uint8_t color) {
+    if (color == Blue) return "blue";
+    if (color == Yellow) return "yellow";
+    return "white";
+}
+
+std::string FormatCampaignTimeline(const CampaignAnalysis& analysis, const ProgramTexts& texts) {
+    const std::string arrow = InCharset(Arrow, texts);
+    const std::string year = InCharset(Year, texts);
+    std::string timeline;
+    for (std::uint16_t turn = 2; turn <= analysis.RecordedTurns(); ++turn) {
+        for (const ProvinceChange& change : analysis.ChangesAt(turn)) {
+            AppendDecimal(timeline, turn);
+            timeline += '\t';
+            AppendDecimal(timeline, YearOfTurn(turn));
+            timeline += year;
+            timeline += texts.seasonNames[SeasonOfTurn(turn)];
+            timeline += '\t';
+            timeline += EnglishTurnName(turn);
+            timeline += '\t';
+            timeline += Trimmed(texts.provinceNames[change.province]);
+            timeline += '\t';
+            timeline += ProvinceEnglishName(change.province);
+            timeline += '\t';
+            timeline += ColorWord(change.from, texts) + arrow + ColorWord(change.to, texts);
+            timeline += '\t';
+            timeline += EnglishColorWord(change.from);
+            timeline += arrow;
+            timeline += EnglishColorWord(change.to);
+            timeline += '\n';
+        }
+    }
+    return timeline;
+}
+
+std::string DescribeChanges(const CampaignAnalysis& analysis, std::uint16_t turn,
+                            const ProgramTexts& texts, std::size_t columns) {
+    const std::span<const ProvinceChange> changes = analysis.ChangesAt(turn);
+    std::string shown;  // Shift-JIS: its bytes are its columns
+    std::size_t count = 0;
+    for (const ProvinceChange& change : changes) {
+        const std::string next = (count > 0 ? ", " : "") + ShiftJisChange(change);
+        const std::size_t left = changes.size() - count - 1;
+        // Room for this change, and for the count of the rest after it.
+        const std::size_t rest = left > 0 ? 2 + std::to_string(left).size() : 0;
+        if (shown.size() + next.size() + rest > columns) break;
+        shown += next;
+        ++count;
+    }
+    if (count < changes.size()) {
+        if (count > 0) shown += ' ';
+        shown += '+';
+        AppendDecimal(shown, static_cast<unsigned>(changes.size() - count));
+    }
+    return InCharset(shown, texts);
+}

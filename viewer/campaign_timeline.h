@@ -1,0 +1,23 @@
+// Every change of the campaign as plain text, one change a line, in the output charset and
+// without escape sequences, its fields separated by tabs so that grep and cut take it apart:
+//   turn, season in Japanese, season in English, province in Japanese, province in English,
+//   colours in Japanese, colours in English
+//   "77<TAB>1570年春<TAB>spring 1570<TAB>尾張<TAB>Owari<TAB>白→黄<TAB>white→yellow"
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "campaign_analysis.h"
+#include "program_texts.h"
+
+std::string FormatCampaignTimeline(const CampaignAnalysis& analysis, const ProgramTexts& texts);
+
+// "尾張 白→黄, 美濃 白→黄 +3" for the status line: the changes of one turn in the output
+// charset, as many as `columns` allow, the rest counted.
+std::string DescribeChanges(const CampaignAnalysis& analysis, std::uint16_t turn,
+                            const ProgramTexts& texts, std::size_t columns);
+
+// A colour's word in Japanese (in the output charset) and in English.
+std::string ColorWord(std::uint8_t color, const ProgramTexts& texts);
+const char* EnglishColorWord(std::uint8_t color);
