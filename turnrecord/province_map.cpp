@@ -5,7 +5,8 @@ namespace {
 constexpr int Sea = -1;
 
 // The map as it is drawn, province indexes in place, each row west to east. Drawn by hand
-// so that it reads as Japan: Tohoku up the east edge, Kyushu bottom left, Shikoku apart.
+// so that it reads as Japan: Tohoku up the east edge, Kyushu bottom left across the strait
+// from Nagato, Shikoku across the Inland Sea from Bingo and Bizen, west of Kii.
 constexpr int Map[MapRows][MapColumns] = {
     // clang-format off
     {Sea, Sea, Sea, Sea, Sea, Sea, Sea, Sea,  3,  0, Sea},  // 北出羽 北陸奥
@@ -15,11 +16,11 @@ constexpr int Map[MapRows][MapColumns] = {
     { 44,  43,  42,  41,  40,  28, 23, 21, 20, 11,  6},    // 出雲 伯耆 因幡 但馬 丹後 越前 飛騨 北信濃 甲斐 武蔵 下総
     { 45,  49,  47,  46,  34,  29, 18, 22, 14, 12,  7},    // 石見 備中 美作 播磨 丹波 若狭 美濃 南信濃 駿河 相模 上総
     { 51,  50,  48,  35,  33,  30, 17, 16, 15, 13,  8},    // 安芸 備後 備前 摂津 山城 北近江 尾張 三河 遠江 伊豆 安房
-    { 52, Sea, Sea,  37,  36,  31, 19, Sea, Sea, Sea, Sea}, // 周防 和泉 河内 南近江 伊勢
-    { 53, Sea, Sea,  39,  38,  32, Sea, Sea, Sea, Sea, Sea}, // 長門 紀伊 大和 伊賀
+    { 52,  56,  55,  37,  36,  31, 19, Sea, Sea, Sea, Sea}, // 周防 伊予 讃岐 和泉 河内 南近江 伊勢
+    { 53,  57,  54,  39,  38,  32, Sea, Sea, Sea, Sea, Sea}, // 長門 土佐 阿波 紀伊 大和 伊賀
     { 60,  58, Sea, Sea, Sea, Sea, Sea, Sea, Sea, Sea, Sea}, // 筑前 豊前
-    { 62,  61,  59, Sea,  56,  55, Sea, Sea, Sea, Sea, Sea}, // 肥前 筑後 豊後 伊予 讃岐
-    {Sea,  63,  64, Sea,  57,  54, Sea, Sea, Sea, Sea, Sea}, // 肥後 日向 土佐 阿波
+    { 62,  61,  59, Sea, Sea, Sea, Sea, Sea, Sea, Sea, Sea}, // 肥前 筑後 豊後
+    {Sea,  63,  64, Sea, Sea, Sea, Sea, Sea, Sea, Sea, Sea}, // 肥後 日向
     {Sea,  66,  65, Sea, Sea, Sea, Sea, Sea, Sea, Sea, Sea}, // 薩摩 大隅
     // clang-format on
 };

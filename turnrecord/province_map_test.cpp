@@ -168,4 +168,32 @@ TEST(ProvinceMap, NeighboursOnTheLandAreNeighboursOnTheMap) {
     }
 }
 
+// Across each strait, the islands lie as they do: Shikoku south of the Chugoku coast and west
+// of Kii, Kyushu south of Nagato. "South of" is a row below within a column either way; "west
+// of" a column to the west within a row either way.
+TEST(ProvinceMap, AcrossEachStraitTheIslandsLieAsTheyDo) {
+    const auto south = [](int a, int b) {
+        const MapTile lower = ProvinceMapTiles[a];
+        const MapTile upper = ProvinceMapTiles[b];
+        return lower.row > upper.row && std::abs(lower.column - upper.column) <= 1;
+    };
+    const auto west = [](int a, int b) {
+        const MapTile left = ProvinceMapTiles[a];
+        const MapTile right = ProvinceMapTiles[b];
+        return left.column < right.column && std::abs(left.row - right.row) <= 1;
+    };
+    constexpr int Iyo = 56, Sanuki = 55, Awa = 54, Tosa = 57, Kii = 39, Aki = 51, Bingo = 50,
+                  Bizen = 48, Bitchu = 49, Harima = 46, Buzen = 58, Nagato = 53;
+    EXPECT_TRUE(south(Iyo, Aki) || south(Iyo, Bingo));
+    EXPECT_TRUE(south(Sanuki, Bizen) || south(Sanuki, Bitchu));
+    EXPECT_TRUE(west(Awa, Kii));
+    EXPECT_TRUE(south(Buzen, Nagato));
+    // Shikoku as a whole: below the coast from Bitchu to Harima, and Tosa south of Iyo.
+    for (const int shikoku : {Iyo, Sanuki, Awa, Tosa}) {
+        EXPECT_GT(ProvinceMapTiles[shikoku].row, ProvinceMapTiles[Harima].row) << shikoku;
+        EXPECT_LE(ProvinceMapTiles[shikoku].column, ProvinceMapTiles[Harima].column) << shikoku;
+    }
+    EXPECT_TRUE(south(Tosa, Iyo));
+}
+
 }  // namespace
