@@ -27,10 +27,21 @@ TEST(Options, HelpAndVersionWriteOnlyTheirTextAndSucceed) {
         }
         EXPECT_EQ(result.out.find('\x1B'), std::string::npos) << "a colour or a clear";
     }
+}
+
+// The version, and the GNU build id that names the debug file a failure report's addresses are
+// resolved against: the one readelf reads from the binary itself.
+TEST(Options, VersionNamesTheBuildId) {
+    NEED_TOOLS("readelf");
+    const ProcessResult notes = RunProcess({ToolPath("readelf"), "-n", Turnview});
+    const std::string label = "Build ID: ";
+    const std::size_t at = notes.out.find(label);
+    ASSERT_NE(at, std::string::npos) << notes.out;
+    const std::string id = notes.out.substr(at + label.size(), 40);
     for (const std::string option : {"--version", "-V"}) {
         const ProcessResult result = RunTurnview({option});
         EXPECT_EQ(result.exitStatus, 0) << option;
-        EXPECT_EQ(result.out, "turnview " TURNVIEW_VERSION "\n") << option;
+        EXPECT_EQ(result.out, "turnview " TURNVIEW_VERSION " (build id " + id + ")\n") << option;
         EXPECT_EQ(result.err, "") << option;
     }
 }

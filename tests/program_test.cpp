@@ -95,19 +95,13 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-// The report's exact shape: where, what, the call stack from the same address, the build the
-// addresses belong to, an empty line.
+// The report's exact shape: where, what, the call stack from the same address, an empty line,
+// and nothing after it.
 void ExpectReport(const ProcessResult& result, const std::string& message) {
     EXPECT_EQ(result.exitStatus, 217);
     const std::string opening = "An unhandled exception occurred at ";
     std::vector<std::string> lines = Lines(result.err);
-    ASSERT_GE(lines.size(), 5U) << result.err;
-    const std::string identity = "turnview " TURNVIEW_VERSION ", build id ";
-    const std::string& named = lines[lines.size() - 2];
-    ASSERT_EQ(named.rfind(identity, 0), 0U) << named;
-    EXPECT_EQ(named.size(), identity.size() + 40) << "a SHA-1 build id: " << named;
-    EXPECT_EQ(named.find_first_not_of("0123456789abcdef", identity.size()), std::string::npos);
-    lines.erase(lines.end() - 2);
+    ASSERT_GE(lines.size(), 4U) << result.err;
     ASSERT_EQ(lines[0].rfind(opening, 0), 0U) << result.err;
     const std::string where = lines[0].substr(opening.size(), lines[0].size() - opening.size() - 1);
     EXPECT_TRUE(IsCodeAddress(where)) << where;
@@ -118,7 +112,7 @@ void ExpectReport(const ProcessResult& result, const std::string& message) {
         EXPECT_TRUE(lines[i].rfind("  ", 0) == 0 && IsCodeAddress(lines[i].substr(2))) << lines[i];
     }
     EXPECT_EQ(lines.back(), "");
-    EXPECT_EQ(result.err.back(), '\n');
+    EXPECT_TRUE(result.err.ends_with("\n\n")) << result.err;
 }
 
 TEST(FailureReport, LoadFailuresWriteOnlyTheStartColour) {

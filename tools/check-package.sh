@@ -57,15 +57,16 @@ esac
 printf '\033' | LC_ALL=C.UTF-8 "$root/usr/bin/turnview" "$root/usr/share/turnview/TURN.BIN" |
     grep -q '1551年  春' || { echo "the installed demo did not show" >&2; exit 1; }
 
-# The report names the build; its id names the debug file, which resolves the first address.
+# --version names the build; its id names the debug file, which resolves the report's first
+# address.
 status=0
 "$root/usr/bin/turnview" "$work/missing.bin" 2> "$work/report" > /dev/null || status=$?
 [ "$status" -eq 217 ] || { echo "a missing file ended with $status, not 217" >&2; exit 1; }
 address=$(sed -n 's/^An unhandled exception occurred at \$\([0-9A-F]*\):$/\1/p' "$work/report")
-id=$(sed -n 's/^turnview [0-9.]*, build id \([0-9a-f]*\)$/\1/p' "$work/report")
+id=$("$root/usr/bin/turnview" --version | sed -n 's/^turnview [0-9.]* (build id \([0-9a-f]*\))$/\1/p')
 debug_file="$root/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug"
 [ -n "$id" ] && [ -f "$debug_file" ] ||
-    { echo "no debug file for the report's build id '$id'" >&2; cat "$work/report" >&2; exit 1; }
+    { echo "no debug file for the build id '$id' of --version" >&2; exit 1; }
 line=$(addr2line -e "$debug_file" "0x$address")
 case "$line" in
     */turnrecord/posix/record_file.cpp:[0-9]*) echo "package: report resolves to $line" ;;

@@ -43,35 +43,27 @@ std::string InOutMessage(const InOutError& error) {
 }
 
 std::string FormatReport(std::string_view kind, std::string_view message,
-                         std::span<const std::uintptr_t> frames, std::string_view identity) {
+                         std::span<const std::uintptr_t> frames) {
     const std::string where = frames.empty() ? "$00000000" : CodeAddress(frames[0]);
     std::string report = "An unhandled exception occurred at " + where + ":\n";
     report.append(kind).append(": ").append(message).append("\n");
     for (const std::uintptr_t frame : frames) report += "  " + CodeAddress(frame) + "\n";
-    if (!identity.empty()) report.append(identity).append("\n");
     report += "\n";
     return report;
 }
 
-std::string FormatFailureReport(const InOutError& error, std::string_view identity) {
+std::string FormatFailureReport(const InOutError& error) {
     return FormatReport("EInOutError", InOutMessage(error),
-                        std::span(error.frames.data(), error.frameCount), identity);
-}
-
-std::string ProgramIdentity() {
-    std::string identity = "turnview " TURNVIEW_VERSION;
-    const std::string buildId = ProgramBuildId();
-    if (!buildId.empty()) identity += ", build id " + buildId;
-    return identity;
+                        std::span(error.frames.data(), error.frameCount));
 }
 
 void WriteFailureReport(const InOutError& error) {
-    WriteReport(FormatFailureReport(error, ProgramIdentity()));
+    WriteReport(FormatFailureReport(error));
 }
 
 // Never inlined, so the first call site captured is the catch that called it.
 [[gnu::noinline]] void WriteUnexpectedFailureReport(std::string_view message) {
     std::uintptr_t frames[InOutError::MaxFrames];
     const std::size_t count = CaptureCallSites(frames, InOutError::MaxFrames);
-    WriteReport(FormatReport("Exception", message, std::span(frames, count), ProgramIdentity()));
+    WriteReport(FormatReport("Exception", message, std::span(frames, count)));
 }

@@ -15,16 +15,12 @@ inline constexpr int FailureExitStatus = 217;
 // The message for the failure's number, or the "Unknown Run-Time error" line.
 std::string InOutMessage(const InOutError& error);
 
-// The report's complete text, as written to standard error. `identity` names the build the
-// addresses belong to (see ProgramIdentity); it follows the frames when not empty.
-std::string FormatFailureReport(const InOutError& error, std::string_view identity = {});
+// The report's complete text, as written to standard error: where, what, one line a frame,
+// an empty line. The build the addresses belong to is what `turnview --version` names.
+std::string FormatFailureReport(const InOutError& error);
 // The same form for an exception of another kind: "<kind>: <message>" and the frames.
 std::string FormatReport(std::string_view kind, std::string_view message,
-                         std::span<const std::uintptr_t> frames, std::string_view identity = {});
-
-// "turnview VERSION", and where the platform has one, ", build id HEX": what a report's
-// addresses are to be resolved against.
-std::string ProgramIdentity();
+                         std::span<const std::uintptr_t> frames);
 
 // Writes the report to standard error; whatever happens to it, the program ends after.
 void WriteFailureReport(const InOutError& error);

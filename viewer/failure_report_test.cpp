@@ -51,14 +51,6 @@ TEST(FormatReport, AnyKindInTheSameForm) {
               "\n");
     EXPECT_EQ(FormatReport("Exception", "lost", {}),
               "An unhandled exception occurred at $00000000:\nException: lost\n\n");
-    // The build the addresses belong to, after the frames.
-    EXPECT_EQ(FormatReport("Exception", "lost", frames, "turnview 9.9.9, build id 00ff"),
-              "An unhandled exception occurred at $00002468:\n"
-              "Exception: lost\n"
-              "  $00002468\n"
-              "  $00001357\n"
-              "turnview 9.9.9, build id 00ff\n"
-              "\n");
 }
 
 }  // namespace

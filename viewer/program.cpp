@@ -123,7 +123,7 @@ int RunProgram(const Command& command) {
             WriteText(UsageText(SlashHelpIsHelp()));
             return 0;
         case CommandKind::Version:
-            WriteText(VersionText());
+            WriteText(VersionText(ProgramBuildId()));
             return 0;
         case CommandKind::UsageError:
             return UsageError(command.message);

@@ -53,6 +53,8 @@ std::string UsageText(bool slashHelp) {
     return text + Rest;
 }
 
-std::string VersionText() {
-    return "turnview " TURNVIEW_VERSION "\n";
+std::string VersionText(std::string_view buildId) {
+    std::string text = "turnview " TURNVIEW_VERSION;
+    if (!buildId.empty()) text.append(" (build id ").append(buildId).append(")");
+    return text + "\n";
 }
