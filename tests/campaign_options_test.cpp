@@ -4,8 +4,10 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <sstream>
+#include <tuple>
 
 #include "history_fixture.h"
 #include "province_names.h"
@@ -160,6 +162,59 @@ std::string Named(const CsvTurn& turn) {
            " " + std::to_string(turn.year);
 }
 
+// Each province's colour as the screen shows it (0 blue, 1 yellow, 2 white): state 3 takes
+// the colour before it, and the screen starts in white.
+std::vector<int> ShownColours(const CsvTurn& turn) {
+    std::vector<int> colours;
+    int current = 2;
+    for (int state : turn.states) {
+        if (state != 3) current = state;
+        colours.push_back(current);
+    }
+    return colours;
+}
+
+// The turning points line: the first turn of the largest rise and of the largest fall of the
+// stored kokudaka, and of the most provinces changed, each with its figure.
+std::string TurningPointsLine(const std::vector<CsvTurn>& turns) {
+    std::size_t rise = 0, fall = 0, most = 0;
+    int riseBy = 0, fallBy = 0;
+    std::size_t mostChanged = 0;
+    for (std::size_t t = 1; t < turns.size(); ++t) {
+        const int change =
+            static_cast<int>(turns[t].thousands) - static_cast<int>(turns[t - 1].thousands);
+        if (change > riseBy) std::tie(rise, riseBy) = std::pair{t, change};
+        if (change < fallBy) std::tie(fall, fallBy) = std::pair{t, change};
+        const std::vector<int> before = ShownColours(turns[t - 1]);
+        const std::vector<int> now = ShownColours(turns[t]);
+        std::size_t changed = 0;
+        for (std::size_t p = 0; p < now.size(); ++p) changed += before[p] != now[p];
+        if (changed > mostChanged) std::tie(most, mostChanged) = std::pair{t, changed};
+    }
+    if (rise == 0 && fall == 0 && most == 0) return "";
+    const auto shownChange = [&](std::size_t t) {
+        const int man =
+            static_cast<int>(turns[t].kokudaka) - static_cast<int>(turns[t - 1].kokudaka);
+        return std::string(man < 0 ? "-" : "+") + std::to_string(man < 0 ? -man : man) + "万石";
+    };
+    std::vector<std::string> entries;
+    if (rise > 0) {
+        entries.push_back("最大の増加 / largest rise " + shownChange(rise) + " (" +
+                          Named(turns[rise]) + ")");
+    }
+    if (fall > 0) {
+        entries.push_back("最大の減少 / largest fall " + shownChange(fall) + " (" +
+                          Named(turns[fall]) + ")");
+    }
+    if (most > 0) {
+        entries.push_back("最多の変化 / most provinces changed " + std::to_string(mostChanged) +
+                          " (" + Named(turns[most]) + ")");
+    }
+    std::string line = "転機 / turning points: ";
+    for (std::size_t i = 0; i < entries.size(); ++i) line += (i ? "; " : "") + entries[i];
+    return line + "\n";
+}
+
 std::string ExpectedSummary(const std::vector<CsvTurn>& turns, const char* const ramp[8]) {
     const CsvTurn& first = turns.front();
     const CsvTurn& last = turns.back();
@@ -174,23 +229,37 @@ std::string ExpectedSummary(const std::vector<CsvTurn>& turns, const char* const
         if (turn.season == 0 || yearly.empty()) yearly.push_back(0);
         yearly.back() = std::max(yearly.back(), turn.thousands);
     }
+    // On a logarithmic scale from the lowest year (but nothing) to the highest.
     std::string chart;
     const unsigned highest = *std::max_element(yearly.begin(), yearly.end());
-    for (unsigned value : yearly)
-        chart += ramp[highest == 0 ? 0 : std::min(7u, value * 8 / highest)];
+    unsigned lowest = highest;
+    for (unsigned value : yearly) {
+        if (value > 0) lowest = std::min(lowest, value);
+    }
+    for (unsigned value : yearly) {
+        unsigned step = 7;
+        if (value == 0) {
+            step = 0;
+        } else if (highest > lowest) {
+            step = std::min(7u, static_cast<unsigned>(std::log(double(value) / lowest) /
+                                                      std::log(double(highest) / lowest) * 8));
+        }
+        chart += ramp[step];
+    }
     return "記録 / recorded: " + std::to_string(first.year) + "年春 - " +
            std::to_string(last.year) + "年" + Seasons[last.season] + " / spring " +
            std::to_string(first.year) + " - " + English[last.season] + " " +
            std::to_string(last.year) + ", " + std::to_string(turns.size()) + "季 / " +
-           std::to_string(turns.size()) + " turns\n" + "石高 / kokudaka (万石): 最初 / first " +
-           std::to_string(first.kokudaka) + ", 最後 / last " + std::to_string(last.kokudaka) +
-           ", 最高 / peak " + std::to_string(peak->kokudaka) + " (" + Named(*peak) + ")\n" +
+           std::to_string(turns.size()) + (turns.size() == 1 ? " turn\n" : " turns\n") +
+           "石高 / kokudaka (万石): 最初 / first " + std::to_string(first.kokudaka) +
+           ", 最後 / last " + std::to_string(last.kokudaka) + ", 最高 / peak " +
+           std::to_string(peak->kokudaka) + " (" + Named(*peak) + ")\n" +
            "順位 / rank: 最初 / first " + std::to_string(first.rank) + ", 最後 / last " +
            std::to_string(last.rank) + ", 最高 / best " + std::to_string(best->rank) + " (" +
            Named(*best) + ")\n" + "国の色 / provinces: 最初 / first " + Counts(first) +
-           "; 最後 / last " + Counts(last) + "\n" +
-           "年ごとの石高 / kokudaka by year: " + std::to_string(first.year) + " " + chart + " " +
-           std::to_string(last.year) + "\n";
+           "; 最後 / last " + Counts(last) + "\n" + TurningPointsLine(turns) +
+           "年ごとの石高（対数） / kokudaka by year (log scale): " + std::to_string(first.year) +
+           " " + chart + " " + std::to_string(last.year) + "\n";
 }
 
 HistoryImage RandomCampaign(std::mt19937& random) {
@@ -233,10 +302,20 @@ TEST(SummaryOption, ShiftJisHasNoBlockElementsSoTheChartIsAscii) {
         RunTurnview({"--summary", path}, {.env = {{"LC_ALL", "ja_JP.SJIS"}}});
     EXPECT_EQ(summary.exitStatus, 0);
     // Kokudaka rises by the turn: ten years, low to high.
-    const std::string chart = "1551 _.:--=+*## 1560\n";
+    const std::string chart = "1551 _:=++**### 1560\n";
     ASSERT_TRUE(summary.out.ends_with(chart)) << summary.out;
     EXPECT_TRUE(summary.out.starts_with("\x8BL\x98^ / recorded: 1551\x94N\x8F\x74 - 1560"));
     EXPECT_EQ(summary.out.find('\x1B'), std::string::npos);
+}
+
+TEST(SummaryOption, OneRecordedTurnIsOneTurnWithNoTurningPoint) {
+    TempDir dir;
+    const ProcessResult summary = RunTurnview({"--summary", Campaign(dir, 1)});
+    EXPECT_EQ(summary.exitStatus, 0);
+    EXPECT_NE(summary.out.find(", 1季 / 1 turn\n"), std::string::npos) << summary.out;
+    EXPECT_EQ(summary.out.find("turning points"), std::string::npos) << summary.out;
+    // Its one year at nothing: the lowest step.
+    EXPECT_TRUE(summary.out.ends_with("1551 ▁ 1551\n")) << summary.out;
 }
 
 TEST(SummaryOption, AFileWithNoRecordedTurnSaysSo) {
@@ -248,18 +327,6 @@ TEST(SummaryOption, AFileWithNoRecordedTurnSaysSo) {
 }
 
 // --- the timeline, every line worked out again from the CSV of the same file
-
-// Each province's colour as the screen shows it (0 blue, 1 yellow, 2 white): state 3 takes
-// the colour before it, and the screen starts in white.
-std::vector<int> ShownColours(const CsvTurn& turn) {
-    std::vector<int> colours;
-    int current = 2;
-    for (int state : turn.states) {
-        if (state != 3) current = state;
-        colours.push_back(current);
-    }
-    return colours;
-}
 
 std::vector<std::string> ProvinceNamesOf(const std::string& csv) {
     std::vector<std::string> names;

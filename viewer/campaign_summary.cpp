@@ -1,12 +1,14 @@
 #include "campaign_summary.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
+#include "campaign_analysis.h"
 #include "province_colors.h"
-#include "season_names.h"
 #include "screen_control.h"
+#include "season_names.h"
 #include "start_turn.h"
 #include "turn_queries.h"
 
@@ -34,6 +36,11 @@ const Label Labels[] = {
     {&SummaryTexts::yellow, "\x89\xA9"},                                       // 黄
     {&SummaryTexts::white, "\x94\x92"},                                        // 白
     {&SummaryTexts::byYear, "\x94N\x82\xB2\x82\xC6\x82\xCC\x90\xCE\x8D\x82"},  // 年ごとの石高
+    {&SummaryTexts::logScale, "\x81\x69\x91\xCE\x90\x94\x81\x6A"},             // （対数）
+    {&SummaryTexts::turningPoints, "\x93\x5D\x8B\x40"},                        // 転機
+    {&SummaryTexts::largestRise, "\x8D\xC5\x91\xE5\x82\xCC\x91\x9D\x89\xC1"},  // 最大の増加
+    {&SummaryTexts::largestFall, "\x8D\xC5\x91\xE5\x82\xCC\x8C\xB8\x8F\xAD"},  // 最大の減少
+    {&SummaryTexts::mostChanges, "\x8D\xC5\x91\xBD\x82\xCC\x95\xCF\x89\xBB"},  // 最多の変化
     // 記録された季はありません
     {&SummaryTexts::noTurn,
      "\x8BL\x98^\x82\xB3\x82\xEA\x82\xBD\x8BG\x82\xCD\x82\xA0\x82\xE8\x82\xDC\x82\xB9\x82\xF1"},
@@ -70,7 +77,8 @@ void AddRamp(SummaryTexts& texts, const OutputCharset& charset) {
 
 class Summary {
   public:
-    Summary(const TurnRecord& record, const SummaryTexts& texts) : record_(record), texts_(texts) {}
+    Summary(const TurnRecord& record, const SummaryTexts& texts)
+        : record_(record), texts_(texts), analysis_(record) {}
 
     std::string Format() {
         const std::uint16_t turns = CountRecordedTurns(record_);
@@ -79,6 +87,7 @@ class Summary {
         KokudakaLine(turns);
         RankLine(turns);
         ColorsLine(turns);
+        TurningPointsLine();
         ChartLine(turns);
         return out_;
     }
@@ -117,7 +126,7 @@ class Summary {
         AppendDecimal(out_, turns);
         Bilingual(texts_.turns, "");
         AppendDecimal(out_, turns);
-        out_ += " turns\n";
+        out_ += turns == 1 ? " turn\n" : " turns\n";
     }
 
     // The figure at the first and last turns, and the best one with the turn it first came.
@@ -177,7 +186,57 @@ class Summary {
         out_ += '\n';
     }
 
-    // One step a year, for the year's highest kokudaka, scaled to the campaign's highest.
+    // A change of the kokudaka as shown, in 万石, with its sign.
+    void Change(int man) {
+        out_ += man < 0 ? " -" : " +";
+        AppendDecimal(out_, static_cast<unsigned>(man < 0 ? -man : man));
+        out_ += texts_.man;
+    }
+
+    // The turning points the analysis finds besides the peak and the best rank (on the lines
+    // above): the largest rise and fall of the kokudaka in a season, and the season with the
+    // most provinces changed; a line only where there is one.
+    void TurningPointsLine() {
+        const std::optional<TurningPoints> points = analysis_.Turning();
+        if (!points || !(points->largestRise || points->largestFall || points->mostChanges)) return;
+        Bilingual(texts_.turningPoints, "turning points:");
+        const char* separator = " ";
+        const auto entry = [&](const std::string& japanese, std::string_view english) {
+            out_ += separator;
+            Bilingual(japanese, english);
+            separator = "; ";
+        };
+        const auto shownChange = [&](std::uint16_t turn) {
+            return static_cast<int>(ShownKokudaka(turn)) -
+                   static_cast<int>(ShownKokudaka(static_cast<std::uint16_t>(turn - 1)));
+        };
+        if (points->largestRise) {
+            entry(texts_.largestRise, "largest rise");
+            Change(shownChange(points->largestRise->turn));
+            When(points->largestRise->turn);
+        }
+        if (points->largestFall) {
+            entry(texts_.largestFall, "largest fall");
+            Change(shownChange(points->largestFall->turn));
+            When(points->largestFall->turn);
+        }
+        if (points->mostChanges) {
+            entry(texts_.mostChanges, "most provinces changed");
+            Number(static_cast<unsigned>(points->mostChanges->value));
+            When(points->mostChanges->turn);
+        }
+        out_ += '\n';
+    }
+
+    void When(std::uint16_t turn) {
+        out_ += " (";
+        Turn(turn);
+        out_ += ")";
+    }
+
+    // One step a year, for the year's highest kokudaka, on a logarithmic scale from the lowest
+    // year's to the highest's: a campaign that grows sixty-fold still shows its first years'
+    // rise. A year at nothing is the lowest step.
     void ChartLine(std::uint16_t turns) {
         std::vector<unsigned> yearly;
         for (std::uint16_t turn = 1; turn <= turns; ++turn) {
@@ -185,13 +244,14 @@ class Summary {
             yearly.back() = std::max(yearly.back(), Kokudaka(turn));
         }
         const unsigned highest = *std::max_element(yearly.begin(), yearly.end());
-        Bilingual(texts_.byYear, "kokudaka by year: ");
+        Bilingual(texts_.byYear + texts_.logScale, "kokudaka by year (log scale): ");
         AppendDecimal(out_, YearOfTurn(1));
         out_ += ' ';
+        unsigned lowest = highest;
         for (unsigned value : yearly) {
-            const unsigned step = highest == 0 ? 0 : std::min(7U, value * 8 / highest);
-            out_ += texts_.ramp[step];
+            if (value > 0) lowest = std::min(lowest, value);
         }
+        for (unsigned value : yearly) out_ += texts_.ramp[LogStep(value, lowest, highest)];
         out_ += ' ';
         AppendDecimal(out_, YearOfTurn(turns));
         out_ += '\n';
@@ -199,10 +259,19 @@ class Summary {
 
     const TurnRecord& record_;
     const SummaryTexts& texts_;
+    const CampaignAnalysis analysis_;
     std::string out_;
 };
 
 }  // namespace
+
+unsigned LogStep(unsigned value, unsigned lowest, unsigned highest) {
+    if (value == 0) return 0;
+    if (highest <= lowest) return 7;
+    const double share = std::log(static_cast<double>(value) / lowest) /
+                         std::log(static_cast<double>(highest) / lowest);
+    return std::min(7U, static_cast<unsigned>(share * 8));
+}
 
 SummaryTexts MakeSummaryTexts(const OutputCharset& charset) {
     std::optional<SummaryTexts> texts = LabelsIn(charset);

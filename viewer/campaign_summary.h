@@ -1,6 +1,8 @@
 // The whole campaign in a few lines of text (--summary): its span, the kokudaka and the rank
-// at the start, at the end and at their best, the provinces in each colour, and the kokudaka
-// year by year as a one-line chart. Labels in Japanese and English; no escape sequences.
+// at the start, at the end and at their best, the provinces in each colour, the turning points
+// (the largest rise and fall of the kokudaka in a season, the season with the most provinces
+// changed), and the kokudaka year by year as a one-line chart on a logarithmic scale, so that
+// an early rise shows. Labels in Japanese and English; no escape sequences.
 #pragma once
 
 #include <array>
@@ -12,7 +14,8 @@
 struct SummaryTexts {
     std::string recorded, year, turns, kokudaka, man, first, last, peak, rank, colors;
     std::array<std::string, 4> seasonNames;
-    std::string blue, yellow, white, byYear, noTurn;
+    std::string blue, yellow, white, byYear, logScale, noTurn;
+    std::string turningPoints, largestRise, largestFall, mostChanges;
     // Eight steps from low to high: block elements where the charset has them, else ASCII.
     std::array<std::string, 8> ramp;
 };
@@ -22,3 +25,8 @@ SummaryTexts MakeSummaryTexts(const OutputCharset& charset);
 
 // One line per figure, each ending in "\n".
 std::string FormatCampaignSummary(const TurnRecord& record, const SummaryTexts& texts);
+
+// The chart's step (0 to 7) for `value` between the lowest nonzero value and the highest:
+// log(value / lowest) over log(highest / lowest), in eighths; 0 for nothing, 7 when all are
+// alike.
+unsigned LogStep(unsigned value, unsigned lowest, unsigned highest);
