@@ -111,7 +111,7 @@ int View(const std::string& path, const ViewOptions& options) {
     WriteScreen(clear);
     const TurnLayout layout = options.map ? TurnLayout::Map : TurnLayout::Grid;
     RunViewer(LoadedTurnRecord(), texts, *input,
-              {layout, std::get<std::uint16_t>(startTurn), options.play});
+              {layout, std::get<std::uint16_t>(startTurn), options.play, options.Any()});
     return 0;
 }
 

@@ -52,6 +52,20 @@ constexpr const char* FinishedLine =  // 再生終了 ・ P: もう一度 / at t
     "\x8D\xC4\x90\xB6\x8FI\x97\xB9 \x81"
     "E P: \x82\xE0\x82\xA4\x88\xEA\x93x / at the end, P plays again";
 
+// Most used first: a narrow screen shows the first few.
+constexpr const char* CampaignKeys[5] = {
+    "g \x88\xDA\x93\xAE go to",                  // 移動
+    "Left/Right \x8B\x47 season",                // 季
+    "Up/Down \x94\x4E year",                     // 年
+    "Home/End \x92\x5B ends",                    // 端
+    "PgDn/PgUp \x93\x5D\x8B\x40 turning point",  // 転機
+};
+constexpr const char* NoChange = "\x95\xCF\x89\xBB\x82\xC8\x82\xB5 / no change";    // 変化なし
+constexpr const char* AskPrompt = "\x88\xDA\x93\xAE\x90\xE6 / go to: ";             // 移動先
+constexpr const char* AskInvalid = "\x96\xB3\x8C\xF8 / not a recorded turn: ";      // 無効
+constexpr const char* MapNoteBefore = "\x92\x6E\x90\x7D\x82\xC9\x82\xCD ";          // 地図には
+constexpr const char* MapNoteAfter = " \x82\xAA\x95\x4B\x97\x76 / the map needs ";  // が必要
+
 // Converts one text, noting in `complete` whether the charset could hold it.
 std::string Encoded(std::string_view shiftJis, const OutputCharset& charset, bool& complete) {
     std::optional<std::string> text = EncodeText(shiftJis, charset);
@@ -80,6 +94,14 @@ std::optional<ProgramTexts> TextsIn(const OutputCharset& charset) {
     texts.playingAfter = Encoded(PlayingAfter, charset, complete);
     texts.pausedLine = Encoded(PausedLine, charset, complete);
     texts.finishedLine = Encoded(FinishedLine, charset, complete);
+    for (std::size_t key = 0; key < texts.campaignKeys.size(); ++key) {
+        texts.campaignKeys[key] = Encoded(CampaignKeys[key], charset, complete);
+    }
+    texts.noChange = Encoded(NoChange, charset, complete);
+    texts.askPrompt = Encoded(AskPrompt, charset, complete);
+    texts.askInvalid = Encoded(AskInvalid, charset, complete);
+    texts.mapNoteBefore = Encoded(MapNoteBefore, charset, complete);
+    texts.mapNoteAfter = Encoded(MapNoteAfter, charset, complete);
     for (std::size_t province = 0; province < ProvinceCount; ++province) {
         texts.provinceNames[province] =
             Encoded(ProvinceName(static_cast<std::uint8_t>(province)), charset, complete);

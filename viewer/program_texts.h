@@ -30,6 +30,16 @@ struct ProgramTexts {
     std::string pausedLine;
     std::string finishedLine;
     std::array<std::string, ProvinceCount> provinceNames;
+    // The campaign views' lines: the keys beyond the key line, an entry each (a key's name,
+    // what it does in Japanese and in English); a turn without a change; the question of g
+    // and what a turn it cannot go to is called; the note while the map does not fit, before
+    // and after the size it needs.
+    std::array<std::string, 5> campaignKeys;
+    std::string noChange;
+    std::string askPrompt;
+    std::string askInvalid;
+    std::string mapNoteBefore;
+    std::string mapNoteAfter;
 };
 
 // The texts in `charset`, or in UTF-8 when `charset` cannot hold them all.

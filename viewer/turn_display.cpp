@@ -1,5 +1,7 @@
 #include "turn_display.h"
 
+#include <algorithm>
+
 #include "screen_control.h"
 #include "turn_screen.h"
 
@@ -53,7 +55,8 @@ TurnDisplay::TurnDisplay(const TurnRecord& record, const ProgramTexts& texts, Di
       texts_(texts),
       ports_(std::move(ports)),
       blackBackground_(blackBackground),
-      layout_(layout) {
+      layout_(layout),
+      lastLayout_(layout) {
     screen_.reserve(ScreenCapacity);
 }
 
@@ -72,7 +75,12 @@ void TurnDisplay::UseBlackBackground() {
 }
 
 void TurnDisplay::SetStatusLine(std::string_view line) {
-    statusLine_ = line;
+    statusLines_.clear();
+    if (!line.empty()) statusLines_.emplace_back(line);
+}
+
+void TurnDisplay::SetStatusLines(std::vector<std::string> lines) {
+    statusLines_ = std::move(lines);
 }
 
 void TurnDisplay::Draw(std::uint16_t year, std::uint8_t season, bool afresh) {
@@ -84,12 +92,27 @@ void TurnDisplay::Draw(std::uint16_t year, std::uint8_t season, bool afresh) {
     clearNextTime_ = false;
     lastSize_ = size;
     screen_.clear();
-    const ScreenSize needed = TurnScreenSize(layout_, !statusLine_.empty());
-    if (size && !Fits(*size, needed)) {
+    const ScreenSize needed = TurnScreenSize(layout_, statusLines_.size());
+    TurnLayout layout = layout_;
+    std::vector<std::string> lines = statusLines_;
+    if (size && !Fits(*size, needed) && layout_ == TurnLayout::Map &&
+        Fits(*size, TurnScreenSize(TurnLayout::Grid, std::max<std::size_t>(lines.size(), 1)))) {
+        layout = TurnLayout::Grid;
+        if (lines.empty()) lines.emplace_back();
+        std::string& note = lines.back();
+        note = texts_.mapNoteBefore;
+        AppendSize(note, needed);
+        note += texts_.mapNoteAfter;
+        AppendSize(note, needed);
+    }
+    showingNotice_ = size && !Fits(*size, TurnScreenSize(layout, lines.size()));
+    if (showingNotice_) {
         DrawSizeNotice(screen_, texts_, needed, *size, blackBackground_);
     } else {
-        if (afresh || changed) StartAfresh(screen_, blackBackground_);
-        DrawTurnScreen(screen_, record_, texts_, year, season, layout_, statusLine_);
+        // The other layout's rows lie elsewhere.
+        if (afresh || changed || layout != lastLayout_) StartAfresh(screen_, blackBackground_);
+        lastLayout_ = layout;
+        DrawTurnScreen(screen_, record_, texts_, year, season, layout, lines);
     }
     ports_.writeScreen(screen_);
 }

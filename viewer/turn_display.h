@@ -1,7 +1,8 @@
 // What the terminal shows of the current turn: the turn screen (as the grid or the map, with
 // a status line when playing), drawn in place after a key or from a cleared screen after a
-// resize or a resume; while the window is too small for it, a notice of the size it needs.
-// One write per showing.
+// resize or a resume; while the window is too small for it, a notice of the size it needs. A
+// map that does not fit where the grid would is shown as the grid, with a note of the size the
+// map needs in place of the last status line. One write per showing.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "program_texts.h"
 #include "screen_output.h"
@@ -45,6 +47,10 @@ class TurnDisplay {
     void ClearNextTime() { clearNextTime_ = true; }
     // The line under the key line from the next showing on; empty for none.
     void SetStatusLine(std::string_view line);
+    // The lines under the key line from the next showing on.
+    void SetStatusLines(std::vector<std::string> lines);
+    // The last showing was the too-small notice rather than the turn.
+    bool ShowingNotice() const { return showingNotice_; }
 
   private:
     void Draw(std::uint16_t year, std::uint8_t season, bool afresh);
@@ -54,8 +60,10 @@ class TurnDisplay {
     DisplayPorts ports_;
     bool blackBackground_;
     TurnLayout layout_;
-    std::string statusLine_;
+    std::vector<std::string> statusLines_;
     std::optional<ScreenSize> lastSize_;
+    TurnLayout lastLayout_;
+    bool showingNotice_ = false;
     bool first_ = true;
     bool clearNextTime_ = false;
     std::string screen_;

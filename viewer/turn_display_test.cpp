@@ -80,7 +80,7 @@ TEST(TurnDisplay, TheNoticeNamesTheSizeOfTheScreenShown) {
         ScreenSize window;
         const char* needs;
     } cases[] = {
-        {TurnLayout::Map, false, {76, 24}, "needs 77x20, now 76x24"},
+        {TurnLayout::Map, false, {55, 24}, "needs 77x20, now 55x24"},
         {TurnLayout::Map, true, {80, 20}, "needs 77x21, now 80x20"},
         {TurnLayout::Grid, true, {56, 20}, "needs 56x21, now 56x20"},
     };
@@ -92,9 +92,11 @@ TEST(TurnDisplay, TheNoticeNamesTheSizeOfTheScreenShown) {
         display.Show(1551, 0);
         ASSERT_EQ(shown.writes.size(), 1U);
         EXPECT_NE(shown.writes[0].find(c.needs), std::string::npos) << shown.writes[0];
+        EXPECT_TRUE(display.ShowingNotice());
         shown.size = ScreenSize{80, 24};
         display.Show(1551, 0);
         EXPECT_NE(shown.writes[1].find("\x1B[1;1H1551"), std::string::npos) << c.needs;
+        EXPECT_FALSE(display.ShowingNotice());
     }
 }
 

@@ -1,6 +1,8 @@
 #include "turn_loop.h"
 
 #include "autoplay.h"
+#include "campaign_view.h"
+#include "command_line.h"
 #include "event_stream.h"
 #include "screen_output.h"
 #include "system_beep.h"
@@ -10,16 +12,28 @@ void RunViewer(const TurnRecord& record, const ProgramTexts& texts, ConsoleInput
                const ViewerSetup& setup) {
     ViewerState state = StartViewerState(record);
     GoToTurn(state, setup.startTurn);
-    Autoplay autoplay = setup.play ? Autoplay(*setup.play, setup.startTurn, texts) : Autoplay();
+    Autoplay autoplay;
+    std::optional<CampaignView> campaign;
+    if (setup.campaign) {
+        campaign.emplace(record, texts, setup.layout);
+        // P plays in every campaign view; without --play, from a pause.
+        autoplay = Autoplay(setup.play.value_or(DefaultPlayInterval), setup.startTurn, texts);
+        if (!setup.play) autoplay.Pause();
+    } else if (setup.play) {
+        autoplay = Autoplay(*setup.play, setup.startTurn, texts);
+    }
+    CampaignView* view = campaign ? &*campaign : nullptr;
     TurnDisplay display(record, texts, {WriteScreen, OutputScreenSize}, input.LightBackground(),
                         setup.layout);
     EventStream events(input);
-    display.SetStatusLine(autoplay.StatusLine(state));
+    SetStatusLines(display, state, autoplay, view);
     display.Show(state.Year, state.Season);
     while (true) {
-        const InputEvent event = events.Next(autoplay.Wait(state));
+        // Playing waits while the window is too small to show the turn.
+        const InputEvent event =
+            events.Next(display.ShowingNotice() ? std::nullopt : autoplay.Wait(state));
         // The terminal may say what its background is long after the first screen.
         if (input.LightBackground()) display.UseBlackBackground();
-        if (!StepViewer(state, display, event, SystemBeep, autoplay)) return;
+        if (!StepViewer(state, display, event, SystemBeep, autoplay, view)) return;
     }
 }

@@ -15,6 +15,8 @@ struct ViewerSetup {
     TurnLayout layout = TurnLayout::Grid;
     std::uint16_t startTurn = 1;
     std::optional<std::chrono::milliseconds> play;  // a step every so long
+    // A campaign view: its keys, P in any case, the lines under the key line.
+    bool campaign = false;
 };
 
 void RunViewer(const TurnRecord& record, const ProgramTexts& texts, ConsoleInput& input,

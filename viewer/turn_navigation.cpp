@@ -1,5 +1,6 @@
 #include "turn_navigation.h"
 
+#include "campaign_view.h"
 #include "turn_queries.h"
 
 namespace {
@@ -47,16 +48,31 @@ void GoToTurn(ViewerState& state, std::uint16_t turn) {
     state.Season = SeasonOfTurn(turn);
 }
 
+void SetStatusLines(TurnDisplay& display, const ViewerState& state, const Autoplay& autoplay,
+                    const CampaignView* campaign) {
+    if (campaign) {
+        display.SetStatusLines(campaign->StatusLines(state, autoplay));
+    } else {
+        display.SetStatusLine(autoplay.StatusLine(state));
+    }
+}
+
 bool StepViewer(ViewerState& state, TurnDisplay& display, const InputEvent& event,
-                const std::function<void()>& beep, Autoplay& autoplay) {
+                const std::function<void()>& beep, Autoplay& autoplay, CampaignView* campaign) {
     switch (event.kind) {
-        case InputEvent::Kind::Key:
-            if (!autoplay.TakeKey(state, event.key) && !HandleKey(state, event.key, beep)) {
+        case InputEvent::Kind::Key: {
+            const KeyOutcome outcome =
+                campaign ? campaign->TakeKey(state, event.key, beep) : KeyOutcome::NotTaken;
+            if (outcome == KeyOutcome::Pending) return true;
+            const bool taken = outcome == KeyOutcome::Taken;
+            if (!taken && !autoplay.TakeKey(state, event.key) &&
+                !HandleKey(state, event.key, beep)) {
                 return false;
             }
-            display.SetStatusLine(autoplay.StatusLine(state));
+            SetStatusLines(display, state, autoplay, campaign);
             display.Show(state.Year, state.Season);
             return true;
+        }
         case InputEvent::Kind::Resized:
         case InputEvent::Kind::Resumed:
             // After a resize the old drawing lies elsewhere, and after a stop and continue the
@@ -66,7 +82,7 @@ bool StepViewer(ViewerState& state, TurnDisplay& display, const InputEvent& even
         case InputEvent::Kind::Tick:
             if (!autoplay.Wait(state)) return true;
             autoplay.Tick(state);
-            display.SetStatusLine(autoplay.StatusLine(state));
+            SetStatusLines(display, state, autoplay, campaign);
             display.Show(state.Year, state.Season);
             return true;
         case InputEvent::Kind::Ended:

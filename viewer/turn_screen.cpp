@@ -56,6 +56,10 @@ void DrawProvinceGrid(std::string& screen, const TurnRecord& record, const Progr
 void DrawProvinceMap(std::string& screen, const TurnRecord& record, const ProgramTexts& texts,
                      std::uint16_t year, std::uint8_t season) {
     const ProvinceColors colors = ShownProvinceColors(record, year, season);
+    const std::uint16_t turn = TurnOf(year, season);
+    const ProvinceColors before =
+        turn > 1 ? ShownProvinceColors(record, YearOfTurn(turn - 1), SeasonOfTurn(turn - 1))
+                 : colors;
     std::uint8_t current = White;
     for (std::uint8_t row = 0; row < MapRows; ++row) {
         std::uint8_t end = MapColumns;
@@ -67,10 +71,14 @@ void DrawProvinceMap(std::string& screen, const TurnRecord& record, const Progra
                 screen.append(TileColumns - 1, ' ');
                 continue;
             }
-            const std::uint8_t color = colors[static_cast<std::size_t>(province)];
+            const auto p = static_cast<std::size_t>(province);
+            const std::uint8_t color = colors[p];
             if (color != current) SetTextColor(screen, color);
             current = color;
-            screen += texts.provinceNames[static_cast<std::size_t>(province)];
+            const bool changed = before[p] != color;
+            if (changed) SetUnderline(screen, true);
+            screen += texts.provinceNames[p];
+            if (changed) SetUnderline(screen, false);
         }
         screen += LineBreak;
     }
@@ -80,14 +88,25 @@ void DrawProvinceMap(std::string& screen, const TurnRecord& record, const Progra
 
 }  // namespace
 
-ScreenSize TurnScreenSize(TurnLayout layout, bool statusLine) {
+ScreenSize TurnScreenSize(TurnLayout layout, std::size_t statusLines) {
     const int columns = layout == TurnLayout::Map ? MapScreenColumns : GridColumns;
-    return {columns, KeyLineRow + 1 + (statusLine ? 1 : 0)};
+    return {columns, KeyLineRow + 1 + static_cast<int>(statusLines)};
 }
 
 void DrawTurnScreen(std::string& screen, const TurnRecord& record, const ProgramTexts& texts,
                     std::uint16_t year, std::uint8_t season, TurnLayout layout,
                     std::string_view statusLine) {
+    if (statusLine.empty()) {
+        return DrawTurnScreen(screen, record, texts, year, season, layout,
+                              std::span<const std::string>());
+    }
+    const std::string line(statusLine);
+    DrawTurnScreen(screen, record, texts, year, season, layout, std::span(&line, 1));
+}
+
+void DrawTurnScreen(std::string& screen, const TurnRecord& record, const ProgramTexts& texts,
+                    std::uint16_t year, std::uint8_t season, TurnLayout layout,
+                    std::span<const std::string> statusLines) {
     MoveCursor(screen, 1, 1);
     DrawDateRow(screen, texts, year, season);
     screen += LineBreak;
@@ -103,9 +122,10 @@ void DrawTurnScreen(std::string& screen, const TurnRecord& record, const Program
     SetTextColor(screen, Green);
     screen += texts.keyLine;
     screen += LineBreak;
-    if (!statusLine.empty()) {
-        screen += statusLine;
-        // Its text changes with what is playing; a shorter one must not leave the rest behind.
+    for (const std::string& line : statusLines) {
+        screen += line;
+        // Its text changes with the turn and what is playing; a shorter one must not leave the
+        // rest behind.
         ClearToLineEnd(screen);
         screen += LineBreak;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,12 +18,16 @@ enum class TurnLayout : std::uint8_t {
 };
 
 // The smallest window a turn screen fits: the provinces' width, and rows down to the one the
-// cursor rests on (one more with a status line under the key line).
-ScreenSize TurnScreenSize(TurnLayout layout, bool statusLine);
+// cursor rests on (one more for each status line under the key line).
+ScreenSize TurnScreenSize(TurnLayout layout, std::size_t statusLines);
 
-// Appends the whole screen of (year, season) in `layout` to `screen`; `statusLine`, when not
-// empty, goes on the row under the key line. Expects white to be the current colour, and
-// leaves it white.
+// Appends the whole screen of (year, season) in `layout` to `screen`; `statusLines` go on the
+// rows under the key line, in green. On the map, the tiles whose colour changed since the
+// season before are underlined, so the change reads without colour too. Expects white to be
+// the current colour, and leaves it white.
+void DrawTurnScreen(std::string& screen, const TurnRecord& record, const ProgramTexts& texts,
+                    std::uint16_t year, std::uint8_t season, TurnLayout layout,
+                    std::span<const std::string> statusLines);
 void DrawTurnScreen(std::string& screen, const TurnRecord& record, const ProgramTexts& texts,
                     std::uint16_t year, std::uint8_t season, TurnLayout layout = TurnLayout::Grid,
                     std::string_view statusLine = {});

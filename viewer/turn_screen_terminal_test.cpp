@@ -5,6 +5,7 @@
 #include "history_fixture.h"
 #include "province_map.h"
 #include "screen_control.h"
+#include "turn_display.h"
 #include "turn_queries.h"
 #include "turn_screen.h"
 #include "virtual_screen.h"
@@ -196,6 +197,38 @@ TEST(MapScreenOnTerminal, TheStatusLineGoesUnderTheKeyLine) {
     EXPECT_EQ(TurnScreenSize(TurnLayout::Map, true), (ScreenSize{77, 21}));
     EXPECT_EQ(TurnScreenSize(TurnLayout::Grid, true), (ScreenSize{56, 21}));
     EXPECT_EQ(TurnScreenSize(TurnLayout::Grid, false), (ScreenSize{56, 20}));
+}
+
+// A window too narrow for the map but wide enough for the grid shows the grid, the map's size
+// in place of the last status line; the map comes back, from a cleared screen, once it fits.
+TEST(TurnDisplay, AMapThatDoesNotFitIsTheGridWithANote) {
+    HistoryImage image;
+    image.RecordTurns(4);
+    const TurnRecord record = image.Decoded();
+    const ProgramTexts texts = MakeProgramTexts(OutputCharset::Utf8);
+    struct {
+        std::vector<std::string> writes;
+        ScreenSize size{60, 24};
+    } shown;
+    TurnDisplay display(record, texts,
+                        {[&](std::string_view screen) { shown.writes.emplace_back(screen); },
+                         [&] { return std::optional(shown.size); }},
+                        false, TurnLayout::Map);
+    display.SetStatusLines({"where", "keys"});
+    display.Show(1551, 0);
+    ASSERT_EQ(shown.writes.size(), 1U);
+    EXPECT_FALSE(display.ShowingNotice());
+    VirtualScreen screen;
+    screen.Feed(shown.writes[0]);
+    EXPECT_EQ(screen.RowText(5), "北陸奥  中陸奥  南陸奥  北出羽  南出羽    常陸    下総");
+    EXPECT_EQ(screen.RowText(19), "where");
+    EXPECT_EQ(screen.RowText(20), "地図には 77x22 が必要 / the map needs 77x22");
+    shown.size = ScreenSize{80, 24};
+    display.Show(1551, 0);
+    EXPECT_NE(shown.writes[1].find("\x1B[2J"), std::string::npos);
+    screen.Feed(shown.writes[1]);
+    EXPECT_EQ(screen.RowText(20), "keys");
+    EXPECT_NE(screen.RowText(4).find("北出羽 北陸奥"), std::string::npos) << screen.RowText(4);
 }
 
 }  // namespace

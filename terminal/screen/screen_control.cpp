@@ -66,3 +66,8 @@ void ClearToLineEnd(std::string& screen) {
     screen += Esc;
     screen += "[K";
 }
+
+void SetUnderline(std::string& screen, bool on) {
+    screen += Esc;
+    screen += on ? "[4m" : "[24m";
+}

@@ -22,6 +22,8 @@ void SetBlackBackground(std::string& screen);
 // Clears the whole screen and homes the cursor.
 void ClearScreen(std::string& screen);
 void ClearToLineEnd(std::string& screen);
+// Underlines what follows, or ends the underline (SGR 4 and 24).
+void SetUnderline(std::string& screen, bool on);
 // Appends `value` in decimal, no padding.
 void AppendDecimal(std::string& screen, unsigned value);
 

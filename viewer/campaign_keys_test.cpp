@@ -1,0 +1,171 @@
+#include "campaign_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "autoplay.h"
+#include "campaign_view.h"
+#include "history_fixture.h"
+#include "turn_display.h"
+#include "turn_navigation.h"
+
+namespace {
+
+// The codes the key reader gives: a key without a character is 0 and its extended code.
+const std::string Right = {'\0', 77};
+const std::string Left = {'\0', 75};
+const std::string Down = {'\0', 80};
+const std::string Up = {'\0', 72};
+const std::string PageDown = {'\0', 81};
+const std::string PageUp = {'\0', 73};
+const std::string Home = {'\0', 71};
+const std::string End = {'\0', 79};
+
+// A campaign view of `turns` recorded turns with ranks as given (the rest 9), at `start`.
+struct Campaign {
+    HistoryImage image;
+    TurnRecord record;
+    ProgramTexts texts = MakeProgramTexts(OutputCharset::Utf8);
+    std::vector<std::string> writes;
+    int beeps = 0;
+    bool ended = false;
+
+    Campaign(std::uint16_t turns, std::vector<std::uint8_t> ranks = {}) {
+        image.RecordTurns(turns);
+        for (std::size_t t = 0; t < turns; ++t) image.SetRank(t, t < ranks.size() ? ranks[t] : 9);
+        record = image.Decoded();
+    }
+
+    // Feeds `codes` from turn `start` and gives the turn reached.
+    std::uint16_t Keys(std::uint16_t start, const std::string& codes, Autoplay* played = nullptr) {
+        ViewerState state = StartViewerState(record);
+        GoToTurn(state, start);
+        Autoplay autoplay(std::chrono::milliseconds(1000), start, texts);
+        autoplay.Pause();
+        CampaignView view(record, texts, TurnLayout::Grid);
+        TurnDisplay display(record, texts,
+                            {[this](std::string_view screen) { writes.emplace_back(screen); }, {}},
+                            false);
+        for (const char code : codes) {
+            if (!StepViewer(
+                    state, display, {InputEvent::Kind::Key, static_cast<std::uint8_t>(code)},
+                    [this] { ++beeps; }, autoplay, &view)) {
+                ended = true;
+                break;
+            }
+        }
+        if (played) *played = autoplay;
+        return state.Turn;
+    }
+};
+
+TEST(CampaignKeys, EachKeyReachesItsTurnWithTheBeepAtTheEnds) {
+    const struct {
+        const char* name;
+        std::uint16_t recorded;
+        std::uint16_t start;
+        std::string codes;
+        std::uint16_t turn;
+        int beeps;
+    } cases[] = {
+        {"Right steps", 20, 5, Right, 6, 0},
+        {"Left steps back", 20, 5, Left, 4, 0},
+        {"Right at the last turn", 20, 20, Right, 20, 1},
+        {"Left at the first", 20, 1, Left, 1, 1},
+        {"Down a year", 20, 5, Down, 9, 0},
+        {"Up a year", 20, 9, Up, 5, 0},
+        {"Down near the end stops at the last", 20, 18, Down, 20, 0},
+        {"Down at the last", 20, 20, Down, 20, 1},
+        {"Up near the start stops at the first", 20, 3, Up, 1, 0},
+        {"Up at the first", 20, 1, Up, 1, 1},
+        {"End", 20, 3, End, 20, 0},
+        {"Home", 20, 17, Home, 1, 0},
+        {"one recorded turn: Down", 1, 1, Down, 1, 1},
+        {"one recorded turn: End", 1, 1, End, 1, 0},
+        {"one recorded turn: Right", 1, 1, Right, 1, 1},
+        {"Space and Backspace as ever", 20, 5, "  \x08", 6, 0},
+        {"other keys without a character only redraw", 20, 5, std::string{'\0', 59}, 5, 0},
+        // Alt+D's extended code is Space's: in a campaign view it is no step.
+        {"Alt+D", 20, 5, std::string{'\0', 32}, 5, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Campaign campaign(c.recorded);
+        EXPECT_EQ(campaign.Keys(c.start, c.codes), c.turn);
+        EXPECT_EQ(campaign.beeps, c.beeps);
+        EXPECT_FALSE(campaign.ended);
+    }
+}
+
+TEST(CampaignKeys, OneWriteAKeyAndDownIsNoP) {
+    Campaign campaign(20);
+    Autoplay played;
+    campaign.Keys(1, Right + Down + Home, &played);
+    EXPECT_EQ(campaign.writes.size(), 3U);
+    ViewerState state = StartViewerState(campaign.record);
+    EXPECT_FALSE(played.Playing(state)) << "Down's extended code is P's";
+    Campaign again(20);
+    again.Keys(1, "p", &played);
+    EXPECT_TRUE(played.Playing(state)) << "P plays in every campaign view";
+}
+
+TEST(CampaignKeys, PageDownAndUpStopAtRankChangesAndTurningPoints) {
+    // Ranks change at turns 4 and 9; the best rank (2) first at 9; no kokudaka, no change.
+    Campaign campaign(12, {7, 7, 7, 5, 5, 5, 5, 5, 2, 2, 2, 2});
+    CampaignAnalysis analysis(campaign.record);
+    EXPECT_EQ(NotableTurns(analysis), (std::vector<std::uint16_t>{1, 4, 9}));
+    EXPECT_EQ(campaign.Keys(1, PageDown), 4);
+    EXPECT_EQ(campaign.Keys(4, PageDown), 9);
+    EXPECT_EQ(campaign.Keys(12, PageUp), 9);
+    EXPECT_EQ(campaign.Keys(5, PageUp + PageUp), 1);
+    EXPECT_EQ(campaign.beeps, 0);
+    EXPECT_EQ(campaign.Keys(9, PageDown), 9);
+    EXPECT_EQ(campaign.beeps, 1);
+}
+
+TEST(CampaignKeys, GAsksForATurnInTheFormsOfAt) {
+    const struct {
+        std::string typed;
+        std::uint16_t turn;
+        int beeps;
+    } cases[] = {
+        {"g1570\r", 77, 0},
+        {"g1570-summer\r", 78, 0},
+        {"g1570-4\r", 80, 0},
+        {"g1551夏\r", 2, 0},
+        {"glast\r", 228, 0},
+        {"Gfirst\r", 1, 0},
+        {"g1571\x7f"
+         "0\r",
+         77, 0},
+        {"g1571\b0\r", 77, 0},
+        // Not a recorded turn, or no turn at all: a beep, and the turn stays.
+        {"g1700\r", 10, 1},
+        {"gsoon\r", 10, 1},
+        // Esc cancels the question, not the viewing; the keys act again after it.
+        {"g15\x1b", 10, 0},
+        {"g15\x1b ", 11, 0},
+        // While asking, Space and the arrows are no steps.
+        {"g " + Right + "\x1b", 10, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Campaign campaign(228);
+        EXPECT_EQ(campaign.Keys(10, c.typed), c.turn);
+        EXPECT_EQ(campaign.beeps, c.beeps);
+        EXPECT_FALSE(campaign.ended);
+    }
+}
+
+TEST(CampaignKeys, TheQuestionAndItsAnswerShowUnderTheKeyLine) {
+    Campaign campaign(228);
+    campaign.Keys(10, "g157");
+    EXPECT_NE(campaign.writes.back().find("移動先 / go to: 157\x1B[K"), std::string::npos);
+    campaign.Keys(10, "g1700\r");
+    EXPECT_NE(campaign.writes.back().find("無効 / not a recorded turn: 1700\x1B[K"),
+              std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+// What the campaign views (--map, --at, --play) add to the turn screen: the keys to go
+// anywhere (campaign_keys.h), g's question for a turn, and the lines under the key line: where
+// we are and what changed this season ("77/228 ・ 尾張 白→黄, 美濃 白→黄 +3 / changes"), the
+// player's state (playing, paused), and the extra keys, each fitted to the screen's width.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "autoplay.h"
+#include "campaign_analysis.h"
+#include "campaign_keys.h"
+#include "program_texts.h"
+#include "turn_screen.h"
+
+struct ViewerState;
+
+enum class KeyOutcome : std::uint8_t {
+    NotTaken,  // the key acts as in any view
+    Taken,     // the key did its part; the turn is shown again
+    Pending,   // the 0 before an extended code: nothing to show until the code comes
+};
+
+class CampaignView {
+  public:
+    CampaignView(const TurnRecord& record, const ProgramTexts& texts, TurnLayout layout);
+
+    // The campaign's part of a key: a move, the question, or nothing of its own.
+    KeyOutcome TakeKey(ViewerState& state, std::uint8_t code, const std::function<void()>& beep);
+    std::vector<std::string> StatusLines(const ViewerState& state, const Autoplay& autoplay) const;
+    bool Asking() const { return question_.has_value(); }
+
+  private:
+    KeyOutcome Answer(ViewerState& state, std::uint8_t code, const std::function<void()>& beep);
+    std::string PositionLine(const ViewerState& state) const;
+    std::string KeysLine() const;
+
+    const ProgramTexts& texts_;
+    CampaignAnalysis analysis_;
+    std::vector<std::uint16_t> notable_;
+    std::size_t width_;
+    CampaignKeys keys_;
+    std::optional<std::string> question_;  // what was typed so far, while asking
+    std::string answerRefused_;            // the last answer that named no recorded turn
+};
+
+// How many columns `text` takes on a terminal of `charset`: a character of two bytes in the
+// Japanese charsets, or one from U+1100 on in UTF-8, takes two.
+std::size_t TextColumns(std::string_view text, const OutputCharset& charset);
