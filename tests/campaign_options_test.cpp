@@ -10,7 +10,9 @@
 #include <tuple>
 
 #include "history_fixture.h"
+#include "province_map.h"
 #include "province_names.h"
+#include "turn_queries.h"
 #include "turnview_process.h"
 #include "viewer_in_terminal.h"
 #include "virtual_screen.h"
@@ -447,12 +449,18 @@ TEST(CommandLine, WordsUsersTypeAreReadAsMeantOrRefusedWithAUsageError) {
 
 // --- playing, in a terminal
 
+// The campaign views' three lines under the key line (row 18): where we are and what changed,
+// what is playing, the extra keys; the cursor rests below them.
+constexpr int PositionRow = 19;
+constexpr int PlayRow = 20;
+constexpr int KeysRow = 21;
+
 class PlayOption : public ViewerInTerminal {
   protected:
-    // A whole screen of that turn: the cursor rests below the status line last.
+    // A whole screen of that turn: the cursor rests below the status lines last.
     bool ShowsWhole(const std::string& date) {
         return session_->WaitUntil([&] {
-            return Screen().RowText(0) == date && Screen().Cursor() == std::make_pair(20, 0);
+            return Screen().RowText(0) == date && Screen().Cursor() == std::make_pair(22, 0);
         });
     }
 };
@@ -468,10 +476,11 @@ const std::vector<std::string> Dates = {"1551年  春", "1551年  夏", "1551年
 
 TEST_F(PlayOption, StepsOnItsOwnToTheLastTurnPausesOnPAndKeepsItsKeys) {
     Launch({Turnview, "--play=0.1", Demo(Dates.size())});
-    ASSERT_TRUE(Shows(19, PlayingLine));
+    ASSERT_TRUE(Shows(PlayRow, PlayingLine));
     // On its own to the last recorded turn, and no further, without a beep.
     ASSERT_TRUE(Shows(0, Dates.back()));
-    ASSERT_TRUE(Shows(19, FinishedLine));
+    ASSERT_TRUE(Shows(PlayRow, FinishedLine));
+    EXPECT_EQ(Screen().RowText(PositionRow).rfind("12/12 ・ ", 0), 0U) << Screen().RowText(PositionRow);
     const std::size_t atEnd = session_->Output().size();
     session_->Settle(std::chrono::milliseconds(400));
     EXPECT_EQ(session_->Output().size(), atEnd);
@@ -479,10 +488,10 @@ TEST_F(PlayOption, StepsOnItsOwnToTheLastTurnPausesOnPAndKeepsItsKeys) {
 
     // At the end P plays again from the start; early on, P pauses.
     session_->Send("p");
-    ASSERT_TRUE(Shows(19, PlayingLine));
+    ASSERT_TRUE(Shows(PlayRow, PlayingLine));
     ASSERT_TRUE(session_->WaitUntil([&] { return Screen().RowText(0) != Dates.back(); }));
     session_->Send("p");
-    ASSERT_TRUE(Shows(19, PausedLine));
+    ASSERT_TRUE(Shows(PlayRow, PausedLine));
     const auto paused = std::find(Dates.begin(), Dates.end(), Screen().RowText(0));
     ASSERT_LT(paused, Dates.end() - 2);
     const std::size_t whilePaused = session_->Output().size();
@@ -494,16 +503,97 @@ TEST_F(PlayOption, StepsOnItsOwnToTheLastTurnPausesOnPAndKeepsItsKeys) {
     EXPECT_TRUE(ShowsWhole(*(paused + 1)));
     session_->Send("\x7F");
     EXPECT_TRUE(ShowsWhole(*paused));
-    EXPECT_EQ(Screen().RowText(19), PausedLine);
+    EXPECT_EQ(Screen().RowText(PlayRow), PausedLine);
     session_->Send("P");
     ASSERT_TRUE(Shows(0, Dates.back()));
-    ASSERT_TRUE(Shows(19, FinishedLine));
+    ASSERT_TRUE(Shows(PlayRow, FinishedLine));
 
     session_->Send("\x1B");
     const std::optional<int> status = session_->WaitForExit();
     ASSERT_TRUE(status && WIFEXITED(*status));
     EXPECT_EQ(WEXITSTATUS(*status), 0);
     EXPECT_TRUE(SameMode(session_->Mode(), before_));
+}
+
+// While the window is too small for the turn, playing waits; it goes on once the turn shows.
+TEST_F(PlayOption, WaitsWhileTheWindowIsTooSmall) {
+    Launch({Turnview, "--play=0.1", Demo(Dates.size())});
+    ASSERT_TRUE(Shows(PlayRow, PlayingLine));
+    session_->Resize(24, 40);
+    ASSERT_TRUE(session_->WaitUntil([&] { return Screen().RowText(2) == "Terminal too small:"; }));
+    const std::size_t whileSmall = session_->Output().size();
+    session_->Settle(std::chrono::milliseconds(500));
+    EXPECT_EQ(session_->Output().size(), whileSmall);
+    session_->Resize(24, 80);
+    ASSERT_TRUE(Shows(0, Dates.back()));
+    session_->Send("\x1B");
+    EXPECT_TRUE(session_->WaitForExit());
+}
+
+// --- the campaign views' keys, in a terminal
+
+class CampaignKeysInTerminal : public ViewerInTerminal {
+  protected:
+    std::string Campaign228() {
+        HistoryImage image;
+        image.RecordTurns(228);
+        // Owari (17) yellow from spring 1570 (turn 77) on.
+        for (std::uint16_t turn = 77; turn <= 228; ++turn) {
+            image.SetState(YearOfTurn(turn), SeasonOfTurn(turn), 17, 1);
+        }
+        return dir_.Write("TURN.BIN", image.bytes);
+    }
+    bool ShowsTurn(const std::string& date, const std::string& position) {
+        return session_->WaitUntil([&] {
+            return Screen().RowText(0) == date &&
+                   Screen().RowText(PositionRow).rfind(position, 0) == 0 &&
+                   Screen().Cursor() == std::make_pair(22, 0);
+        });
+    }
+};
+
+TEST_F(CampaignKeysInTerminal, TheMapGoesAnywhereAndMarksWhatChanged) {
+    Launch({Turnview, "--map", Campaign228()});
+    ASSERT_TRUE(ShowsTurn("1551年  春", "1/228 ・ 変化なし / no change"));
+    EXPECT_EQ(Screen().RowText(KeysRow).rfind("g 移動 go to  Left/Right 季 season", 0), 0U);
+    session_->Send("\x1B[C");  // Right
+    ASSERT_TRUE(ShowsTurn("1551年  夏", "2/228 ・"));
+    session_->Send("\x1B[B");  // Down
+    ASSERT_TRUE(ShowsTurn("1552年  夏", "6/228 ・"));
+    session_->Send("\x1B[F");  // End
+    ASSERT_TRUE(ShowsTurn("1607年  冬", "228/228 ・"));
+    session_->Send("\x1B[H");  // Home
+    ASSERT_TRUE(ShowsTurn("1551年  春", "1/228 ・"));
+    session_->Send("g1570\r");
+    ASSERT_TRUE(ShowsTurn("1570年  春", "77/228 ・ 尾張 青→黄 / changes"));
+    // Owari's tile (row 6 of the map, the screen's row 10, its seventh tile) is underlined;
+    // Mino's beside it is not.
+    const MapTile owari = ProvinceMapTiles[17];
+    const int row = 4 + owari.row;
+    const int column = owari.column * 7 + 2;
+    EXPECT_TRUE(Screen().Underline(row, column));
+    EXPECT_FALSE(Screen().Underline(row, column - 7));
+    session_->Send("\x1B[C");
+    ASSERT_TRUE(ShowsTurn("1570年  夏", "78/228 ・ 変化なし / no change"));
+    EXPECT_FALSE(Screen().Underline(row, column));
+    session_->Send("\x1B");
+    const std::optional<int> status = session_->WaitForExit();
+    ASSERT_TRUE(status && WIFEXITED(*status));
+    EXPECT_EQ(WEXITSTATUS(*status), 0);
+}
+
+// Without an option the same keys only redraw, as they always have: the bytes through a pipe
+// are those of as many redraws of the first turn.
+TEST(CampaignKeys, WithoutAnOptionTheKeysOnlyRedraw) {
+    TempDir dir;
+    HistoryImage image;
+    image.RecordTurns(20);
+    const std::string path = dir.Write("TURN.BIN", image.bytes);
+    const ProcessResult keys = RunTurnview({path}, {.input = "\x1B[C\x1B[B\x1B[F\x1B[6~g\x1B"});
+    // Each special key is two codes, each a redraw; g one more.
+    const ProcessResult redraws = RunTurnview({path}, {.input = std::string(9, 'x') + "\x1B"});
+    EXPECT_EQ(keys.exitStatus, 0);
+    EXPECT_EQ(keys.out, redraws.out);
 }
 
 }  // namespace

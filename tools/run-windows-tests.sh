@@ -148,6 +148,12 @@ summary_as_native() {
         cmp -s "$work/windows.summary" "$work/native.summary"
 }
 
+timeline_as_native() {
+    wine "$exe" --timeline "$demo" > "$work/windows.timeline" 2> /dev/null &&
+        LC_ALL=ja_JP.SJIS build/turnview --timeline "$demo" > "$work/native.timeline" &&
+        [ -s "$work/native.timeline" ] && cmp -s "$work/windows.timeline" "$work/native.timeline"
+}
+
 pane_text() { tmux -L "$session" capture-pane -p -t "$1"; }
 wait_for() {
     local window=$1 text=$2
@@ -173,6 +179,18 @@ same_map_as_native() {
     tmux -L "$session" new-window -d -n windows-map "wine $exe --map --at 1590-autumn $demo"
     wait_for native-map '次:SP' && wait_for windows-map '次:SP' &&
         wait_for windows-map '1590年  秋' && diff <(pane_text native-map) <(pane_text windows-map)
+}
+
+# The campaign views' keys through the console: Right, End, then g with a year and Enter.
+campaign_keys() {
+    tmux -L "$session" -f /dev/null new-session -d -x 80 -y 25 -n keys "wine $exe --map $demo"
+    wait_for keys '1/228' || return 1
+    tmux -L "$session" send-keys -t keys Right
+    wait_for keys '1551年  夏' && wait_for keys '2/228' || return 1
+    tmux -L "$session" send-keys -t keys End
+    wait_for keys '1607年  冬' || return 1
+    tmux -L "$session" send-keys -t keys g 1 5 7 0 Enter
+    wait_for keys '1570年  春' && wait_for keys '77/228'
 }
 
 # Where the console cannot read escape sequences (the legacy console), the same screens are
@@ -223,11 +241,13 @@ check "options" options
 check "csv export" csv_export
 check "play through a pipe" play_through_pipe
 check "summary" summary_as_native
+check "timeline" timeline_as_native
 check "colours given back" colours_given_back
 check "small console" small_console
 check "piped keys and a quoted path" piped_keys_and_quoted_path
 check "demo screen matches the native build" same_screen_as_native
 check "map screen matches the native build" same_map_as_native
+check "campaign keys through the console" campaign_keys
 check "the console API draws the same text" same_text_through_console_api
 check "zip package" zip_package
 echo "windows: $passed passed, $failed failed"

@@ -4,7 +4,7 @@ namespace {
 
 constexpr const char* Synopsis =
     "Usage: turnview [--map] [--at WHEN] [--play[=SECONDS]] [PATH]\n"
-    "       turnview --csv PATH | --summary PATH\n"
+    "       turnview --csv PATH | --summary PATH | --timeline PATH\n"
     "       turnview --help | --version\n"
     "\n"
     "Replays PATH, the TURN.BIN turn history of a Sengoku-period strategy game,\n"
@@ -16,7 +16,13 @@ constexpr const char* Synopsis =
     "  Space          next recorded season (a beep at the last one)\n"
     "  Backspace      previous season (a beep at spring 1551)\n"
     "  Esc            quit, leaving the last screen as it is\n"
-    "  P              pause or play on, with --play\n"
+    "With --map, --at or --play (the campaign views), also:\n"
+    "  Right, Left    next and previous season, as Space and Backspace\n"
+    "  Down, Up       a year forward and back, the same season\n"
+    "  PgDn, PgUp     the next and previous turning point or change of rank\n"
+    "  Home, End      the first and last recorded season\n"
+    "  g              go to a season, typed as for --at (Esc cancels)\n"
+    "  P              play, pause, or at the end play again\n"
     "\n"
     "Options (before PATH):\n"
     "  --map          show the provinces on a map of Japan (needs 77x20)\n"
@@ -28,6 +34,12 @@ constexpr const char* Synopsis =
     "                 0.05) to the last recorded season\n"
     "  --csv PATH     write the whole history as CSV to standard output\n"
     "  --summary PATH write the campaign in a few lines to standard output\n"
+    "  --timeline PATH\n"
+    "                 write every change of the campaign to standard output, one\n"
+    "                 a line, tab-separated: turn, season (Japanese, English),\n"
+    "                 province (Japanese, English), colours (Japanese, English):\n"
+    "                   turnview --timeline TURN.BIN | grep Owari\n"
+    "                   turnview --timeline TURN.BIN | cut -f 3,5,7\n"
     "  -h, --help     show this help and exit\n";
 
 constexpr const char* SlashHelp = "  /?             the same\n";
@@ -36,12 +48,13 @@ constexpr const char* Rest =
     "  -V, --version  show the version and exit\n"
     "  --             end of options: the next argument is the path, even '-x'\n"
     "\n"
-    "The screen needs a terminal of at least 56 columns and 20 rows (one row more\n"
-    "with --play).\n"
+    "The screen needs a terminal of at least 56 columns and 20 rows; the campaign\n"
+    "views three rows more, and the map 77 columns (the grid, with a note, where\n"
+    "only it fits).\n"
     "\n"
     "Exit status: 0 after Esc, the end of input or the instruction screen; 2 for a\n"
     "wrong option; 217 when a file or console operation fails, with a report on\n"
-    "standard error.\n"
+    "standard error (turnview --version names the build its addresses belong to).\n"
     "\n"
     "More: man turnview\n";
 

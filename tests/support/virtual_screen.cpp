@@ -90,6 +90,10 @@ bool VirtualScreen::Bold(int row, int column) const {
     return CellAt(vterm_, row, column).attrs.bold;
 }
 
+bool VirtualScreen::Underline(int row, int column) const {
+    return CellAt(vterm_, row, column).attrs.underline != 0;
+}
+
 std::pair<int, int> VirtualScreen::Cursor() const {
     VTermPos position{};
     vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);

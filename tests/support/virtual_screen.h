@@ -29,6 +29,7 @@ class VirtualScreen {
     // The same for the background; -1 for the terminal's own.
     int BackgroundIndex(int row, int column) const;
     bool Bold(int row, int column) const;
+    bool Underline(int row, int column) const;
     std::pair<int, int> Cursor() const;  // row, column, 0-based
     int Bells() const { return bells_; }
 
