@@ -150,3 +150,32 @@ if [ -f "$page" ] && [ -x /usr/bin/chromium ]; then
 else
     echo "| 12 | web page | not built | | | |"
 fi
+
+# 14. A key of the campaign views: the arrows through a pipe into --map, each one write.
+python3 -c "import sys; n=int(sys.argv[1]); sys.stdout.buffer.write(b'\x1b[C\x1b[D' * (n // 2) + b'\x1b')" \
+    "$keys" > "$work/arrows"
+strace -f -e trace=write -o "$work/strace-arrows" "$turnview" --map "$demo" < "$work/arrows" > /dev/null
+arrow_writes=$(grep -c '^[0-9]* *write(1,' "$work/strace-arrows" || true)
+arrow_keys=$(( keys / 2 * 2 ))
+[ "$arrow_writes" -eq $((arrow_keys + 3)) ] ||
+    { echo "arrow write count $arrow_writes is not $((arrow_keys + 3))" >&2; exit 1; }
+echo "| 14 | --map, $arrow_keys arrow keys (each two codes) | $arrow_writes writes | $arrow_keys keys + 3 | $((arrow_writes - 3)) per $arrow_keys keys | 1 write a key |"
+
+# 15. --timeline of a whole history of 288 turns whose provinces change every season,
+# against cat of its output.
+python3 - "$work/full.bin" <<'PYTHON'
+import random, sys
+random.seed(288)
+data = bytearray(random.randrange(256) for _ in range(6264))
+data[1152:1440] = bytes(1 + random.randrange(255) for _ in range(288))
+open(sys.argv[1], "wb").write(data)
+PYTHON
+"$turnview" --timeline "$work/full.bin" > "$work/full.timeline"
+hyperfine --style none --warmup 5 -r "$runs" --export-json "$work/timeline.json" \
+    "cat $work/full.timeline > /dev/null" "$turnview --timeline $work/full.bin > /dev/null" > /dev/null 2>&1
+read -r cat_ms timeline_ms < <(python3 -c "
+import json, sys
+r = json.load(open(sys.argv[1]))['results']
+print(r[0]['median'] * 1000, r[1]['median'] * 1000)" "$work/timeline.json")
+over=$(python3 -c "import sys; print(f'{float(sys.argv[1]) - float(sys.argv[2]):.2f}')" "$timeline_ms" "$cat_ms")
+echo "| 15 | --timeline of 288 turns, $(wc -l < "$work/full.timeline") changes: median wall time | $(printf %.2f "$timeline_ms") ms | cat of its output: $(printf %.2f "$cat_ms") ms | +$over ms | < 5 ms over cat |"

@@ -59,22 +59,38 @@ const char* EnglishColorWord(std::uint8_t color) {
 std::string FormatCampaignTimeline(const CampaignAnalysis& analysis, const ProgramTexts& texts) {
     const std::string arrow = InCharset(Arrow, texts);
     const std::string year = InCharset(Year, texts);
+    // Converted once: a whole campaign has thousands of changes.
+    const auto word = [&, blue = ColorWord(Blue, texts), yellow = ColorWord(Yellow, texts),
+                       white = ColorWord(White, texts)](std::uint8_t color) -> const std::string& {
+        return color == Blue ? blue : color == Yellow ? yellow : white;
+    };
     std::string timeline;
+    std::size_t changes = 0;
     for (std::uint16_t turn = 2; turn <= analysis.RecordedTurns(); ++turn) {
+        changes += analysis.ChangesAt(turn).size();
+    }
+    timeline.reserve(changes * 80);
+    for (std::uint16_t turn = 2; turn <= analysis.RecordedTurns(); ++turn) {
+        if (analysis.ChangesAt(turn).empty()) continue;
+        // "77<TAB>1570年春<TAB>spring 1570<TAB>", the same for every change of the turn.
+        std::string season;
+        AppendDecimal(season, turn);
+        season += '\t';
+        AppendDecimal(season, YearOfTurn(turn));
+        season += year;
+        season += texts.seasonNames[SeasonOfTurn(turn)];
+        season += '\t';
+        season += EnglishTurnName(turn);
+        season += '\t';
         for (const ProvinceChange& change : analysis.ChangesAt(turn)) {
-            AppendDecimal(timeline, turn);
-            timeline += '\t';
-            AppendDecimal(timeline, YearOfTurn(turn));
-            timeline += year;
-            timeline += texts.seasonNames[SeasonOfTurn(turn)];
-            timeline += '\t';
-            timeline += EnglishTurnName(turn);
-            timeline += '\t';
+            timeline += season;
             timeline += Trimmed(texts.provinceNames[change.province]);
             timeline += '\t';
             timeline += ProvinceEnglishName(change.province);
             timeline += '\t';
-            timeline += ColorWord(change.from, texts) + arrow + ColorWord(change.to, texts);
+            timeline += word(change.from);
+            timeline += arrow;
+            timeline += word(change.to);
             timeline += '\t';
             timeline += EnglishColorWord(change.from);
             timeline += arrow;
