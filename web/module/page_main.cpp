@@ -146,6 +146,17 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* turnview_page_colors(int* count) {
     return colors.data();
 }
 
+// The story of the history shown as JSON (changes and turning points); valid until the next
+// call; "{}" when none is shown.
+EMSCRIPTEN_KEEPALIVE const char* turnview_page_campaign() {
+    static std::string campaign;
+    campaign = GuardedQuery<std::string>([] {
+        const std::optional<CampaignAnalysis> analysis = TheSession().Analysis();
+        return analysis ? CampaignJson(*analysis) : std::string("{}");
+    });
+    return campaign.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE void turnview_page_set_play_interval(int milliseconds) {
     Guarded([&] {
         TheSession().SetPlayInterval(

@@ -92,6 +92,11 @@ class Bridge {
     return figures;
   }
 
+  // The campaign's story: { changes: [[turn, province, from, to], ...], turning: {...} }.
+  campaign() {
+    return JSON.parse(this.module.UTF8ToString(this.module._turnview_page_campaign()));
+  }
+
   // Every recorded turn's province colours, a turn's after another's.
   historyColours() {
     const [pointer, length] = this.array(this.module._turnview_page_colors);

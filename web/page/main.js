@@ -13,6 +13,7 @@ import { Header } from './header.js';
 import { listenForInput } from './input.js';
 import { JapanMap } from './map.js';
 import { PageTerminal } from './terminal.js';
+import { Timeline } from './timeline.js';
 import { failureWords, loadNotes } from './wording.js';
 
 // A read that takes longer than this says that it is under way.
@@ -58,8 +59,10 @@ function shown(turn) {
     state.load.figuresWanted = false;
     state.figures = state.bridge.figures();
     parts.charts.draw(state.figures);
+    parts.timeline.show(state.bridge.campaign().changes);
   }
   parts.charts.mark(turn.turn);
+  parts.timeline.mark(turn.turn);
 }
 
 function failed(code, line) {
@@ -69,6 +72,7 @@ function failed(code, line) {
   parts.controls.hide();
   parts.map.hide();
   parts.charts.hide();
+  parts.timeline.hide();
   parts.header.showFailure(failureWords(state.facts, code, state.load), line);
 }
 
@@ -106,11 +110,13 @@ const started = startModule({
   (bridge) => {
     state.bridge = bridge;
     state.facts = bridge.facts;
+    const timeline = new Timeline(state.facts, actions.goTo);
     parts = {
       header: new Header(state.facts),
       controls: new Controls(state.facts, actions),
-      map: new JapanMap(state.facts),
+      map: new JapanMap(state.facts, (province) => timeline.chooseProvince(province)),
       charts: new Charts(state.facts, actions.goTo),
+      timeline,
       gif: new GifMaker(state),
     };
     byId('download-csv').addEventListener('click', () => saveCsv(state));

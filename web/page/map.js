@@ -9,7 +9,9 @@ import { colourFills } from './theme.js';
 import { turnName } from './wording.js';
 
 export class JapanMap {
-  constructor(facts) {
+  // `onChoose(province)` is called for a tile chosen: clicked, tapped, or Enter on it.
+  constructor(facts, onChoose = () => {}) {
+    this.onChoose = onChoose;
     this.facts = facts;
     this.words = colourWords(facts);
     this.fills = colourFills(facts);
@@ -35,6 +37,12 @@ export class JapanMap {
     for (const event of ['focus', 'mouseenter', 'click']) {
       group.addEventListener(event, () => say(byId('tile-info'), ...tile.words));
     }
+    group.addEventListener('click', () => this.onChoose(index));
+    group.addEventListener('keydown', (event) => {
+      if (event.key !== 'Enter') return;
+      event.preventDefault();
+      this.onChoose(index);
+    });
     return tile;
   }
 

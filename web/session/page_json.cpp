@@ -165,3 +165,50 @@ std::string PageTurnJson(const PageTurn& turn) {
     json += '}';
     return json;
 }
+
+namespace {
+
+void AppendPoint(std::string& json, std::string_view name, const std::optional<TurningPoint>& point) {
+    if (!point) return;
+    AppendKey(json, name);
+    json += '[';
+    AppendNumber(json, point->turn);
+    json += ',';
+    if (point->value < 0) json += '-';
+    AppendNumber(json, static_cast<unsigned>(point->value < 0 ? -point->value : point->value));
+    json += ']';
+}
+
+}  // namespace
+
+std::string CampaignJson(const CampaignAnalysis& analysis) {
+    std::string json = "{";
+    AppendKey(json, "changes");
+    json += '[';
+    bool first = true;
+    for (std::uint16_t turn = 2; turn <= analysis.RecordedTurns(); ++turn) {
+        for (const ProvinceChange& change : analysis.ChangesAt(turn)) {
+            if (!first) json += ',';
+            first = false;
+            json += '[';
+            for (const unsigned value : {unsigned{turn}, unsigned{change.province},
+                                         unsigned{change.from}, unsigned{change.to}}) {
+                if (json.back() != '[') json += ',';
+                AppendNumber(json, value);
+            }
+            json += ']';
+        }
+    }
+    json += ']';
+    AppendKey(json, "turning");
+    json += '{';
+    if (const std::optional<TurningPoints> points = analysis.Turning()) {
+        AppendPoint(json, "peakKokudaka", points->peakKokudaka);
+        AppendPoint(json, "bestRank", points->bestRank);
+        AppendPoint(json, "largestRise", points->largestRise);
+        AppendPoint(json, "largestFall", points->largestFall);
+        AppendPoint(json, "mostChanges", points->mostChanges);
+    }
+    json += "}}";
+    return json;
+}

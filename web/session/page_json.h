@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "campaign_analysis.h"
 #include "page_session.h"
 
 // The record's size, the province count with each province's names and tile, the first year,
@@ -15,3 +16,8 @@ std::string PageFactsJson();
 
 // `turn` as the page reads it after each showing.
 std::string PageTurnJson(const PageTurn& turn);
+
+// The campaign's story for the page: every change as [turn, province, from, to] in order,
+// and the turning points as [turn, value] (kokudaka in thousands of koku as stored), those
+// the campaign has not left out.
+std::string CampaignJson(const CampaignAnalysis& analysis);

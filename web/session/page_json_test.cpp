@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "history_fixture.h"
+
 namespace {
 
 bool Has(const std::string& json, const std::string& part) {
@@ -53,6 +55,27 @@ TEST(PageTurnJson, EveryFieldWithTextsEscaped) {
     EXPECT_TRUE(Has(json, "\"colors\":[1,15,15,"));
     EXPECT_TRUE(Has(json, "\"previousColors\":[14,14,"));
     EXPECT_TRUE(Has(json, ",3,3]}"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CampaignJson, ChangesInOrderAndTheTurningPointsThereAre) {
+    HistoryImage image;
+    image.RecordTurns(3);
+    image.SetKokudaka(0, 100);
+    image.SetKokudaka(1, 40);
+    image.SetKokudaka(2, 70);
+    image.SetState(1551, 1, 5, 1);
+    image.SetState(1551, 2, 66, 2);
+    const TurnRecord record = image.Decoded();
+    EXPECT_EQ(CampaignJson(CampaignAnalysis(record)),
+              "{\"changes\":[[2,5,1,14],[3,5,14,1],[3,66,1,15]],\"turning\":{\"peakKokudaka\":[1,100],"
+              "\"bestRank\":[1,1],\"largestRise\":[3,30],\"largestFall\":[2,-60],"
+              "\"mostChanges\":[3,2]}}");
+    HistoryImage none;
+    EXPECT_EQ(CampaignJson(CampaignAnalysis(none.Decoded())), "{\"changes\":[],\"turning\":{}}");
 }
 
 }  // namespace

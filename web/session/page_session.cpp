@@ -253,6 +253,11 @@ std::vector<std::uint8_t> PageSession::HistoryColors() const {
     return colors;
 }
 
+std::optional<CampaignAnalysis> PageSession::Analysis() const {
+    if (!display_) return std::nullopt;
+    return CampaignAnalysis(record_);
+}
+
 void PageSession::Report() {
     if (batching_) return;
     if (ports_.tickAfter) ports_.tickAfter(autoplay_.Wait(state_));

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "autoplay.h"
+#include "campaign_analysis.h"
 #include "io_error.h"
 #include "key_decoder.h"
 #include "key_reader.h"
@@ -96,6 +97,8 @@ class PageSession {
     // For the timelapse, each recorded turn's 67 province colours as the screen shows them,
     // turn after turn; empty when no history is shown.
     std::vector<std::uint8_t> HistoryColors() const;
+    // The campaign's analysis of the history shown, for the page's story; nullopt when none.
+    std::optional<CampaignAnalysis> Analysis() const;
 
   private:
     // The decoder's events, as the key reader takes them; never waits, since the page only

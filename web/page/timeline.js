@@ -1,0 +1,151 @@
+// The timeline beside the map, like a chess game's move list: every season with a change, its
+// changes in words, the season shown highlighted and kept in view; a click, a tap or Enter on
+// one goes to its season. It narrows to one province (typed in Japanese or English, or a tile
+// chosen on the map) and to changes into or out of one colour. The arrow keys, Home and End
+// move through it.
+import { colourWords } from './changes.js';
+import { byId, inLanguage, say } from './dom.js';
+import {
+  entryAt, entryWords, findProvince, narrowEntries, timelineEntries,
+} from './timeline_entries.js';
+
+export class Timeline {
+  // `goTo(turn)` is called for an entry chosen.
+  constructor(facts, goTo) {
+    this.facts = facts;
+    this.goTo = goTo;
+    this.list = byId('timeline');
+    this.provinceInput = byId('timeline-province');
+    this.colourSelect = byId('timeline-colour');
+    this.all = [];
+    this.entries = [];
+    this.current = -1;
+    this.turn = 1;
+    this.fillChoices();
+    this.provinceInput.addEventListener('input', () => this.narrow());
+    this.colourSelect.addEventListener('change', () => this.narrow());
+    this.list.addEventListener('click', (event) => {
+      const button = event.target instanceof Element ? event.target.closest('button') : null;
+      if (button) this.goTo(Number(button.dataset.turn));
+    });
+    this.list.addEventListener('keydown', (event) => this.moveFocus(event));
+  }
+
+  fillChoices() {
+    byId('province-names').replaceChildren(...this.facts.provinces.flatMap((province) =>
+      [province.ja, province.en].map((name) => {
+        const option = document.createElement('option');
+        option.value = name;
+        return option;
+      })));
+    const words = colourWords(this.facts);
+    const options = [['', 'すべての色', 'every colour']];
+    for (const colour of Object.keys(words)) {
+      const [ja, en] = words[colour];
+      options.push([`into-${colour}`, `${ja}になった`, `into ${en}`]);
+      options.push([`out-${colour}`, `${ja}でなくなった`, `out of ${en}`]);
+    }
+    this.colourSelect.replaceChildren(...options.map(([value, ja, en]) => {
+      const option = document.createElement('option');
+      option.value = value;
+      option.textContent = `${ja} / ${en}`;
+      return option;
+    }));
+  }
+
+  // A new history's changes, [turn, province, from, to] in order.
+  show(changes) {
+    this.all = timelineEntries(changes);
+    byId('timeline-panel').hidden = false;
+    this.narrow();
+  }
+
+  hide() {
+    this.all = [];
+    byId('timeline-panel').hidden = true;
+  }
+
+  // The province chosen elsewhere (a tile of the map).
+  chooseProvince(province) {
+    this.provinceInput.value = this.facts.provinces[province].ja;
+    this.narrow();
+  }
+
+  narrow() {
+    const typed = this.provinceInput.value;
+    const province = findProvince(this.facts, typed);
+    const [way, colour] = this.colourSelect.value ? this.colourSelect.value.split('-') : ['into', ''];
+    this.entries = narrowEntries(this.all, {
+      province: typed.trim() ? province ?? -1 : null,
+      colour: colour ? Number(colour) : null,
+      way: way === 'out' ? 'out of' : 'into',
+    });
+    const changes = this.entries.reduce((sum, entry) => sum + entry.changes.length, 0);
+    if (typed.trim() && province === null) {
+      say(byId('timeline-count'), `「${typed.trim()}」という国はありません`,
+        `no province called “${typed.trim()}”`);
+    } else {
+      say(byId('timeline-count'), `${this.entries.length} 季、${changes} 件の変化`,
+        `${this.entries.length} seasons, ${changes} changes`);
+    }
+    this.draw();
+  }
+
+  draw() {
+    const items = this.entries.map((entry) => {
+      const item = document.createElement('li');
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.dataset.turn = String(entry.turn);
+      button.tabIndex = -1;
+      const [ja, en] = entryWords(this.facts, entry);
+      button.append(inLanguage('ja', ja), ' / ', inLanguage('en', en));
+      item.append(button);
+      return item;
+    });
+    this.list.replaceChildren(...items);
+    // Nothing marked yet in the new list, not even "before the first entry".
+    this.current = -2;
+    this.mark(this.turn);
+  }
+
+  // The season shown: its entry, or the last before it, highlighted and in view. That entry
+  // (the first before any) is where Tab enters the list, unless focus is in the list already.
+  mark(turn) {
+    this.turn = turn;
+    const index = entryAt(this.entries, turn);
+    if (index === this.current) return;
+    const buttons = this.list.children;
+    if (this.current >= 0 && this.current < buttons.length) {
+      buttons[this.current].firstChild.removeAttribute('aria-current');
+    }
+    this.current = index;
+    if (buttons.length === 0) return;
+    if (!this.list.contains(document.activeElement)) {
+      for (const other of this.list.querySelectorAll('button[tabindex="0"]')) other.tabIndex = -1;
+      buttons[Math.max(index, 0)].firstChild.tabIndex = 0;
+    }
+    if (index < 0) return;
+    buttons[index].firstChild.setAttribute('aria-current', 'true');
+    // Within the list alone: the page itself does not scroll.
+    const item = buttons[index];
+    if (item.offsetTop < this.list.scrollTop) {
+      this.list.scrollTop = item.offsetTop;
+    } else if (item.offsetTop + item.offsetHeight > this.list.scrollTop + this.list.clientHeight) {
+      this.list.scrollTop = item.offsetTop + item.offsetHeight - this.list.clientHeight;
+    }
+  }
+
+  moveFocus(event) {
+    const buttons = [...this.list.querySelectorAll('button')];
+    const from = buttons.indexOf(event.target);
+    if (from < 0) return;
+    const to = { ArrowDown: from + 1, ArrowUp: from - 1, Home: 0, End: buttons.length - 1 }[event.key];
+    if (to === undefined) return;
+    event.preventDefault();
+    const next = buttons[Math.max(0, Math.min(buttons.length - 1, to))];
+    buttons[from].tabIndex = -1;
+    next.tabIndex = 0;
+    next.focus();
+  }
+}

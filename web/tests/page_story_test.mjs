@@ -1,0 +1,141 @@
+// The campaign's story in the page: the timeline of every change against the console
+// program's CSV, its entries going to their seasons as the console program's keys do, its
+// filters (a province typed or chosen on the map, a colour), and the keyboard.
+//   TURNVIEW_PAGE=build-web/turnview.html TURNVIEW_NATIVE_VIEWER=build/turnview \
+//   node --test web/tests/page_story_test.mjs
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { test } from 'node:test';
+import {
+  assertNothingFetched, choose, makeHistory, nativeSnapshot, nativeViewer, openPage,
+  pageSnapshot, settle, useBrowser, writeHistory,
+} from './page_support.mjs';
+
+const session = useBrowser();
+
+// The changes as the console program's CSV gives them: a season's entry in Japanese, as the
+// timeline words it, for every season with a change. State 3 takes the colour before it.
+function expectedEntries(file) {
+  const run = spawnSync(nativeViewer, ['--csv', file], { env: { ...process.env, LC_ALL: 'C.UTF-8' } });
+  assert.equal(run.status, 0);
+  const [header, ...rows] = run.stdout.toString().trim().split('\r\n');
+  const names = header.split(',').slice(7);
+  const words = ['青', '黄', '白'];
+  let before = null;
+  const entries = [];
+  for (const row of rows) {
+    const fields = row.split(',');
+    let current = 2;
+    const colours = fields.slice(7).map(Number).map((state) => {
+      if (state !== 3) current = state;
+      return current;
+    });
+    if (before) {
+      const changes = colours.map((colour, p) => (colour !== before[p]
+        ? `${names[p]} ${words[before[p]]}→${words[colour]}` : null)).filter(Boolean);
+      const season = `${fields[0]}年 ${fields[2]}`;
+      if (changes.length > 0) entries.push(`${season}: ${changes.join('、')}`);
+    }
+    before = colours;
+  }
+  return entries;
+}
+
+function timelineTexts(page) {
+  return page.$$eval('#timeline button span[lang=ja]', (spans) => spans.map((span) => span.textContent));
+}
+
+test('every change of the campaign, a season an entry, as the console program\'s CSV has it', async () => {
+  const page = await openPage(session, { viewport: { width: 1300, height: 900 } });
+  for (const [turns, seed] of [[40, 91], [288, 92], [1, 93]]) {
+    const file = writeHistory(session, `STORY${seed}.BIN`, makeHistory(turns, seed));
+    await choose(page, file);
+    assert.deepEqual(await timelineTexts(page), expectedEntries(file), `${turns} turns`);
+  }
+  await page.close();
+});
+
+test('an entry goes to its season, as many Spaces take the console program there', async () => {
+  const page = await openPage(session, { viewport: { width: 1300, height: 900 } });
+  const file = writeHistory(session, 'GOTO.BIN', makeHistory(30, 94));
+  await choose(page, file);
+  const entries = await page.$$eval('#timeline button', (buttons) =>
+    buttons.map((button) => Number(button.dataset.turn)));
+  for (const index of [5, 0, entries.length - 1]) {
+    await page.click(`#timeline li:nth-child(${index + 1}) button`);
+    await settle(page);
+    const turn = entries[index];
+    assert.deepEqual(await pageSnapshot(page), await nativeSnapshot(page, file, ' '.repeat(turn - 1)),
+      `entry ${index}, turn ${turn}`);
+    // The entry of the season shown is marked, and only it.
+    assert.deepEqual(await page.$$eval('#timeline [aria-current="true"]',
+      (marked) => marked.map((button) => Number(button.dataset.turn))), [turn]);
+  }
+  // Between two entries, the last one before the season shown is marked.
+  await page.click('#next');
+  await settle(page);
+  const between = entries.findLastIndex((turn) => turn <= entries[entries.length - 1] + 1);
+  assert.equal(await page.$eval('#timeline [aria-current="true"]',
+    (button) => Number(button.dataset.turn)), entries[between]);
+  await page.close();
+});
+
+test('narrowed to a province typed or chosen on the map, and to a colour', async () => {
+  const page = await openPage(session, { viewport: { width: 1300, height: 900 } });
+  const file = writeHistory(session, 'NARROW.BIN', makeHistory(60, 95));
+  await choose(page, file);
+  const owari = expectedEntries(file)
+    .map((entry) => [entry.split(': ')[0], entry.split(': ')[1].split('、').filter((c) => c.startsWith('尾張 '))])
+    .filter(([, changes]) => changes.length > 0)
+    .map(([season, changes]) => `${season}: ${changes.join('、')}`);
+  assert.ok(owari.length > 0);
+  await page.click('#timeline-province');
+  await page.keyboard.type('owari');
+  assert.deepEqual(await timelineTexts(page), owari);
+  const count = await page.$eval('#timeline-count', (status) => status.textContent);
+  assert.match(count, new RegExp(`^${owari.length} 季`));
+  // Into yellow only.
+  await page.select('#timeline-colour', 'into-14');
+  const intoYellow = owari.filter((entry) => entry.endsWith('→黄'));
+  assert.deepEqual(await timelineTexts(page), intoYellow);
+  await page.select('#timeline-colour', '');
+  // A province that does not exist says so.
+  await page.click('#timeline-province', { count: 3 });
+  await page.keyboard.type('Edo');
+  assert.deepEqual(await timelineTexts(page), []);
+  assert.match(await page.$eval('#timeline-count', (status) => status.textContent), /no province called “Edo”/);
+  // A tile clicked on the map narrows the timeline to its province.
+  await page.click('#map .tile:nth-of-type(18)');
+  assert.equal(await page.$eval('#timeline-province', (input) => input.value), '尾張');
+  assert.deepEqual(await timelineTexts(page), owari);
+  await page.close();
+});
+
+test('keyboard only: Tab enters the timeline at the season shown, arrows move, Enter goes, Tab leaves', async () => {
+  const page = await openPage(session, { viewport: { width: 1300, height: 900 } });
+  const file = writeHistory(session, 'KEYS.BIN', makeHistory(20, 96));
+  await choose(page, file);
+  await page.click('#last');
+  await settle(page);
+  await page.focus('#timeline-colour');
+  await page.keyboard.press('Tab');
+  const focused = () => page.evaluate(() => ({
+    turn: Number(document.activeElement.dataset.turn),
+    current: document.activeElement.getAttribute('aria-current'),
+  }));
+  assert.deepEqual(await focused(), { turn: await page.$eval('#timeline [aria-current]',
+    (button) => Number(button.dataset.turn)), current: 'true' });
+  await page.keyboard.press('Home');
+  const first = (await focused()).turn;
+  await page.keyboard.press('ArrowDown');
+  const second = (await focused()).turn;
+  assert.ok(second > first);
+  await page.keyboard.press('Enter');
+  await settle(page);
+  assert.equal(await page.$eval('#slider', (slider) => Number(slider.value)), second);
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.closest('#timeline')), null);
+  await page.close();
+});
+
+test('nothing was fetched and no problem was reported', () => assertNothingFetched(session));

@@ -1,0 +1,61 @@
+// The timeline's entries: a season each, narrowed by province and colour, in words, and the
+// entry of the season shown.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import {
+  entryAt, entryWords, findProvince, narrowEntries, timelineEntries,
+} from '../page/timeline_entries.js';
+import { Facts } from './facts_fixture.mjs';
+
+const B = 1;
+const Y = 14;
+const W = 15;
+const facts = {
+  ...Facts,
+  provinces: [{ ja: '尾張', en: 'Owari' }, { ja: '美濃', en: 'Mino' }, { ja: '飛騨', en: 'Hida' },
+    { ja: '北信濃', en: 'Kita-Shinano' }, { ja: '南信濃', en: 'Minami-Shinano' }],
+};
+const changes = [[2, 0, W, Y], [2, 1, W, Y], [5, 2, W, B], [9, 0, Y, B], [9, 3, B, W]];
+
+test('a season an entry, its changes in province order', () => {
+  assert.deepEqual(timelineEntries(changes), [
+    { turn: 2, changes: [{ province: 0, from: W, to: Y }, { province: 1, from: W, to: Y }] },
+    { turn: 5, changes: [{ province: 2, from: W, to: B }] },
+    { turn: 9, changes: [{ province: 0, from: Y, to: B }, { province: 3, from: B, to: W }] },
+  ]);
+  assert.deepEqual(timelineEntries([]), []);
+});
+
+test('narrowed to a province, to changes into or out of a colour, or both', () => {
+  const entries = timelineEntries(changes);
+  const turns = (filter) => narrowEntries(entries, filter)
+    .map((entry) => [entry.turn, entry.changes.map((change) => change.province)]);
+  const cases = [
+    [{}, [[2, [0, 1]], [5, [2]], [9, [0, 3]]]],
+    [{ province: 0 }, [[2, [0]], [9, [0]]]],
+    [{ colour: B }, [[5, [2]], [9, [0]]]],
+    [{ colour: B, way: 'out of' }, [[9, [3]]]],
+    [{ colour: Y, way: 'out of', province: 0 }, [[9, [0]]]],
+    [{ province: -1 }, []],
+  ];
+  for (const [filter, expected] of cases) assert.deepEqual(turns(filter), expected, JSON.stringify(filter));
+});
+
+test('provinces as players type them', () => {
+  const cases = [['尾張', 0], ['owari', 0], ['  MINO ', 1], ['Hi', 2], ['飛', 2], ['kita', 3],
+    ['shinano', null], ['信濃', null], ['', null], ['Edo', null]];
+  for (const [typed, province] of cases) assert.equal(findProvince(facts, typed), province, typed);
+});
+
+test('an entry as a whole sentence in both languages', () => {
+  const [first] = timelineEntries(changes);
+  assert.deepEqual(entryWords(facts, first), [
+    '1551年 夏: 尾張 白→黄、美濃 白→黄', 'summer 1551: Owari white→yellow, Mino white→yellow']);
+});
+
+test('the entry of the season shown: its own, or the last before it', () => {
+  const entries = timelineEntries(changes);
+  const cases = [[1, -1], [2, 0], [4, 0], [5, 1], [8, 1], [9, 2], [200, 2]];
+  for (const [turn, index] of cases) assert.equal(entryAt(entries, turn), index, `turn ${turn}`);
+  assert.equal(entryAt([], 5), -1);
+});
