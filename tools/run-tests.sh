@@ -5,12 +5,33 @@
 # scratch root, the Windows build under Wine, the Release build (tests off) and the
 # reproducibility check, a short fuzzing run of the key decoder, and every test again in a
 # clang build with AddressSanitizer and UndefinedBehaviorSanitizer. A test whose outside tool
-# is missing fails here rather than skipping. Each stage says when it starts.
+# is missing fails here rather than skipping. Each stage says when it starts. Stages that
+# mostly wait (a browser, Wine, a fuzzer's one core) run beside others, each with its own log,
+# printed when it is waited for; the timing-sensitive terminal tests run alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 started=$SECONDS
 stage() { echo "== $1 (at $((SECONDS - started)) s)"; }
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+
+# Starts stage $1, the command after it, in the background; `finish $1` waits for it.
+declare -A running
+beside() {
+    local name=$1
+    shift
+    stage "$name (beside the next stages)"
+    "$@" > "$logs/$name.log" 2>&1 &
+    running[$name]=$!
+}
+finish() {
+    local name=$1 status=0
+    wait "${running[$name]}" || status=$?
+    echo "== $name: its output (finished by $((SECONDS - started)) s)"
+    cat "$logs/$name.log"
+    [ "$status" -eq 0 ] || { echo "== $name failed with status $status" >&2; exit "$status"; }
+}
 
 # What the first build needs comes first; the rest installs while it compiles.
 stage "packages"
@@ -20,45 +41,43 @@ later_packages=(clang libclang-rt-14-dev tmux binutils hyperfine strace valgrind
     g++-mingw-w64-x86-64 wine64 wine dpkg-dev ncurses-term ncurses-bin xterm rxvt-unicode stterm
     xvfb xdotool lintian mandoc file gzip emscripten chromium firefox-esr fonts-vlgothic)
 command -v npm > /dev/null || later_packages+=(nodejs npm)
-install_log=$(mktemp)
-trap 'rm -f "$install_log"' EXIT
-bash tools/ensure-packages.sh "${later_packages[@]}" > "$install_log" 2>&1 &
-installing=$!
+beside packages bash tools/ensure-packages.sh "${later_packages[@]}"
 export TURNVIEW_REQUIRE_TOOLS=1
 
 jobs=$(nproc)
 stage "native build"
 cmake -S . -B build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build -j "$jobs"
-wait "$installing" || { cat "$install_log"; echo "installing packages failed" >&2; exit 1; }
-cat "$install_log"
+finish packages
 
 stage "native tests"
 ctest --test-dir build -j "$jobs" --output-on-failure --no-tests=error
+
+fuzz() {
+    cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DTURNVIEW_FUZZ=ON -DBUILD_TESTING=OFF
+    cmake --build build-fuzz -j "$jobs" --target key_input_fuzz
+    local seeds=build-fuzz/seeds i=0
+    mkdir -p build-fuzz/corpus "$seeds"
+    for seed in ' \x7f\x1b' '\x1b[A\x1b[1;5A\x1bOP' '\x1b\x1b[B\x1b\xfe\x1b[' '\x1b[15;2~\x1b[[A' \
+                '\x1b[M !!\x1b[<0;1;2M' '\x1bd\x1b]\x1b[Z' '\x1b[200~x\x1b[201~' '\x1b[2$\x1bOa'; do
+        printf "$seed" > "$seeds/seed$((i += 1))"
+    done
+    build-fuzz/key_input_fuzz -max_total_time=20 -max_len=256 -timeout=5 build-fuzz/corpus "$seeds"
+}
+beside windows bash tools/run-windows-tests.sh
 stage "web page"
 bash tools/run-web-tests.sh
 stage "layout"
 bash tools/check-layout.sh
+finish windows
+beside fuzzing fuzz
 stage "benchmarks, smoke run"
 bash bench/run.sh --smoke
 stage "package"
 bash tools/check-package.sh
-stage "Windows build under Wine"
-bash tools/run-windows-tests.sh
+finish fuzzing
 stage "Release build and reproducibility"
 bash tools/check-builds.sh
-
-stage "fuzzing the key decoder"
-cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DTURNVIEW_FUZZ=ON -DBUILD_TESTING=OFF
-cmake --build build-fuzz -j "$jobs" --target key_input_fuzz
-seeds=build-fuzz/seeds
-mkdir -p build-fuzz/corpus "$seeds"
-i=0
-for seed in ' \x7f\x1b' '\x1b[A\x1b[1;5A\x1bOP' '\x1b\x1b[B\x1b\xfe\x1b[' '\x1b[15;2~\x1b[[A' \
-            '\x1b[M !!\x1b[<0;1;2M' '\x1bd\x1b]\x1b[Z' '\x1b[200~x\x1b[201~' '\x1b[2$\x1bOa'; do
-    printf "$seed" > "$seeds/seed$((i += 1))"
-done
-build-fuzz/key_input_fuzz -max_total_time=20 -max_len=256 -timeout=5 build-fuzz/corpus "$seeds"
 
 # The full clang build, tests included, is also the sanitizer build.
 stage "clang build with sanitizers, every test"
