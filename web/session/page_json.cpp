@@ -1,7 +1,9 @@
 #include "page_json.h"
 
+#include <initializer_list>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "autoplay.h"
 #include "io_error.h"
@@ -58,6 +60,15 @@ void AppendField(std::string& json, std::string_view name, bool value) {
 void AppendField(std::string& json, std::string_view name, std::string_view value) {
     AppendKey(json, name);
     AppendString(json, value);
+}
+
+// "name":{"a":1,"b":2}
+void AppendObject(std::string& json, std::string_view name,
+                  std::initializer_list<std::pair<std::string_view, unsigned>> fields) {
+    AppendKey(json, name);
+    json += '{';
+    for (const auto& [field, value] : fields) AppendField(json, field, value);
+    json += '}';
 }
 
 template <typename Number>
@@ -124,22 +135,9 @@ std::string PageFactsJson() {
     AppendField(json, "maxTurns", static_cast<unsigned>(MaxTurns));
     AppendField(json, "mapColumns", unsigned{MapColumns});
     AppendField(json, "mapRows", unsigned{MapRows});
-    AppendKey(json, "keys");
-    json += '{';
-    AppendField(json, "next", unsigned{SpaceKey});
-    AppendField(json, "previous", unsigned{BackspaceKey});
-    AppendField(json, "play", unsigned{PlayKey});
-    json += '}';
-    AppendKey(json, "palette");
-    json += '{';
-    AppendField(json, "blue", unsigned{Blue});
-    AppendField(json, "yellow", unsigned{Yellow});
-    AppendField(json, "white", unsigned{White});
-    json += '}';
-    AppendKey(json, "errors");
-    json += '{';
-    AppendField(json, "readPastEnd", static_cast<unsigned>(ReadPastEndOfFile));
-    json += '}';
+    AppendObject(json, "keys", {{"next", SpaceKey}, {"previous", BackspaceKey}, {"play", PlayKey}});
+    AppendObject(json, "palette", {{"blue", Blue}, {"yellow", Yellow}, {"white", White}});
+    AppendObject(json, "errors", {{"readPastEnd", ReadPastEndOfFile}});
     AppendSeasons(json);
     AppendProvinces(json);
     json += '}';
@@ -168,7 +166,8 @@ std::string PageTurnJson(const PageTurn& turn) {
 
 namespace {
 
-void AppendPoint(std::string& json, std::string_view name, const std::optional<TurningPoint>& point) {
+void AppendPoint(std::string& json, std::string_view name,
+                 const std::optional<TurningPoint>& point) {
     if (!point) return;
     AppendKey(json, name);
     json += '[';

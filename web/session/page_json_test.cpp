@@ -70,10 +70,11 @@ TEST(CampaignJson, ChangesInOrderAndTheTurningPointsThereAre) {
     image.SetState(1551, 1, 5, 1);
     image.SetState(1551, 2, 66, 2);
     const TurnRecord record = image.Decoded();
-    EXPECT_EQ(CampaignJson(CampaignAnalysis(record)),
-              "{\"changes\":[[2,5,1,14],[3,5,14,1],[3,66,1,15]],\"turning\":{\"peakKokudaka\":[1,100],"
-              "\"bestRank\":[1,1],\"largestRise\":[3,30],\"largestFall\":[2,-60],"
-              "\"mostChanges\":[3,2]}}");
+    EXPECT_EQ(
+        CampaignJson(CampaignAnalysis(record)),
+        "{\"changes\":[[2,5,1,14],[3,5,14,1],[3,66,1,15]],\"turning\":{\"peakKokudaka\":[1,100],"
+        "\"bestRank\":[1,1],\"largestRise\":[3,30],\"largestFall\":[2,-60],"
+        "\"mostChanges\":[3,2]}}");
     HistoryImage none;
     EXPECT_EQ(CampaignJson(CampaignAnalysis(none.Decoded())), "{\"changes\":[],\"turning\":{}}");
 }
