@@ -59,7 +59,7 @@ function shown(turn) {
     state.load.figuresWanted = false;
     state.figures = state.bridge.figures();
     parts.charts.draw(state.figures);
-    parts.timeline.show(state.bridge.campaign().changes);
+    parts.timeline.show(state.bridge.campaign());
   }
   parts.charts.mark(turn.turn);
   parts.timeline.mark(turn.turn);

@@ -1,4 +1,5 @@
-// The timeline beside the map, like a chess game's move list: every season with a change, its
+// The timeline beside the map, like a chess game's move list, under the campaign's turning
+// points (each a button to its season): every season with a change, its
 // changes in words, the season shown highlighted and kept in view; a click, a tap or Enter on
 // one goes to its season. It narrows to one province (typed in Japanese or English, or a tile
 // chosen on the map) and to changes into or out of one colour. The arrow keys, Home and End
@@ -8,6 +9,7 @@ import { byId, inLanguage, say } from './dom.js';
 import {
   entryAt, entryWords, findProvince, narrowEntries, timelineEntries,
 } from './timeline_entries.js';
+import { turningPointWords } from './turning_points.js';
 
 export class Timeline {
   // `goTo(turn)` is called for an entry chosen.
@@ -29,6 +31,10 @@ export class Timeline {
       if (button) this.goTo(Number(button.dataset.turn));
     });
     this.list.addEventListener('keydown', (event) => this.moveFocus(event));
+    byId('turning-points').addEventListener('click', (event) => {
+      const button = event.target instanceof Element ? event.target.closest('button') : null;
+      if (button) this.goTo(Number(button.dataset.turn));
+    });
   }
 
   fillChoices() {
@@ -53,8 +59,19 @@ export class Timeline {
     }));
   }
 
-  // A new history's changes, [turn, province, from, to] in order.
-  show(changes) {
+  // A new history's story: its changes, [turn, province, from, to] in order, and its turning
+  // points, listed above the changes.
+  show({ changes, turning }) {
+    byId('turning-points').replaceChildren(...turningPointWords(this.facts, turning).map((point) => {
+      const item = document.createElement('li');
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.dataset.turn = String(point.turn);
+      button.dataset.kind = point.kind;
+      button.append(inLanguage('ja', point.ja), ' / ', inLanguage('en', point.en));
+      item.append(button);
+      return item;
+    }));
     this.all = timelineEntries(changes);
     byId('timeline-panel').hidden = false;
     this.narrow();

@@ -138,4 +138,66 @@ test('keyboard only: Tab enters the timeline at the season shown, arrows move, E
   await page.close();
 });
 
+// The turning points worked out from the CSV: each the first season at its figure.
+function expectedTurningPoints(file) {
+  const run = spawnSync(nativeViewer, ['--csv', file], { env: { ...process.env, LC_ALL: 'C.UTF-8' } });
+  const rows = run.stdout.toString().trim().split('\r\n').slice(1).map((row) => row.split(','));
+  const kokudaka = rows.map((fields) => Number(fields[4]));
+  const ranks = rows.map((fields) => Number(fields[6]));
+  const colours = rows.map((fields) => {
+    let current = 2;
+    return fields.slice(7).map(Number).map((state) => {
+      if (state !== 3) current = state;
+      return current;
+    });
+  });
+  const first = (values, better) => values.reduce((best, value, i) =>
+    (best === null || better(value, values[best]) ? i : best), null);
+  const points = {
+    peakKokudaka: first(kokudaka, (a, b) => a > b),
+    bestRank: first(ranks, (a, b) => a < b),
+  };
+  const rises = kokudaka.map((value, i) => (i === 0 ? 0 : value - kokudaka[i - 1]));
+  const changed = colours.map((turn, i) => (i === 0 ? 0
+    : turn.filter((colour, p) => colour !== colours[i - 1][p]).length));
+  const rise = first(rises, (a, b) => a > b);
+  const fall = first(rises, (a, b) => a < b);
+  const most = first(changed, (a, b) => a > b);
+  if (rises[rise] > 0) points.largestRise = rise;
+  if (rises[fall] < 0) points.largestFall = fall;
+  if (changed[most] > 0) points.mostChanges = most;
+  return Object.entries(points).map(([kind, index]) => [kind, index + 1, {
+    peakKokudaka: kokudaka[index], bestRank: ranks[index], largestRise: rises[index],
+    largestFall: rises[index], mostChanges: changed[index],
+  }[kind]]);
+}
+
+test('the turning points, each with its value and season, as the CSV has them; a click goes there', async () => {
+  const page = await openPage(session, { viewport: { width: 1300, height: 900 } });
+  for (const [turns, seed] of [[80, 97], [2, 98]]) {
+    const file = writeHistory(session, `POINTS${seed}.BIN`, makeHistory(turns, seed));
+    await choose(page, file);
+    const shown = await page.$$eval('#turning-points button', (buttons) => buttons.map((button) =>
+      [button.dataset.kind, Number(button.dataset.turn), button.querySelector('[lang=en]').textContent]));
+    const expected = expectedTurningPoints(file);
+    assert.deepEqual(shown.map(([kind, turn]) => [kind, turn]), expected.map(([kind, turn]) => [kind, turn]));
+    const koku = (thousands) => `${Math.abs(thousands * 1000).toLocaleString('en')} koku`;
+    for (const [[kind, , words], [, , value]] of shown.map((point, i) => [point, expected[i]])) {
+      const figure = {
+        peakKokudaka: `peak kokudaka ${koku(value)}, `,
+        bestRank: `best rank ${value}, `,
+        largestRise: `largest rise +${koku(value)}, `,
+        largestFall: `largest fall −${koku(value)}, `,
+        mostChanges: `most provinces changed: ${value}, `,
+      }[kind];
+      assert.ok(words.startsWith(figure), `${kind}: "${words}" begins "${figure}"`);
+    }
+    const [, turn] = expected[expected.length - 1];
+    await page.click(`#turning-points li:last-child button`);
+    await settle(page);
+    assert.equal(await page.$eval('#slider', (slider) => Number(slider.value)), turn);
+  }
+  await page.close();
+});
+
 test('nothing was fetched and no problem was reported', () => assertNothingFetched(session));
