@@ -10,6 +10,7 @@ import { saveCsv } from './export/csv.js';
 import { GifMaker } from './export/gif.js';
 import { savePng } from './export/png.js';
 import { Header } from './header.js';
+import { ProvinceHistory } from './province_history.js';
 import { listenForInput } from './input.js';
 import { JapanMap } from './map.js';
 import { PageTerminal } from './terminal.js';
@@ -59,7 +60,9 @@ function shown(turn) {
     state.load.figuresWanted = false;
     state.figures = state.bridge.figures();
     parts.charts.draw(state.figures);
-    parts.timeline.show(state.bridge.campaign());
+    const story = state.bridge.campaign();
+    parts.timeline.show(story);
+    parts.history.setHistories(story.histories);
   }
   parts.charts.mark(turn.turn);
   parts.timeline.mark(turn.turn);
@@ -73,6 +76,7 @@ function failed(code, line) {
   parts.map.hide();
   parts.charts.hide();
   parts.timeline.hide();
+  parts.history.hide();
   parts.header.showFailure(failureWords(state.facts, code, state.load), line);
 }
 
@@ -111,10 +115,16 @@ const started = startModule({
     state.bridge = bridge;
     state.facts = bridge.facts;
     const timeline = new Timeline(state.facts, actions.goTo);
+    const history = new ProvinceHistory(state.facts, actions.goTo);
+    const choose = (province) => {
+      timeline.chooseProvince(province);
+      history.show(province);
+    };
     parts = {
       header: new Header(state.facts),
       controls: new Controls(state.facts, actions),
-      map: new JapanMap(state.facts, (province) => timeline.chooseProvince(province)),
+      map: new JapanMap(state.facts, choose),
+      history,
       charts: new Charts(state.facts, actions.goTo),
       timeline,
       gif: new GifMaker(state),

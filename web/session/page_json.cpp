@@ -199,6 +199,25 @@ std::string CampaignJson(const CampaignAnalysis& analysis) {
         }
     }
     json += ']';
+    // Each province's history as runs of one colour: [first turn, last turn, colour].
+    AppendKey(json, "histories");
+    json += '[';
+    for (std::uint8_t province = 0; province < ProvinceCount; ++province) {
+        if (province > 0) json += ',';
+        json += '[';
+        for (const ColorRun& run : analysis.HistoryOf(province)) {
+            if (json.back() != '[') json += ',';
+            json += '[';
+            AppendNumber(json, run.firstTurn);
+            json += ',';
+            AppendNumber(json, run.lastTurn);
+            json += ',';
+            AppendNumber(json, run.color);
+            json += ']';
+        }
+        json += ']';
+    }
+    json += ']';
     AppendKey(json, "turning");
     json += '{';
     if (const std::optional<TurningPoints> points = analysis.Turning()) {

@@ -18,6 +18,7 @@ std::string PageFactsJson();
 std::string PageTurnJson(const PageTurn& turn);
 
 // The campaign's story for the page: every change as [turn, province, from, to] in order,
-// and the turning points as [turn, value] (kokudaka in thousands of koku as stored), those
-// the campaign has not left out.
+// each province's history as runs of one colour ([first turn, last turn, colour]), and the
+// turning points as [turn, value] (kokudaka in thousands of koku as stored), those the
+// campaign has.
 std::string CampaignJson(const CampaignAnalysis& analysis);

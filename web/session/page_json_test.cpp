@@ -70,13 +70,21 @@ TEST(CampaignJson, ChangesInOrderAndTheTurningPointsThereAre) {
     image.SetState(1551, 1, 5, 1);
     image.SetState(1551, 2, 66, 2);
     const TurnRecord record = image.Decoded();
-    EXPECT_EQ(
-        CampaignJson(CampaignAnalysis(record)),
-        "{\"changes\":[[2,5,1,14],[3,5,14,1],[3,66,1,15]],\"turning\":{\"peakKokudaka\":[1,100],"
-        "\"bestRank\":[1,1],\"largestRise\":[3,30],\"largestFall\":[2,-60],"
-        "\"mostChanges\":[3,2]}}");
+    const std::string json = CampaignJson(CampaignAnalysis(record));
+    EXPECT_TRUE(json.starts_with(
+        "{\"changes\":[[2,5,1,14],[3,5,14,1],[3,66,1,15]],\"histories\":[[[1,3,1]],"))
+        << json;
+    // Province 5 yellow in summer only; province 66 white from autumn.
+    EXPECT_TRUE(Has(json, ",[[1,1,1],[2,2,14],[3,3,1]],")) << json;
+    EXPECT_TRUE(
+        json.ends_with(",[[1,2,1],[3,3,15]]],\"turning\":{\"peakKokudaka\":[1,100],"
+                       "\"bestRank\":[1,1],\"largestRise\":[3,30],"
+                       "\"largestFall\":[2,-60],\"mostChanges\":[3,2]}}"))
+        << json;
     HistoryImage none;
-    EXPECT_EQ(CampaignJson(CampaignAnalysis(none.Decoded())), "{\"changes\":[],\"turning\":{}}");
+    const std::string empty = CampaignJson(CampaignAnalysis(none.Decoded()));
+    EXPECT_TRUE(empty.starts_with("{\"changes\":[],\"histories\":[[],[],")) << empty;
+    EXPECT_TRUE(empty.ends_with("[]],\"turning\":{}}")) << empty;
 }
 
 }  // namespace

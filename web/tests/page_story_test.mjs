@@ -200,4 +200,39 @@ test('the turning points, each with its value and season, as the CSV has them; a
   await page.close();
 });
 
+test('a tile chosen shows its province\'s history, the CSV\'s column in runs; a run goes to its season', async () => {
+  const page = await openPage(session, { viewport: { width: 1300, height: 900 } });
+  const file = writeHistory(session, 'HISTORY.BIN', makeHistory(50, 99));
+  await choose(page, file);
+  const run = spawnSync(nativeViewer, ['--csv', file], { env: { ...process.env, LC_ALL: 'C.UTF-8' } });
+  const rows = run.stdout.toString().trim().split('\r\n').slice(1).map((row) => row.split(','));
+  const words = ['青', '黄', '白'];
+  for (const province of [17, 0, 66]) {
+    const column = rows.map((fields) => {
+      let current = 2;
+      const colours = fields.slice(7).map(Number).map((state) => {
+        if (state !== 3) current = state;
+        return current;
+      });
+      return colours[province];
+    });
+    const expected = [];
+    column.forEach((colour, i) => {
+      if (i === 0 || colour !== column[i - 1]) {
+        expected.push(`${words[colour]} ${rows[i][0]}年 ${rows[i][2]}から`);
+      }
+    });
+    await page.click(`#map .tile:nth-of-type(${province + 1})`);
+    const shown = await page.$$eval('#province-runs button [lang=ja]', (spans) => spans.map((span) => span.textContent));
+    assert.deepEqual(shown, expected, `province ${province}`);
+    const strip = await page.$$eval('#province-strip rect', (rects) => rects.length);
+    assert.equal(strip, expected.length);
+  }
+  await page.click('#province-runs li:last-child button');
+  await settle(page);
+  const turn = await page.$eval('#province-runs li:last-child button', (button) => Number(button.dataset.turn));
+  assert.equal(await page.$eval('#slider', (slider) => Number(slider.value)), turn);
+  await page.close();
+});
+
 test('nothing was fetched and no problem was reported', () => assertNothingFetched(session));

@@ -59,3 +59,12 @@ test('the entry of the season shown: its own, or the last before it', () => {
   for (const [turn, index] of cases) assert.equal(entryAt(entries, turn), index, `turn ${turn}`);
   assert.equal(entryAt([], 5), -1);
 });
+
+test('a province\'s runs of one colour in words, each from the season it began', async () => {
+  const { runWords } = await import('../page/province_history.js');
+  assert.deepEqual(runWords(facts, [[1, 5, W], [6, 6, Y], [7, 20, B]]), [
+    { turn: 1, ja: '白 1551年 春から', en: 'white since spring 1551' },
+    { turn: 6, ja: '黄 1552年 夏から', en: 'yellow since summer 1552' },
+    { turn: 7, ja: '青 1552年 秋から', en: 'blue since autumn 1552' },
+  ]);
+});
