@@ -162,12 +162,16 @@ async function seriousViolations(page) {
     .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(', ')}`);
 }
 
-test('axe-core finds nothing serious on the welcome, a turn, a GIF being made and an error', async () => {
+test('axe-core finds nothing serious on the welcome, a turn, a province\'s history, a GIF being made and an error', async () => {
   const page = await openPage(session);
   assert.deepEqual(await seriousViolations(page), [], 'welcome');
   await choose(page, writeHistory(session, 'AXE.BIN', makeHistory(20, 41)));
   await press(page, 'Space');
   assert.deepEqual(await seriousViolations(page), [], 'a turn');
+  // The campaign's story: a province's history and the timeline narrowed to it.
+  await page.click('#map .tile:nth-of-type(18)');
+  assert.equal(await page.$eval('#province-history', (element) => element.hidden), false);
+  assert.deepEqual(await seriousViolations(page), [], 'a province\'s history');
   // While a GIF of every turn is made, with its progress bar shown.
   await choose(page, writeHistory(session, 'LONG.BIN', makeHistory(288, 43)));
   await page.evaluate(() => {
