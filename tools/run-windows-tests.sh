@@ -181,13 +181,15 @@ same_map_as_native() {
         wait_for windows-map '1590年  秋' && diff <(pane_text native-map) <(pane_text windows-map)
 }
 
-# The campaign views' keys through the console: Right, End, then g with a year and Enter.
+# The campaign views' keys through the console: Right, End, then g with a year and Enter. The
+# window is large enough that no row of the map wraps in Wine's console; End is sent as xterm
+# sends it, the form Wine's console reads (it takes tmux's own ESC [ 4 ~ for Esc).
 campaign_keys() {
-    tmux -L "$session" -f /dev/null new-session -d -x 80 -y 25 -n keys "wine $exe --map $demo"
+    tmux -L "$session" -f /dev/null new-session -d -x 100 -y 40 -n keys "wine $exe --map $demo"
     wait_for keys '1/228' || return 1
     tmux -L "$session" send-keys -t keys Right
     wait_for keys '1551年  夏' && wait_for keys '2/228' || return 1
-    tmux -L "$session" send-keys -t keys End
+    tmux -L "$session" send-keys -t keys -l $'\033[F'
     wait_for keys '1607年  冬' || return 1
     tmux -L "$session" send-keys -t keys g 1 5 7 0 Enter
     wait_for keys '1570年  春' && wait_for keys '77/228'

@@ -6,15 +6,24 @@
 export const ChartLeft = 40;
 export const ChartRight = 590;
 export const ChartWidth = 600;
-export const ChartHeight = 230;
-export const MarkerTop = 8;
-export const MarkerBottom = 226;
+export const ChartHeight = 250;
+// The year axis's labels, under the last panel.
+const YearLabelY = 242;
+// Each series in a style of its own, not by colour alone: the kokudaka a solid line, the
+// rank a dashed one.
+export const SeriesStyles = {
+  kokudaka: { stroke: '#7aa5ff', dash: null },
+  rank: { stroke: '#ffb74d', dash: [6, 3] },
+};
 
 const Panels = [
-  { name: 'kokudaka', top: 20, height: 70, japanese: '石高', english: 'kokudaka' },
-  { name: 'rank', top: 115, height: 45, japanese: '順位', english: 'rank' },
+  { name: 'kokudaka', top: 20, height: 70, japanese: '石高（万石）', english: 'kokudaka (10,000 koku)' },
+  { name: 'rank', top: 115, height: 45, japanese: '順位（1 が上）', english: 'rank (1 at the top)' },
   { name: 'band', top: 180, height: 45, japanese: '国', english: 'provinces' },
 ];
+
+// The marker of the turn shown runs through the panels' plots only, never over a label.
+export const MarkerSpans = Panels.map((panel) => [panel.top, panel.top + panel.height]);
 
 // Where turn `turn` (from 1) of `turns` stands across the charts.
 export function chartX(turns, turn) {
@@ -57,17 +66,46 @@ function chartBand(figures, { top, height }, provinceCount, fills) {
   return Object.entries(paths).map(([colour, d]) => ({ path: d, fill: fills[colour] }));
 }
 
-// Every shape of the charts; `fills` gives the band's colours by name.
-export function chartShapes(figures, provinceCount, fills) {
+// The years labelled along the bottom: every year, or every 2, 5, 10 or 20, so that at most
+// eight labels stand; each at its spring.
+export function yearTicks(turns, firstYear) {
+  const years = Math.ceil(turns / 4);
+  const step = [1, 2, 5, 10, 20].find((candidate) => years / candidate <= 8) ?? 50;
+  const ticks = [];
+  for (let year = Math.ceil(firstYear / step) * step; (year - firstYear) * 4 + 1 <= turns; year += step) {
+    ticks.push({ year, turn: (year - firstYear) * 4 + 1 });
+  }
+  return ticks;
+}
+
+// The value axis of a panel: its top and bottom figures, at the left of its plot.
+function valueLabels(panel, values, provinceCount) {
+  const top = panel.top + 4;
+  const bottom = panel.top + panel.height;
+  const label = (text, y) => ({ text: String(text), x: ChartLeft - 4, y, anchor: 'end' });
+  if (panel.name === 'band') return [label(provinceCount, top), label(0, bottom)];
+  const highest = values.reduce((a, b) => Math.max(a, b), 0);
+  if (panel.name === 'rank') return [label(1, top), label(Math.max(1, highest), bottom)];
+  return [label(highest, top), label(0, bottom)];
+}
+
+// Every shape of the charts; `fills` gives the band's colours by name. Shapes are texts
+// ({ text, x, y, anchor }), lines ({ line, stroke, dash }) and filled paths ({ path, fill }).
+export function chartShapes(figures, provinceCount, fills, firstYear) {
   const shapes = [];
   for (const panel of Panels) {
     shapes.push({ text: `${panel.japanese} / ${panel.english}`, x: ChartLeft, y: panel.top - 4 });
+    const values = panel.name === 'band' ? [] : figures.map((figure) => figure[panel.name]);
+    shapes.push(...valueLabels(panel, values, provinceCount));
     if (panel.name === 'band') {
       shapes.push(...chartBand(figures, panel, provinceCount, fills));
     } else {
-      const values = figures.map((figure) => figure[panel.name]);
-      shapes.push({ line: chartLine(values, panel, panel.name === 'rank') });
+      shapes.push({ line: chartLine(values, panel, panel.name === 'rank'),
+        ...SeriesStyles[panel.name] });
     }
+  }
+  for (const { year, turn } of yearTicks(figures.length, firstYear)) {
+    shapes.push({ text: String(year), x: chartX(figures.length, turn), y: YearLabelY, anchor: 'middle' });
   }
   return shapes;
 }

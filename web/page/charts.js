@@ -2,11 +2,11 @@
 // shown, a click, tap or drag to go to the turn under it (so do the arrow keys, Home and
 // End), and a table of the figures.
 import {
-  chartShapes, ChartWidth, chartX, MarkerBottom, MarkerTop, turnAtX,
+  ChartHeight, chartShapes, ChartWidth, chartX, MarkerSpans, turnAtX,
 } from './chart_shapes.js';
-import { byId, svgElement } from './dom.js';
+import { byId, say, svgElement } from './dom.js';
 import { MarkerColour, Theme } from './theme.js';
-import { turnName } from './wording.js';
+import { count, turnName } from './wording.js';
 
 export const BandFills = { white: Theme.brightWhite, yellow: Theme.brightYellow, blue: Theme.blue };
 
@@ -16,6 +16,7 @@ export class Charts {
     this.facts = facts;
     this.goTo = goTo;
     this.svg = byId('chart');
+    this.svg.setAttribute('viewBox', `0 0 ${ChartWidth} ${ChartHeight}`);
     this.figures = [];
     this.marker = null;
     this.dragging = false;
@@ -26,8 +27,11 @@ export class Charts {
       this.goTo(this.turnAtPointer(event));
     });
     this.svg.addEventListener('pointermove', (event) => {
+      if (this.figures.length === 0) return;
       if (this.dragging) this.goTo(this.turnAtPointer(event));
+      else this.readOut(this.turnAtPointer(event));
     });
+    this.svg.addEventListener('pointerleave', () => this.readOut(this.shown));
     for (const end of ['pointerup', 'pointercancel']) {
       this.svg.addEventListener(end, () => { this.dragging = false; });
     }
@@ -35,7 +39,7 @@ export class Charts {
   }
 
   shapes() {
-    return chartShapes(this.figures, this.facts.provinceCount, BandFills);
+    return chartShapes(this.figures, this.facts.provinceCount, BandFills, this.facts.firstYear);
   }
 
   // A new history's figures.
@@ -47,8 +51,7 @@ export class Charts {
     if (figures.length === 0) return;
     this.svg.setAttribute('aria-valuemax', String(figures.length));
     this.svg.append(...this.shapes().map(svgOfShape));
-    this.marker = svgElement('line', { y1: MarkerTop, y2: MarkerBottom, stroke: MarkerColour,
-      'stroke-width': 2 });
+    this.marker = svgElement('path', { stroke: MarkerColour, 'stroke-width': 2 });
     this.svg.append(this.marker);
     this.fillTable();
   }
@@ -70,12 +73,23 @@ export class Charts {
 
   mark(turn) {
     if (!this.marker) return;
+    this.shown = turn;
     const x = chartX(this.figures.length, turn).toFixed(1);
-    this.marker.setAttribute('x1', x);
-    this.marker.setAttribute('x2', x);
+    this.marker.setAttribute('d', MarkerSpans.map(([top, bottom]) => `M${x} ${top}V${bottom}`).join(''));
     const [japanese, english] = turnName(this.facts, turn);
     this.svg.setAttribute('aria-valuenow', String(turn));
     this.svg.setAttribute('aria-valuetext', `${japanese} / ${english}`);
+    this.readOut(turn);
+  }
+
+  // The figures at `turn` in words, under the charts: the turn shown, or the one pointed at.
+  readOut(turn) {
+    const figure = this.figures[turn - 1];
+    if (!figure) return;
+    const [japanese, english] = turnName(this.facts, turn);
+    say(byId('chart-readout'),
+      `${japanese}: 石高 ${figure.kokudaka}万石、順位 ${figure.rank}`,
+      `${english}: kokudaka ${count(figure.kokudaka * 10000)} koku, rank ${figure.rank}`);
   }
 
   hide() {
@@ -102,7 +116,8 @@ export class Charts {
 
 function svgOfShape(shape) {
   if (shape.text) {
-    const label = svgElement('text', { x: shape.x, y: shape.y, class: 'axis' });
+    const label = svgElement('text', { x: shape.x, y: shape.y, class: 'axis',
+      'text-anchor': shape.anchor ?? 'start' });
     label.textContent = shape.text;
     return label;
   }
@@ -110,5 +125,8 @@ function svgOfShape(shape) {
     return svgElement('path', { d: shape.path, fill: shape.fill, 'shape-rendering': 'crispEdges' });
   }
   const points = shape.line.map(([x, y]) => `${x.toFixed(1)},${y.toFixed(1)}`).join(' ');
-  return svgElement('polyline', { points, fill: 'none', stroke: Theme.blue, 'stroke-width': 2 });
+  const line = svgElement('polyline', { points, fill: 'none', stroke: shape.stroke ?? Theme.blue,
+    'stroke-width': 2 });
+  if (shape.dash) line.setAttribute('stroke-dasharray', shape.dash.join(' '));
+  return line;
 }

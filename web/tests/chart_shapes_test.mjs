@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-  ChartLeft, ChartRight, chartShapes, chartX, turnAtX,
+  ChartLeft, ChartRight, chartShapes, chartX, MarkerSpans, SeriesStyles, turnAtX, yearTicks,
 } from '../page/chart_shapes.js';
 
 const Fills = { white: 'W', yellow: 'Y', blue: 'B' };
@@ -20,9 +20,14 @@ test('turns across the charts, and back from a point to the nearest turn', () =>
 
 test('the kokudaka highest at the top, rank 1 at the top, the band the provinces\' shares', () => {
   const figures = [figure(100, 5, 10, 20, 37), figure(200, 1, 67, 0, 0), figure(0, 3, 0, 0, 67)];
-  const shapes = chartShapes(figures, 67, Fills);
-  const labels = shapes.filter((shape) => shape.text).map((shape) => shape.text);
-  assert.deepEqual(labels, ['石高 / kokudaka', '順位 / rank', '国 / provinces']);
+  const shapes = chartShapes(figures, 67, Fills, 1551);
+  const titles = shapes.filter((shape) => shape.text && !shape.anchor).map((shape) => shape.text);
+  assert.deepEqual(titles, ['石高（万石） / kokudaka (10,000 koku)', '順位（1 が上） / rank (1 at the top)',
+    '国 / provinces']);
+  // Each panel's value axis at its left: the highest kokudaka and 0, rank 1 at the top, the
+  // provinces' count; then the year.
+  const axis = shapes.filter((shape) => shape.anchor).map((shape) => shape.text);
+  assert.deepEqual(axis, ['200', '0', '1', '5', '67', '0', '1551']);
   const [kokudaka, rank] = shapes.filter((shape) => shape.line).map((shape) => shape.line);
   const ys = (line) => line.map(([, y]) => y);
   // Kokudaka: 200 at the top of its panel (20), 0 at the bottom (90), 100 half way.
@@ -30,10 +35,43 @@ test('the kokudaka highest at the top, rank 1 at the top, the band the provinces
   // Rank: 1 at the top (115), the worst at the bottom (160).
   assert.deepEqual(ys(rank), [160, 115, 137.5]);
   assert.deepEqual(kokudaka.map(([x]) => x), [ChartLeft, chartX(3, 2), ChartRight]);
+  // The two lines in styles of their own.
+  const [kokudakaStyle, rankStyle] = shapes.filter((shape) => shape.line)
+    .map((shape) => [shape.stroke, shape.dash]);
+  assert.notDeepEqual(kokudakaStyle, rankStyle);
+  assert.deepEqual(rankStyle, [SeriesStyles.rank.stroke, SeriesStyles.rank.dash]);
   const band = shapes.filter((shape) => shape.path);
   assert.deepEqual(band.map((shape) => shape.fill), ['W', 'Y', 'B']);
   // A turn all blue has no white or yellow height; one all white no blue.
   const heights = (path) => [...path.matchAll(/v(-?[\d.]+)/g)].map((m) => Number(m[1]));
   assert.deepEqual(heights(band[0].path), [(37 / 67) * 45, 0, 45].map((h) => Number(h.toFixed(2))));
   assert.deepEqual(heights(band[2].path), [(10 / 67) * 45, 45, 0].map((h) => Number(h.toFixed(2))));
+});
+
+test('years labelled along the bottom, at most eight, each at its spring', () => {
+  const cases = [
+    [1, 1551, [[1551, 1]]],
+    [12, 1551, [[1551, 1], [1552, 5], [1553, 9]]],
+    [40, 1551, [[1552, 5], [1554, 13], [1556, 21], [1558, 29], [1560, 37]]],
+  ];
+  for (const [turns, first, expected] of cases) {
+    assert.deepEqual(yearTicks(turns, first).map(({ year, turn }) => [year, turn]), expected, `${turns}`);
+  }
+  const whole = yearTicks(288, 1551);
+  assert.ok(whole.length <= 8 && whole.length >= 4, JSON.stringify(whole));
+  assert.ok(whole.every(({ year }) => year % 10 === 0));
+});
+
+test('the marker of the turn shown runs through the plots, never through a label', () => {
+  const shapes = chartShapes([figure(1, 1, 1, 1, 65), figure(2, 2, 1, 1, 65)], 67, Fills, 1551);
+  for (const label of shapes.filter((shape) => shape.text)) {
+    // A label's text stands from about 12 units above its baseline down to it; the value
+    // axis's labels end left of the plots, where the marker never goes.
+    if (label.anchor === 'end') {
+      assert.ok(label.x <= ChartLeft, label.text);
+      continue;
+    }
+    const inside = MarkerSpans.some(([top, bottom]) => label.y > top && label.y - 12 < bottom);
+    assert.ok(!inside, `${label.text} at ${label.y}`);
+  }
 });

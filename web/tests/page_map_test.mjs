@@ -242,8 +242,9 @@ test('the PNG holds the header, the map in this turn\'s colours and the chart\'s
       return {
         width: bitmap.width,
         tiles: tiles.map(([column, row]) => pixel(20 + column * 60 + 6, 96 + row * 32 + 5)),
-        marker: pixel(markerX, 560 + 100),
-        besideMarker: pixel(markerX + 6, 560 + 100),
+        // Within the kokudaka's plot, where the marker runs (it leaves the labels between plots).
+        marker: pixel(markerX, 560 + 60),
+        besideMarker: pixel(markerX + 6, 560 + 60),
       };
     }, picture.bytes.toString('base64'), places, turn, turns);
     assert.equal(seen.width, 1400);

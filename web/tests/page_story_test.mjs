@@ -235,4 +235,28 @@ test('a tile chosen shows its province\'s history, the CSV\'s column in runs; a 
   await page.close();
 });
 
+test('the charts name their years and values, and read out the turn shown', async () => {
+  const page = await openPage(session, { viewport: { width: 1300, height: 1000 } });
+  const file = writeHistory(session, 'READ.BIN', makeHistory(120, 100));
+  await choose(page, file);
+  const years = await page.$$eval('#chart text[text-anchor=middle]', (labels) => labels.map((label) => label.textContent));
+  assert.deepEqual(years, ['1555', '1560', '1565', '1570', '1575', '1580']);
+  const run = spawnSync(nativeViewer, ['--csv', file], { env: { ...process.env, LC_ALL: 'C.UTF-8' } });
+  const rows = run.stdout.toString().trim().split('\r\n').slice(1).map((row) => row.split(','));
+  for (const turn of [1, 77, 120]) {
+    await page.$eval('#slider', (slider, to) => {
+      slider.value = String(to);
+      slider.dispatchEvent(new Event('input'));
+    }, turn);
+    await settle(page);
+    const [year, , season, , , man, rank] = rows[turn - 1];
+    assert.equal(await page.$eval('#chart-readout [lang=ja]', (span) => span.textContent),
+      `${year}年 ${season}: 石高 ${man}万石、順位 ${rank}`);
+  }
+  // The rank's axis has 1 at the top.
+  const rankAxis = await page.$$eval('#chart text[text-anchor=end]', (labels) => labels.map((label) => label.textContent));
+  assert.equal(rankAxis[2], '1');
+  await page.close();
+});
+
 test('nothing was fetched and no problem was reported', () => assertNothingFetched(session));

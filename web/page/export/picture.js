@@ -1,7 +1,7 @@
 // What the PNG and the GIF paint on a canvas: the map from the same tiles as the page's, and
 // the charts from the same shapes. The page admits no image from any URL, not even data: or
 // blob:, so the SVG is never drawn as an image: everything is painted directly.
-import { chartX, MarkerBottom, MarkerTop } from '../chart_shapes.js';
+import { chartX, MarkerSpans } from '../chart_shapes.js';
 import { MarkerColour, Theme } from '../theme.js';
 
 export const PictureFont = 'system-ui, "Hiragino Sans", "Noto Sans CJK JP", "Yu Gothic", ' +
@@ -39,9 +39,11 @@ export function paintChart(context, shapes, left, top, turn, turns) {
   context.textAlign = 'start';
   context.textBaseline = 'alphabetic';
   context.font = `12px ${PictureFont}`;
+  const anchors = { start: 'start', middle: 'center', end: 'end' };
   for (const shape of shapes) {
     if (shape.text) {
       context.fillStyle = PictureMuted;
+      context.textAlign = anchors[shape.anchor ?? 'start'];
       context.fillText(shape.text, shape.x, shape.y);
     } else if (shape.path) {
       context.fillStyle = shape.fill;
@@ -49,12 +51,16 @@ export function paintChart(context, shapes, left, top, turn, turns) {
     } else {
       context.beginPath();
       for (const [x, y] of shape.line) context.lineTo(x, y);
-      context.strokeStyle = Theme.blue;
+      context.strokeStyle = shape.stroke ?? Theme.blue;
+      context.setLineDash(shape.dash ?? []);
       context.lineWidth = 2;
       context.stroke();
+      context.setLineDash([]);
     }
   }
   context.fillStyle = MarkerColour;
-  context.fillRect(chartX(turns, turn) - 1, MarkerTop, 2, MarkerBottom - MarkerTop);
+  for (const [top, bottom] of MarkerSpans) {
+    context.fillRect(chartX(turns, turn) - 1, top, 2, bottom - top);
+  }
   context.restore();
 }

@@ -1,6 +1,6 @@
 // The PNG: the turn shown as one picture, its header's lines, the map with this turn's changes
 // outlined, the legend and the charts, at twice the size for screens that have the pixels.
-import { chartShapes } from '../chart_shapes.js';
+import { ChartHeight, chartShapes } from '../chart_shapes.js';
 import { changesOf, legendEntries } from '../changes.js';
 import { BandFills } from '../charts.js';
 import { TileHeight, TileWidth } from '../map_layout.js';
@@ -58,7 +58,7 @@ export function paintPicture(state, shown) {
   const legendTop = MapTop + facts.mapRows * TileHeight + 24;
   const chartTop = legendTop + 24;
   const hasChart = state.figures.length > 0;
-  const height = hasChart ? chartTop + 236 : legendTop + 24;
+  const height = hasChart ? chartTop + ChartHeight + 6 : legendTop + 24;
   const canvas = document.createElement('canvas');
   canvas.width = PictureWidth * PictureScale;
   canvas.height = height * PictureScale;
@@ -73,7 +73,7 @@ export function paintPicture(state, shown) {
     top: MapTop, width: TileWidth, height: TileHeight, fontSize: 15, changed });
   paintLegend(context, facts, shown, legendTop);
   if (hasChart) {
-    const shapes = chartShapes(state.figures, facts.provinceCount, BandFills);
+    const shapes = chartShapes(state.figures, facts.provinceCount, BandFills, facts.firstYear);
     paintChart(context, shapes, MapLeft + 30, chartTop, shown.turn, state.figures.length);
   }
   return canvas;
