@@ -480,7 +480,8 @@ TEST_F(PlayOption, StepsOnItsOwnToTheLastTurnPausesOnPAndKeepsItsKeys) {
     // On its own to the last recorded turn, and no further, without a beep.
     ASSERT_TRUE(Shows(0, Dates.back()));
     ASSERT_TRUE(Shows(PlayRow, FinishedLine));
-    EXPECT_EQ(Screen().RowText(PositionRow).rfind("12/12 ・ ", 0), 0U) << Screen().RowText(PositionRow);
+    EXPECT_EQ(Screen().RowText(PositionRow).rfind("12/12 ・ ", 0), 0U)
+        << Screen().RowText(PositionRow);
     const std::size_t atEnd = session_->Output().size();
     session_->Settle(std::chrono::milliseconds(400));
     EXPECT_EQ(session_->Output().size(), atEnd);

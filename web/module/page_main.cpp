@@ -151,10 +151,26 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* turnview_page_colors(int* count) {
 EMSCRIPTEN_KEEPALIVE const char* turnview_page_campaign() {
     static std::string campaign;
     campaign = GuardedQuery<std::string>([] {
-        const std::optional<CampaignAnalysis> analysis = TheSession().Analysis();
+        const CampaignAnalysis* analysis = TheSession().Analysis();
         return analysis ? CampaignJson(*analysis) : std::string("{}");
     });
     return campaign.c_str();
+}
+
+// Two recorded turns of the history shown compared, as JSON; valid until the next call; "{}"
+// when none is shown or a turn is not recorded.
+EMSCRIPTEN_KEEPALIVE const char* turnview_page_compare(int fromTurn, int toTurn) {
+    static std::string comparison;
+    comparison = GuardedQuery<std::string>([&] {
+        const CampaignAnalysis* analysis = TheSession().Analysis();
+        const auto recorded = [&](int turn) {
+            return analysis && turn >= 1 && turn <= analysis->RecordedTurns();
+        };
+        if (!recorded(fromTurn) || !recorded(toTurn)) return std::string("{}");
+        return ComparisonJson(analysis->Compare(static_cast<std::uint16_t>(fromTurn),
+                                                static_cast<std::uint16_t>(toTurn)));
+    });
+    return comparison.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void turnview_page_set_play_interval(int milliseconds) {

@@ -97,6 +97,13 @@ class Bridge {
     return JSON.parse(this.module.UTF8ToString(this.module._turnview_page_campaign()));
   }
 
+  // Two recorded turns compared; null where either is not recorded.
+  compare(fromTurn, toTurn) {
+    const comparison = JSON.parse(this.module.UTF8ToString(
+      this.module._turnview_page_compare(fromTurn, toTurn)));
+    return comparison.changed ? comparison : null;
+  }
+
   // Every recorded turn's province colours, a turn's after another's.
   historyColours() {
     const [pointer, length] = this.array(this.module._turnview_page_colors);

@@ -89,9 +89,39 @@ function valueLabels(panel, values, provinceCount) {
   return [label(highest, top), label(0, bottom)];
 }
 
-// Every shape of the charts; `fills` gives the band's colours by name. Shapes are texts
-// ({ text, x, y, anchor }), lines ({ line, stroke, dash }) and filled paths ({ path, fill }).
-export function chartShapes(figures, provinceCount, fills, firstYear) {
+// A diamond marking a turning point at (x, y), outlined so it shows on any colour.
+function diamond(x, y) {
+  const r = 5;
+  return { path: `M${x.toFixed(1)} ${(y - r).toFixed(1)}l${r} ${r}l${-r} ${r}l${-r} ${-r}z`,
+    fill: '#ffffff', stroke: '#000000' };
+}
+
+// The turning points on the charts: the peak, the rise and the fall on the kokudaka's line,
+// the best rank on the rank's, the most changes at the top of the band. `turning` as the
+// module gives it ({ kind: [turn, value] }).
+function turningMarks(figures, turning) {
+  const turns = figures.length;
+  const [kokudaka, rank] = Panels;
+  const lines = {
+    kokudaka: chartLine(figures.map((figure) => figure.kokudaka), kokudaka, false),
+    rank: chartLine(figures.map((figure) => figure.rank), rank, true),
+  };
+  const on = { peakKokudaka: 'kokudaka', largestRise: 'kokudaka', largestFall: 'kokudaka',
+    bestRank: 'rank' };
+  const marks = [];
+  for (const [kind, point] of Object.entries(turning)) {
+    const [turn] = point;
+    if (turn < 1 || turn > turns) continue;
+    const y = on[kind] ? lines[on[kind]][turn - 1][1] : Panels[2].top;
+    marks.push({ ...diamond(chartX(turns, turn), y), kind, turn });
+  }
+  return marks;
+}
+
+// Every shape of the charts; `fills` gives the band's colours by name, `turning` the turning
+// points to mark. Shapes are texts ({ text, x, y, anchor }), lines ({ line, stroke, dash }) and
+// filled paths ({ path, fill, stroke }).
+export function chartShapes(figures, provinceCount, fills, firstYear, turning = {}) {
   const shapes = [];
   for (const panel of Panels) {
     shapes.push({ text: `${panel.japanese} / ${panel.english}`, x: ChartLeft, y: panel.top - 4 });
@@ -107,5 +137,6 @@ export function chartShapes(figures, provinceCount, fills, firstYear) {
   for (const { year, turn } of yearTicks(figures.length, firstYear)) {
     shapes.push({ text: String(year), x: chartX(figures.length, turn), y: YearLabelY, anchor: 'middle' });
   }
+  shapes.push(...turningMarks(figures, turning));
   return shapes;
 }

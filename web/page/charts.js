@@ -18,6 +18,7 @@ export class Charts {
     this.svg = byId('chart');
     this.svg.setAttribute('viewBox', `0 0 ${ChartWidth} ${ChartHeight}`);
     this.figures = [];
+    this.turning = {};
     this.marker = null;
     this.dragging = false;
     this.svg.addEventListener('pointerdown', (event) => {
@@ -39,12 +40,14 @@ export class Charts {
   }
 
   shapes() {
-    return chartShapes(this.figures, this.facts.provinceCount, BandFills, this.facts.firstYear);
+    return chartShapes(this.figures, this.facts.provinceCount, BandFills, this.facts.firstYear,
+      this.turning);
   }
 
-  // A new history's figures.
-  draw(figures) {
+  // A new history's figures, and its turning points to mark.
+  draw(figures, turning = {}) {
     this.figures = figures;
+    this.turning = turning;
     this.svg.replaceChildren();
     this.marker = null;
     byId('chart-panel').hidden = figures.length === 0;
@@ -120,6 +123,11 @@ function svgOfShape(shape) {
       'text-anchor': shape.anchor ?? 'start' });
     label.textContent = shape.text;
     return label;
+  }
+  if (shape.path && shape.kind) {
+    const mark = svgElement('path', { d: shape.path, fill: shape.fill, stroke: shape.stroke,
+      class: 'turning-point', 'data-kind': shape.kind, 'data-turn': shape.turn });
+    return mark;
   }
   if (shape.path) {
     return svgElement('path', { d: shape.path, fill: shape.fill, 'shape-rendering': 'crispEdges' });

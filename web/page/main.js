@@ -4,6 +4,7 @@
 // anywhere. What the page knows between events is in `state`; each part owns its elements.
 import { startModule } from './bridge.js';
 import { Charts } from './charts.js';
+import { Comparison } from './comparison.js';
 import { Controls } from './controls.js';
 import { byId } from './dom.js';
 import { saveCsv } from './export/csv.js';
@@ -25,7 +26,9 @@ const state = {
   facts: null,
   fileName: '',
   shown: null,       // the turn last shown, as the module reported it
+  comparison: null,  // the turn shown compared with another, while comparing
   figures: [],       // every recorded turn's figures, for the charts and the PNG
+  story: null,       // the campaign's changes, histories and turning points
   // Every load takes the next generation; a read that ends after a newer load is dropped.
   load: { generation: 0, size: 0, folder: false, figuresWanted: false },
   timers: { wake: null, tick: null },
@@ -58,18 +61,31 @@ function shown(turn) {
   parts.map.show(turn);
   if (state.load.figuresWanted) {
     state.load.figuresWanted = false;
+    parts.comparison.reset();
     state.figures = state.bridge.figures();
-    parts.charts.draw(state.figures);
-    const story = state.bridge.campaign();
-    parts.timeline.show(story);
-    parts.history.setHistories(story.histories);
+    state.story = state.bridge.campaign();
+    parts.charts.draw(state.figures, state.story.turning);
+    parts.timeline.show(state.story);
+    parts.history.setHistories(state.story.histories);
   }
   parts.charts.mark(turn.turn);
   parts.timeline.mark(turn.turn);
+  compare();
+}
+
+// While comparing, the turn shown against the one chosen, in words and on the map.
+function compare() {
+  const { comparison } = parts;
+  const turn = state.shown.turn;
+  state.comparison = comparison.comparing ? state.bridge.compare(comparison.base, turn) : null;
+  comparison.show(turn, state.comparison);
+  parts.map.compare(state.comparison
+    ? new Set(state.comparison.changed.map(([province]) => province)) : null);
 }
 
 function failed(code, line) {
   state.shown = null;
+  state.comparison = null;
   state.figures = [];
   state.load.figuresWanted = false;
   parts.controls.hide();
@@ -127,6 +143,9 @@ const started = startModule({
       history,
       charts: new Charts(state.facts, actions.goTo),
       timeline,
+      comparison: new Comparison(state.facts, () => {
+        if (state.shown) compare();
+      }),
       gif: new GifMaker(state),
     };
     byId('download-csv').addEventListener('click', () => saveCsv(state));

@@ -33,7 +33,7 @@ export class JapanMap {
     group.append(title, rect, text);
     this.svg.append(group);
     const tile = { group, title, rect, name: ja, english: en, column, row, words: ['', ''],
-      colour: null, changed: false, label: '' };
+      colour: null, changed: false, compared: false, label: '' };
     for (const event of ['focus', 'mouseenter', 'click']) {
       group.addEventListener(event, () => say(byId('tile-info'), ...tile.words));
     }
@@ -104,6 +104,17 @@ export class JapanMap {
       say(item, '変化なし', 'no change');
       list.append(item);
     }
+  }
+
+  // The provinces that differ between two turns compared (a Set of indexes), or none.
+  compare(provinces) {
+    this.tiles.forEach((tile, province) => {
+      const compared = Boolean(provinces && provinces.has(province));
+      if (tile.compared !== compared) {
+        tile.compared = compared;
+        tile.group.classList.toggle('compared', compared);
+      }
+    });
   }
 
   hide() {

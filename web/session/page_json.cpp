@@ -1,5 +1,6 @@
 #include "page_json.h"
 
+#include <array>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -228,5 +229,37 @@ std::string CampaignJson(const CampaignAnalysis& analysis) {
         AppendPoint(json, "mostChanges", points->mostChanges);
     }
     json += "}}";
+    return json;
+}
+
+std::string ComparisonJson(const TurnComparison& comparison) {
+    std::string json = "{";
+    AppendField(json, "from", unsigned{comparison.fromTurn});
+    AppendField(json, "to", unsigned{comparison.toTurn});
+    AppendKey(json, "changed");
+    json += '[';
+    for (const ProvinceChange& change : comparison.changed) {
+        if (json.back() != '[') json += ',';
+        json += '[';
+        AppendNumber(json, change.province);
+        json += ',';
+        AppendNumber(json, change.from);
+        json += ',';
+        AppendNumber(json, change.to);
+        json += ']';
+    }
+    json += ']';
+    for (const auto& [name, counts] : {std::pair{"fromCounts", comparison.fromCounts},
+                                       std::pair{"toCounts", comparison.toCounts}}) {
+        const std::array<unsigned, 3> values = {static_cast<unsigned>(counts.blue),
+                                                static_cast<unsigned>(counts.yellow),
+                                                static_cast<unsigned>(counts.white)};
+        AppendArray(json, name, std::span<const unsigned>(values));
+    }
+    AppendField(json, "fromKokudaka", comparison.fromKokudaka);
+    AppendField(json, "toKokudaka", comparison.toKokudaka);
+    AppendField(json, "fromRank", comparison.fromRank);
+    AppendField(json, "toRank", comparison.toRank);
+    json += '}';
     return json;
 }

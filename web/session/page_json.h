@@ -22,3 +22,7 @@ std::string PageTurnJson(const PageTurn& turn);
 // turning points as [turn, value] (kokudaka in thousands of koku as stored), those the
 // campaign has.
 std::string CampaignJson(const CampaignAnalysis& analysis);
+
+// Two turns compared: {"from", "to", "changed": [[province, from, to], ...], and at both ends
+// the counts of blue, yellow and white, the kokudaka (thousands of koku) and the rank}.
+std::string ComparisonJson(const TurnComparison& comparison);

@@ -88,3 +88,22 @@ TEST(CampaignJson, ChangesInOrderAndTheTurningPointsThereAre) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ComparisonJson, BothEndsAndWhatDiffers) {
+    HistoryImage image;
+    image.RecordTurns(4);
+    image.SetKokudaka(0, 100);
+    image.SetKokudaka(3, 90);
+    image.SetRank(3, 6);
+    image.SetState(1551, 3, 1, 1);
+    image.SetState(1551, 3, 66, 2);
+    const TurnRecord record = image.Decoded();
+    EXPECT_EQ(ComparisonJson(CampaignAnalysis(record).Compare(1, 4)),
+              "{\"from\":1,\"to\":4,\"changed\":[[1,1,14],[66,1,15]],\"fromCounts\":[67,0,0],"
+              "\"toCounts\":[65,1,1],\"fromKokudaka\":100,\"toKokudaka\":90,\"fromRank\":1,"
+              "\"toRank\":6}");
+}
+
+}  // namespace

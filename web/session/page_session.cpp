@@ -49,6 +49,7 @@ void PageSession::Open(std::span<const std::uint8_t> bytes, std::string_view nam
     ClearScreen(start);
     ports_.write(start);
     state_ = StartViewerState(record_);
+    analysis_.emplace(record_);
     // No size port: the page's terminal has a fixed size that holds the turn screen and the
     // lines below it, and a background that is always dark.
     display_.emplace(record_, texts_,
@@ -251,11 +252,6 @@ std::vector<std::uint8_t> PageSession::HistoryColors() const {
         colors.insert(colors.end(), ofTurn.begin(), ofTurn.end());
     }
     return colors;
-}
-
-std::optional<CampaignAnalysis> PageSession::Analysis() const {
-    if (!display_) return std::nullopt;
-    return CampaignAnalysis(record_);
 }
 
 void PageSession::Report() {

@@ -97,8 +97,8 @@ class PageSession {
     // For the timelapse, each recorded turn's 67 province colours as the screen shows them,
     // turn after turn; empty when no history is shown.
     std::vector<std::uint8_t> HistoryColors() const;
-    // The campaign's analysis of the history shown, for the page's story; nullopt when none.
-    std::optional<CampaignAnalysis> Analysis() const;
+    // The campaign's analysis of the history shown, for the page's story; null when none.
+    const CampaignAnalysis* Analysis() const { return display_ ? &*analysis_ : nullptr; }
 
   private:
     // The decoder's events, as the key reader takes them; never waits, since the page only
@@ -139,6 +139,7 @@ class PageSession {
     TurnRecord record_;
     ViewerState state_;
     std::optional<TurnDisplay> display_;
+    std::optional<CampaignAnalysis> analysis_;  // of record_, made as it is loaded
     Autoplay autoplay_ = Autoplay::Controlled(PagePlayInterval);
     bool ended_ = false;
     bool batching_ = false;

@@ -4,21 +4,18 @@
 //   TURNVIEW_PAGE=build-web/turnview.html TURNVIEW_NATIVE_VIEWER=build/turnview \
 //   node --test web/page_access_test.mjs
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { dirname, join } from 'node:path';
 import { test } from 'node:test';
 import { KnownDevices } from 'puppeteer-core';
 import {
   andWaitForScreens, choose, focusTerminal, makeHistory, nativeSnapshot, openPage, pageSnapshot,
-  press, rowTexts, screenshot, settle, useBrowser, writeHistory,
+  press, rowTexts, screenshot, seriousViolations, settle, useBrowser, writeHistory,
 } from './page_support.mjs';
 
 const session = useBrowser();
 const firefox = process.env.TURNVIEW_BROWSER === 'firefox';
 // Device emulation, touch and the file chooser are Chromium's (DevTools) alone.
 const chromiumOnly = firefox && 'needs Chromium';
-const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 async function click(page, selector) {
   await page.click(selector);
@@ -154,13 +151,6 @@ test('phones: nothing scrolls sideways, the text is readable, the controls are b
     }
   });
 
-async function seriousViolations(page) {
-  await page.evaluate(axeSource);
-  const result = await page.evaluate(() => axe.run({ resultTypes: ['violations'] }));
-  return result.violations
-    .filter((violation) => ['serious', 'critical'].includes(violation.impact))
-    .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(', ')}`);
-}
 
 test('axe-core finds nothing serious on the welcome, a turn, a province\'s history, a GIF being made and an error', async () => {
   const page = await openPage(session);

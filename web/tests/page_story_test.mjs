@@ -7,8 +7,8 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { test } from 'node:test';
 import {
-  assertNothingFetched, choose, makeHistory, nativeSnapshot, nativeViewer, openPage,
-  pageSnapshot, settle, useBrowser, writeHistory,
+  assertNothingFetched, catchDownloads, choose, makeHistory, nativeSnapshot, nativeViewer, openPage,
+  pageSnapshot, seriousViolations, settle, useBrowser, writeHistory,
 } from './page_support.mjs';
 
 const session = useBrowser();
@@ -181,6 +181,10 @@ test('the turning points, each with its value and season, as the CSV has them; a
       [button.dataset.kind, Number(button.dataset.turn), button.querySelector('[lang=en]').textContent]));
     const expected = expectedTurningPoints(file);
     assert.deepEqual(shown.map(([kind, turn]) => [kind, turn]), expected.map(([kind, turn]) => [kind, turn]));
+    // Each marked on the charts at its turn.
+    const marks = await page.$$eval('#chart .turning-point', (paths) =>
+      paths.map((path) => [path.dataset.kind, Number(path.dataset.turn)]));
+    assert.deepEqual(marks, expected.map(([kind, turn]) => [kind, turn]));
     const koku = (thousands) => `${Math.abs(thousands * 1000).toLocaleString('en')} koku`;
     for (const [[kind, , words], [, , value]] of shown.map((point, i) => [point, expected[i]])) {
       const figure = {
@@ -256,6 +260,75 @@ test('the charts name their years and values, and read out the turn shown', asyn
   // The rank's axis has 1 at the top.
   const rankAxis = await page.$$eval('#chart text[text-anchor=end]', (labels) => labels.map((label) => label.textContent));
   assert.equal(rankAxis[2], '1');
+  await page.close();
+});
+
+async function goTo(page, turn) {
+  await page.$eval('#slider', (slider, to) => {
+    slider.value = String(to);
+    slider.dispatchEvent(new Event('input'));
+  }, turn);
+  await settle(page);
+}
+
+test('two turns compared: the CSV\'s two rows in words and on the map, in the PNG too', async () => {
+  const page = await openPage(session, { viewport: { width: 1300, height: 1000 } });
+  const file = writeHistory(session, 'COMPARE.BIN', makeHistory(40, 101));
+  await choose(page, file);
+  const run = spawnSync(nativeViewer, ['--csv', file], { env: { ...process.env, LC_ALL: 'C.UTF-8' } });
+  const [header, ...rows] = run.stdout.toString().trim().split('\r\n');
+  const names = header.split(',').slice(7);
+  const colours = rows.map((row) => {
+    let current = 2;
+    return row.split(',').slice(7).map(Number).map((state) => {
+      if (state !== 3) current = state;
+      return current;
+    });
+  });
+  await goTo(page, 10);
+  await page.click('#compare');
+  assert.equal(await page.$eval('#compare', (button) => button.getAttribute('aria-pressed')), 'true');
+  for (const to of [30, 5]) {
+    await goTo(page, to);
+    const [from, into] = [colours[9], colours[to - 1]];
+    const differ = from.map((colour, p) => (colour !== into[p] ? p : -1)).filter((p) => p >= 0);
+    const outlined = await page.$$eval('#map .tile', (tiles) =>
+      tiles.map((tile, p) => (tile.classList.contains('compared') ? p : -1)).filter((p) => p >= 0));
+    assert.deepEqual(outlined, differ, `turn 10 against ${to}`);
+    const count = (row, colour) => row.filter((c) => c === colour).length;
+    const [fromRow, toRow] = [rows[9].split(','), rows[to - 1].split(',')];
+    const summary = await page.$eval('#comparison-summary [lang=ja]', (span) => span.textContent);
+    assert.ok(summary.includes(`石高 ${fromRow[5]}→${toRow[5]}万石`), summary);
+    assert.ok(summary.includes(`順位 ${fromRow[6]}→${toRow[6]}`), summary);
+    const whites = count(into, 2) - count(from, 2);
+    const signed = whites > 0 ? `+${whites}` : whites < 0 ? `−${-whites}` : '±0';
+    assert.ok(summary.endsWith(`白 ${count(from, 2)}→${count(into, 2)}（${signed}）`), summary);
+    // Every province that came into yellow is named under it.
+    const intoYellow = differ.filter((p) => into[p] === 1).map((p) => names[p]);
+    const moves = await page.$$eval('#comparison-moves li [lang=ja]', (spans) => spans.map((span) => span.textContent));
+    const line = moves.find((text) => text.startsWith('黄になった'));
+    assert.equal(line ?? '', intoYellow.length ? `黄になった ${intoYellow.length}: ${intoYellow.join('、')}` : '');
+  }
+  assert.deepEqual(await seriousViolations(page), [], 'a comparison shown');
+  // The PNG holds the comparison: its words in the header.
+  await catchDownloads(page);
+  await page.evaluate(() => {
+    window.painted = [];
+    const fillText = CanvasRenderingContext2D.prototype.fillText;
+    CanvasRenderingContext2D.prototype.fillText = function (text, ...rest) {
+      window.painted.push(text);
+      return fillText.call(this, text, ...rest);
+    };
+  });
+  await page.click('#download-png');
+  await page.waitForFunction(() => window.downloads.length > 0);
+  const painted = await page.evaluate(() => window.painted);
+  const summary = await page.$eval('#comparison-summary [lang=en]', (span) => span.textContent);
+  assert.ok(painted.includes(summary), JSON.stringify(painted.slice(0, 6)));
+  // Pressed again, comparing stops.
+  await page.click('#compare');
+  assert.equal(await page.$eval('#comparison', (box) => box.hidden), true);
+  assert.equal(await page.$$eval('#map .tile.compared', (tiles) => tiles.length), 0);
   await page.close();
 });
 

@@ -46,8 +46,14 @@ export function paintChart(context, shapes, left, top, turn, turns) {
       context.textAlign = anchors[shape.anchor ?? 'start'];
       context.fillText(shape.text, shape.x, shape.y);
     } else if (shape.path) {
+      const path = new Path2D(shape.path);
       context.fillStyle = shape.fill;
-      context.fill(new Path2D(shape.path));
+      context.fill(path);
+      if (shape.stroke) {
+        context.strokeStyle = shape.stroke;
+        context.lineWidth = 1;
+        context.stroke(path);
+      }
     } else {
       context.beginPath();
       for (const [x, y] of shape.line) context.lineTo(x, y);

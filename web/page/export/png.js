@@ -2,6 +2,7 @@
 // outlined, the legend and the charts, at twice the size for screens that have the pixels.
 import { ChartHeight, chartShapes } from '../chart_shapes.js';
 import { changesOf, legendEntries } from '../changes.js';
+import { comparisonWords } from '../comparison_words.js';
 import { BandFills } from '../charts.js';
 import { TileHeight, TileWidth } from '../map_layout.js';
 import { colourFills } from '../theme.js';
@@ -13,10 +14,12 @@ import { save } from './save.js';
 
 const PictureWidth = 700;
 const PictureScale = 2;
-const MapTop = 96;
+const HeaderTop = 14;
+const LineHeight = 24;
 const MapLeft = 20;
 
-function paintHeader(context, state, shown) {
+// The header's lines: the file, the turn, its figures, and two turns compared where they are.
+function headerLines(state, shown) {
   const { facts } = state;
   const [dateJapanese, dateEnglish] = turnName(facts, shown.turn);
   const figure = state.figures[shown.turn - 1];
@@ -29,11 +32,21 @@ function paintHeader(context, state, shown) {
     lines.push([`石高 ${figure.kokudaka}万石 · 順位 ${figure.rank} / kokudaka ` +
       `${count(figure.kokudaka * 10000)} koku, rank ${figure.rank}`, 15, PictureMuted]);
   }
+  if (state.comparison) {
+    for (const text of comparisonWords(facts, state.comparison).summary) {
+      lines.push([text, 13, PictureText]);
+    }
+  }
+  return lines;
+}
+
+function paintHeader(context, lines) {
   context.textBaseline = 'top';
   lines.forEach(([text, size, colour], i) => {
     context.font = `${size}px ${PictureFont}`;
     context.fillStyle = colour;
-    context.fillText(text, MapLeft, 14 + i * 24);
+    // A long line is narrowed to the picture's width rather than cut.
+    context.fillText(text, MapLeft, HeaderTop + i * LineHeight, PictureWidth - 2 * MapLeft);
   });
 }
 
@@ -55,7 +68,10 @@ function paintLegend(context, facts, shown, top) {
 
 export function paintPicture(state, shown) {
   const { facts } = state;
-  const legendTop = MapTop + facts.mapRows * TileHeight + 24;
+  const lines = headerLines(state, shown);
+  // Under three lines of header as ever; under more when two turns are compared.
+  const mapTop = HeaderTop + Math.max(3, lines.length) * LineHeight + 10;
+  const legendTop = mapTop + facts.mapRows * TileHeight + 24;
   const chartTop = legendTop + 24;
   const hasChart = state.figures.length > 0;
   const height = hasChart ? chartTop + ChartHeight + 6 : legendTop + 24;
@@ -66,14 +82,18 @@ export function paintPicture(state, shown) {
   context.scale(PictureScale, PictureScale);
   context.fillStyle = PictureBackground;
   context.fillRect(0, 0, PictureWidth, height);
-  paintHeader(context, state, shown);
+  paintHeader(context, lines);
+  // Outlined: the provinces that differ from the turn compared with, or else this turn's changes.
   const changed = shown.colors.map(() => false);
-  for (const change of changesOf(shown)) changed[change.province] = true;
+  const outlined = state.comparison ? state.comparison.changed.map(([province]) => province)
+    : changesOf(shown).map((change) => change.province);
+  for (const province of outlined) changed[province] = true;
   paintMap(context, facts.provinces, shown.colors, colourFills(facts), { left: MapLeft,
-    top: MapTop, width: TileWidth, height: TileHeight, fontSize: 15, changed });
+    top: mapTop, width: TileWidth, height: TileHeight, fontSize: 15, changed });
   paintLegend(context, facts, shown, legendTop);
   if (hasChart) {
-    const shapes = chartShapes(state.figures, facts.provinceCount, BandFills, facts.firstYear);
+    const shapes = chartShapes(state.figures, facts.provinceCount, BandFills, facts.firstYear,
+      state.story?.turning);
     paintChart(context, shapes, MapLeft + 30, chartTop, shown.turn, state.figures.length);
   }
   return canvas;

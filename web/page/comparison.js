@@ -1,0 +1,48 @@
+// Two turns compared: a control that takes the turn shown as the one to compare with, then, as
+// the turn moves, the difference in words (the figures at both ends, the provinces gained into
+// and lost from each colour) and on the map, where the provinces that differ are outlined
+// dashed, so that it reads without colour.
+import { comparisonWords } from './comparison_words.js';
+import { byId, say } from './dom.js';
+
+export class Comparison {
+  // `onChange()` is called when comparing starts or stops.
+  constructor(facts, onChange) {
+    this.facts = facts;
+    this.base = null;
+    this.button = byId('compare');
+    this.button.addEventListener('click', () => {
+      this.base = this.base === null ? this.turn : null;
+      onChange();
+    });
+    this.turn = 1;
+  }
+
+  get comparing() { return this.base !== null; }
+
+  // After each showing: `comparison` as the module gives it, or null when not comparing.
+  show(turn, comparison) {
+    this.turn = turn;
+    this.button.setAttribute('aria-pressed', String(this.comparing));
+    const box = byId('comparison');
+    if (!comparison) {
+      box.hidden = true;
+      return;
+    }
+    const { summary, moves } = comparisonWords(this.facts, comparison);
+    say(byId('comparison-summary'), ...summary);
+    byId('comparison-moves').replaceChildren(...moves.map(([ja, en]) => {
+      const item = document.createElement('li');
+      say(item, ja, en);
+      return item;
+    }));
+    box.hidden = false;
+  }
+
+  // A new history: nothing to compare with yet.
+  reset() {
+    this.base = null;
+    this.button.setAttribute('aria-pressed', 'false');
+    byId('comparison').hidden = true;
+  }
+}
