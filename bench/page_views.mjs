@@ -60,6 +60,22 @@ const sliderMoves = await page.evaluate(async (count, turns) => {
   return { drawn: median(drawn), handled: median(handled), slowest: highest(drawn) };
 }, moves, MaxTurns);
 
+// The timeline of every change of the whole history, built and laid out again: the list
+// narrowed with no filter, as a new history or an emptied filter draws it; the median of 20.
+const timeline = await page.evaluate(() => {
+  const input = document.getElementById('timeline-province');
+  const times = [];
+  for (let i = 0; i < 20; ++i) {
+    input.value = '';
+    const start = performance.now();
+    input.dispatchEvent(new Event('input'));
+    document.body.getBoundingClientRect();
+    times.push(performance.now() - start);
+  }
+  times.sort((a, b) => a - b);
+  return { ms: times[10], entries: document.querySelectorAll('#timeline li').length };
+});
+
 // A burst of 1,000 keys typed into the terminal in one task, Space and Backspace in turns: the
 // screens the viewer writes for them, and the time until the last is drawn.
 const burst = await page.evaluate(async () => {
@@ -99,6 +115,8 @@ console.log(JSON.stringify({
   move_drawn_median_ms: sliderMoves.drawn.toFixed(1),
   move_handled_median_ms: sliderMoves.handled.toFixed(2),
   move_slowest_ms: sliderMoves.slowest.toFixed(1),
+  timeline_ms: timeline.ms.toFixed(1),
+  timeline_entries: timeline.entries,
   burst_screens: burst.screens,
   burst_ms: burst.ms.toFixed(0),
   gif_ms: gif.ms.toFixed(0),
