@@ -30,7 +30,8 @@ void EraseLast(std::string& text, const OutputCharset& charset) {
     }
     const bool pair =
         text.size() >= 2 && IsShiftJisLead(static_cast<unsigned char>(text[text.size() - 2]));
-    text.resize(text.size() - (pair ? 2 : 1));
+    text.pop_back();
+    if (pair) text.pop_back();
 }
 
 }  // namespace
