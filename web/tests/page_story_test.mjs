@@ -135,6 +135,23 @@ test('keyboard only: Tab enters the timeline at the season shown, arrows move, E
   assert.equal(await page.$eval('#slider', (slider) => Number(slider.value)), second);
   await page.keyboard.press('Tab');
   assert.equal(await page.evaluate(() => document.activeElement.closest('#timeline')), null);
+  // A tile chosen with Enter shows its province's history; Tab reaches its runs, Enter on one
+  // goes to its season, and Tab leaves them.
+  await page.evaluate(() => document.querySelector('#map .tile[tabindex="0"]').focus());
+  await page.keyboard.press('Enter');
+  assert.equal(await page.$eval('#province-history', (box) => box.hidden), false);
+  let steps = 0;
+  while (!(await page.evaluate(() => Boolean(document.activeElement.closest('#province-runs'))))) {
+    await page.keyboard.press('Tab');
+    assert.ok((steps += 1) < 10, 'Tab reaches the runs');
+  }
+  const run = await page.evaluate(() => Number(document.activeElement.dataset.turn));
+  await page.keyboard.press('Enter');
+  await settle(page);
+  assert.equal(await page.$eval('#slider', (slider) => Number(slider.value)), run);
+  const runs = await page.$$eval('#province-runs button', (buttons) => buttons.length);
+  for (let i = 0; i < runs; ++i) await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.closest('#province-runs')), null);
   await page.close();
 });
 
