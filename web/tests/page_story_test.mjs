@@ -337,6 +337,7 @@ test('two turns compared: the CSV\'s two rows in words and on the map, in the PN
       return fillText.call(this, text, ...rest);
     };
   });
+  await page.$eval('#download-png', (button) => button.scrollIntoView({ block: 'center' }));
   await page.click('#download-png');
   await page.waitForFunction(() => window.downloads.length > 0);
   const painted = await page.evaluate(() => window.painted);
