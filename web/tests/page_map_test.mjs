@@ -8,7 +8,7 @@ import { spawnSync } from 'node:child_process';
 import { test } from 'node:test';
 import omggif from 'omggif';
 import {
-  andWaitForScreens, assertNothingFetched, catchDownloads, choose, makeHistory, nextDownload, nativeSnapshot, nativeViewer, openPage, pageSnapshot, settle, useBrowser,
+  andWaitForScreens, assertNothingFetched, catchDownloads, choose, clickInView, makeHistory, nextDownload, nativeSnapshot, nativeViewer, openPage, pageSnapshot, settle, useBrowser,
   writeHistory,
 } from './page_support.mjs';
 
@@ -83,7 +83,7 @@ test('a tile says its name, its colour and since when; arrows move between tiles
   assert.equal(await focused(), '南出羽');
   assert.match(await page.$eval('#tile-info', (info) => info.textContent), /^南出羽: /);
   await page.keyboard.press('Tab');
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'download-png');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'compare');
   await page.close();
 });
 
@@ -92,7 +92,7 @@ test('the CSV download is the console program\'s --csv, byte for byte', async ()
   const file = writeHistory(session, 'TURN.BIN', makeHistory(30, 75));
   await choose(page, file);
   await catchDownloads(page);
-  await page.click('#download-csv');
+  await clickInView(page, '#download-csv');
   const downloaded = await nextDownload(page);
   const native = spawnSync(nativeViewer, ['--csv', file],
     { env: { ...process.env, LANG: 'C.UTF-8', LC_ALL: 'C.UTF-8' } });
@@ -207,7 +207,7 @@ test('the PNG holds the header, the map in this turn\'s colours and the chart\'s
     }, turn);
     await settle(page);
     const terminal = (await coloursShown(page)).terminal.map((colour) => Fills[colour]);
-    await page.click('#download-png');
+    await clickInView(page, '#download-png');
     const picture = await nextDownload(page);
     const season = ['spring', 'summer', 'autumn', 'winter'][(turn - 1) % 4];
     const year = 1551 + Math.floor((turn - 1) / 4);
@@ -268,7 +268,7 @@ test('the GIF has a frame a recorded turn, its tiles in that turn\'s colours, at
     (await coloursShown(page)).terminal.map((colour) => Fills[colour]));
   await page.select('#speed', '500');
   await catchDownloads(page);
-  await page.click('#download-gif');
+  await clickInView(page, '#download-gif');
   // The page answers while the GIF is made: a step goes through, and the progress shows.
   await page.click('#next');
   await settle(page);
@@ -311,15 +311,15 @@ test('a GIF being made is made once, and abandoned when another history is opene
   const page = await openPage(session, { viewport: { width: 1300, height: 1000 } });
   await choose(page, writeHistory(session, 'LONG.BIN', makeHistory(288, 79)));
   await catchDownloads(page);
-  await page.click('#download-gif');
-  await page.click('#download-gif');
+  await clickInView(page, '#download-gif');
+  await clickInView(page, '#download-gif');
   assert.equal(await page.$eval('#download-gif', (button) => button.getAttribute('aria-disabled')),
     'true');
   await andWaitForScreens(page, () => page.click('#demo'));
   await page.waitForFunction(() =>
     document.getElementById('save-status').textContent.includes('abandoned'));
   assert.equal(await page.$eval('#gif-making', (element) => element.hidden), true);
-  await page.click('#download-gif');
+  await clickInView(page, '#download-gif');
   const gif = await nextDownload(page, 120000);
   assert.equal(gif.name, 'TURN.gif');
   const demoTurns = await page.$eval('#slider', (slider) => Number(slider.max));

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { test } from 'node:test';
 import {
-  assertNothingFetched, catchDownloads, choose, makeHistory, nativeSnapshot, nativeViewer, openPage,
+  assertNothingFetched, catchDownloads, choose, clickInView, makeHistory, nativeSnapshot, nativeViewer, openPage,
   pageSnapshot, seriousViolations, settle, useBrowser, writeHistory,
 } from './page_support.mjs';
 
@@ -62,7 +62,7 @@ test('an entry goes to its season, as many Spaces take the console program there
   const entries = await page.$$eval('#timeline button', (buttons) =>
     buttons.map((button) => Number(button.dataset.turn)));
   for (const index of [5, 0, entries.length - 1]) {
-    await page.click(`#timeline li:nth-child(${index + 1}) button`);
+    await clickInView(page, `#timeline li:nth-child(${index + 1}) button`);
     await settle(page);
     const turn = entries[index];
     assert.deepEqual(await pageSnapshot(page), await nativeSnapshot(page, file, ' '.repeat(turn - 1)),
@@ -337,8 +337,7 @@ test('two turns compared: the CSV\'s two rows in words and on the map, in the PN
       return fillText.call(this, text, ...rest);
     };
   });
-  await page.$eval('#download-png', (button) => button.scrollIntoView({ block: 'center' }));
-  await page.click('#download-png');
+  await clickInView(page, '#download-png');
   await page.waitForFunction(() => window.downloads.length > 0);
   const painted = await page.evaluate(() => window.painted);
   const summary = await page.$eval('#comparison-summary [lang=en]', (span) => span.textContent);

@@ -235,3 +235,12 @@ export async function seriousViolations(page) {
     .filter((violation) => ['serious', 'critical'].includes(violation.impact))
     .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(', ')}`);
 }
+
+// A click on an element as a visitor makes it: scrolled into the middle of the view first, once
+// the page has settled there (long lists lay out what comes into view only as it does).
+export async function clickInView(page, selector) {
+  await page.$eval(selector, (element) => element.scrollIntoView({ block: 'center' }));
+  await page.evaluate(() => new Promise((resolve) =>
+    requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  await page.click(selector);
+}
