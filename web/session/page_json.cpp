@@ -72,6 +72,17 @@ void AppendObject(std::string& json, std::string_view name,
     json += '}';
 }
 
+// [1,2,3], appended to an array being written.
+void AppendTuple(std::string& json, std::initializer_list<unsigned> values) {
+    if (json.back() != '[') json += ',';
+    json += '[';
+    for (const unsigned value : values) {
+        if (json.back() != '[') json += ',';
+        AppendNumber(json, value);
+    }
+    json += ']';
+}
+
 template <typename Number>
 void AppendArray(std::string& json, std::string_view name, std::span<const Number> values) {
     AppendKey(json, name);
@@ -185,18 +196,9 @@ std::string CampaignJson(const CampaignAnalysis& analysis) {
     std::string json = "{";
     AppendKey(json, "changes");
     json += '[';
-    bool first = true;
     for (std::uint16_t turn = 2; turn <= analysis.RecordedTurns(); ++turn) {
         for (const ProvinceChange& change : analysis.ChangesAt(turn)) {
-            if (!first) json += ',';
-            first = false;
-            json += '[';
-            for (const unsigned value : {unsigned{turn}, unsigned{change.province},
-                                         unsigned{change.from}, unsigned{change.to}}) {
-                if (json.back() != '[') json += ',';
-                AppendNumber(json, value);
-            }
-            json += ']';
+            AppendTuple(json, {turn, change.province, change.from, change.to});
         }
     }
     json += ']';
@@ -207,14 +209,7 @@ std::string CampaignJson(const CampaignAnalysis& analysis) {
         if (province > 0) json += ',';
         json += '[';
         for (const ColorRun& run : analysis.HistoryOf(province)) {
-            if (json.back() != '[') json += ',';
-            json += '[';
-            AppendNumber(json, run.firstTurn);
-            json += ',';
-            AppendNumber(json, run.lastTurn);
-            json += ',';
-            AppendNumber(json, run.color);
-            json += ']';
+            AppendTuple(json, {run.firstTurn, run.lastTurn, run.color});
         }
         json += ']';
     }
@@ -239,14 +234,7 @@ std::string ComparisonJson(const TurnComparison& comparison) {
     AppendKey(json, "changed");
     json += '[';
     for (const ProvinceChange& change : comparison.changed) {
-        if (json.back() != '[') json += ',';
-        json += '[';
-        AppendNumber(json, change.province);
-        json += ',';
-        AppendNumber(json, change.from);
-        json += ',';
-        AppendNumber(json, change.to);
-        json += ']';
+        AppendTuple(json, {change.province, change.from, change.to});
     }
     json += ']';
     for (const auto& [name, counts] : {std::pair{"fromCounts", comparison.fromCounts},

@@ -8,7 +8,7 @@ import { spawnSync } from 'node:child_process';
 import { test } from 'node:test';
 import omggif from 'omggif';
 import {
-  andWaitForScreens, assertNothingFetched, catchDownloads, choose, clickInView, makeHistory, nextDownload, nativeSnapshot, nativeViewer, openPage, pageSnapshot, settle, useBrowser,
+  andWaitForScreens, assertNothingFetched, catchDownloads, choose, clickInView, recordPaintedTexts, makeHistory, nextDownload, nativeSnapshot, nativeViewer, openPage, pageSnapshot, settle, useBrowser,
   writeHistory,
 } from './page_support.mjs';
 
@@ -192,14 +192,7 @@ test('the PNG holds the header, the map in this turn\'s colours and the chart\'s
   const figures = figuresOfCsv(nativeCsv(file));
   await catchDownloads(page);
   // The texts painted, which the picture's pixels cannot be read back as.
-  await page.evaluate(() => {
-    window.painted = [];
-    const fillText = CanvasRenderingContext2D.prototype.fillText;
-    CanvasRenderingContext2D.prototype.fillText = function (text, ...rest) {
-      window.painted.push(text);
-      return fillText.call(this, text, ...rest);
-    };
-  });
+  await recordPaintedTexts(page);
   for (const turn of [9, 1, turns]) {
     await page.$eval('#slider', (slider, to) => {
       slider.value = String(to);

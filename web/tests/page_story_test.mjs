@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { test } from 'node:test';
 import {
-  assertNothingFetched, catchDownloads, choose, clickInView, makeHistory, nativeSnapshot, nativeViewer, openPage,
+  assertNothingFetched, catchDownloads, choose, clickInView, recordPaintedTexts, makeHistory, nativeSnapshot, nativeViewer, openPage,
   pageSnapshot, seriousViolations, settle, useBrowser, writeHistory,
 } from './page_support.mjs';
 
@@ -329,14 +329,7 @@ test('two turns compared: the CSV\'s two rows in words and on the map, in the PN
   assert.deepEqual(await seriousViolations(page), [], 'a comparison shown');
   // The PNG holds the comparison: its words in the header.
   await catchDownloads(page);
-  await page.evaluate(() => {
-    window.painted = [];
-    const fillText = CanvasRenderingContext2D.prototype.fillText;
-    CanvasRenderingContext2D.prototype.fillText = function (text, ...rest) {
-      window.painted.push(text);
-      return fillText.call(this, text, ...rest);
-    };
-  });
+  await recordPaintedTexts(page);
   await clickInView(page, '#download-png');
   await page.waitForFunction(() => window.downloads.length > 0);
   const painted = await page.evaluate(() => window.painted);

@@ -244,3 +244,16 @@ export async function clickInView(page, selector) {
     requestAnimationFrame(() => requestAnimationFrame(resolve))));
   await page.click(selector);
 }
+
+// From now on, every text painted on a canvas is kept in window.painted: a picture's pixels
+// cannot be read back as text.
+export function recordPaintedTexts(page) {
+  return page.evaluate(() => {
+    window.painted = [];
+    const fillText = CanvasRenderingContext2D.prototype.fillText;
+    CanvasRenderingContext2D.prototype.fillText = function (text, ...rest) {
+      window.painted.push(text);
+      return fillText.call(this, text, ...rest);
+    };
+  });
+}
