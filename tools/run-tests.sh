@@ -64,6 +64,15 @@ fuzz() {
     done
     build-fuzz/key_input_fuzz -max_total_time=20 -max_len=256 -timeout=5 build-fuzz/corpus "$seeds"
 }
+# The full clang build, tests included, is also the sanitizer build. It compiles, at a lower
+# priority, while the page's and Wine's suites wait on their browsers and consoles; its tests
+# run at the end, alone.
+sanitize_build() {
+    cmake -S . -B build-sanitize -DCMAKE_CXX_COMPILER=clang++ -DTURNVIEW_SANITIZE=ON \
+        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+    nice -n 10 cmake --build build-sanitize -j "$jobs"
+}
+beside sanitize-build sanitize_build
 beside windows bash tools/run-windows-tests.sh
 stage "web page"
 bash tools/run-web-tests.sh
@@ -79,10 +88,7 @@ finish fuzzing
 stage "Release build and reproducibility"
 bash tools/check-builds.sh
 
-# The full clang build, tests included, is also the sanitizer build.
-stage "clang build with sanitizers, every test"
-cmake -S . -B build-sanitize -DCMAKE_CXX_COMPILER=clang++ -DTURNVIEW_SANITIZE=ON \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-cmake --build build-sanitize -j "$jobs"
+finish sanitize-build
+stage "every test again under the sanitizers"
 ctest --test-dir build-sanitize -j "$jobs" --output-on-failure --no-tests=error
 stage "done"
