@@ -144,13 +144,20 @@ export class Timeline {
     }
     if (index < 0) return;
     buttons[index].firstChild.setAttribute('aria-current', 'true');
-    // Within the list alone: the page itself does not scroll.
-    const item = buttons[index];
-    if (item.offsetTop < this.list.scrollTop) {
-      this.list.scrollTop = item.offsetTop;
-    } else if (item.offsetTop + item.offsetHeight > this.list.scrollTop + this.list.clientHeight) {
-      this.list.scrollTop = item.offsetTop + item.offsetHeight - this.list.clientHeight;
-    }
+    this.keepInView(buttons[index]);
+  }
+
+  // Within the list alone (the page itself does not scroll), at the next frame: reading where
+  // the entry lies now would lay the page out again in the middle of a step.
+  keepInView(item) {
+    cancelAnimationFrame(this.scrolling);
+    this.scrolling = requestAnimationFrame(() => {
+      if (item.offsetTop < this.list.scrollTop) {
+        this.list.scrollTop = item.offsetTop;
+      } else if (item.offsetTop + item.offsetHeight > this.list.scrollTop + this.list.clientHeight) {
+        this.list.scrollTop = item.offsetTop + item.offsetHeight - this.list.clientHeight;
+      }
+    });
   }
 
   moveFocus(event) {
