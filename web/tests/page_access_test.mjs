@@ -2,7 +2,7 @@
 // phones, keyboards only, screen readers (the accessibility rules of axe-core and the words of
 // the live region), the errors and notes a player reads, and Esc that strands nobody.
 //   TURNVIEW_PAGE=build-web/turnview.html TURNVIEW_NATIVE_VIEWER=build/turnview \
-//   node --test web/page_access_test.mjs
+//   node --test web/tests/page_access_test.mjs
 import assert from 'node:assert/strict';
 import { dirname, join } from 'node:path';
 import { test } from 'node:test';

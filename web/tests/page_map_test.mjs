@@ -2,7 +2,7 @@
 // program: each tile's colour, the changes at a turn, the keys that move between tiles, the
 // charts' figures and clicks, and the history downloaded as CSV.
 //   TURNVIEW_PAGE=build-web/turnview.html TURNVIEW_NATIVE_VIEWER=build/turnview \
-//   node --test web/page_map_test.mjs
+//   node --test web/tests/page_map_test.mjs
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { test } from 'node:test';

@@ -3,7 +3,7 @@
 // demo button, keys are pressed, and its terminal is compared cell by cell with the console
 // program's screens for the same file and the same bytes, rendered by the same emulator.
 //   TURNVIEW_PAGE=build-web/turnview.html TURNVIEW_NATIVE_VIEWER=build/turnview \
-//   node --test web/page_test.mjs
+//   node --test web/tests/page_test.mjs
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
