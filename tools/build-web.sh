@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash tools/ensure-packages.sh emscripten
+bash tools/ensure-packages.sh emscripten fonts-noto-cjk python3-fonttools python3-brotli
 command -v npm > /dev/null || bash tools/ensure-packages.sh nodejs npm
 # Emscripten's tools find their JavaScript packages where Debian keeps them, a place a node
 # that is not Debian's own does not search.

@@ -1,16 +1,18 @@
 // Writes the one-file page: the markup with every style and script inlined, the page's own
 // modules bundled into one script by esbuild, the WebAssembly as base64 in a data block the
 // page decodes itself (so nothing is fetched, not even a data: URL), and a content security
-// policy that admits exactly those scripts. The licences of the page, xterm.js and gifenc go
-// at its top, the version in its footer.
-//   node build_page.mjs OUT VERSION LICENSE XTERM_LICENSE GIFENC_LICENSE TEMPLATE XTERM_CSS
-//                       PAGE_CSS XTERM_JS GIFENC_JS MODULE_JS MODULE_WASM PAGE_MAIN_JS
+// policy that admits exactly those scripts. The font (WOFF2) is a data block like the
+// WebAssembly. The licences of the page, xterm.js, gifenc and the font go at its top, the
+// version in its footer.
+//   node build_page.mjs OUT VERSION LICENSE XTERM_LICENSE GIFENC_LICENSE FONT_NOTICE TEMPLATE
+//                       XTERM_CSS PAGE_CSS XTERM_JS GIFENC_JS MODULE_JS MODULE_WASM PAGE_FONT
+//                       PAGE_MAIN_JS
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { build } from 'esbuild';
 
-const [out, version, license, xtermLicense, gifencLicense, template, xtermCss, pageCss, xtermJs,
-  gifencJs, moduleJs, moduleWasm, pageMainJs] = process.argv.slice(2);
+const [out, version, license, xtermLicense, gifencLicense, fontNotice, template, xtermCss, pageCss,
+  xtermJs, gifencJs, moduleJs, moduleWasm, pageFont, pageMainJs] = process.argv.slice(2);
 const read = (path) => readFileSync(path, 'utf8');
 
 // Inside <script>, "</script" would end the element and "<!--" changes how it is parsed.
@@ -66,8 +68,9 @@ const parts = {
   VERSION: version,
   NOTICES: `turnview ${version}\n\n${notice(license)}\n\n` +
     `This page includes xterm.js:\n\n${notice(xtermLicense)}\n\n` +
-    `This page includes gifenc:\n\n${notice(gifencLicense)}`,
+    `This page includes gifenc:\n\n${notice(gifencLicense)}\n\n${notice(fontNotice)}`,
   MODULE_WASM: readFileSync(moduleWasm).toString('base64'),
+  PAGE_FONT: readFileSync(pageFont).toString('base64'),
   XTERM_CSS: style(xtermCss),
   PAGE_CSS: style(pageCss),
   SCRIPT_HASHES: hashes,

@@ -1,20 +1,13 @@
 // The WebAssembly module and the page: the module started from the binary the page carries,
 // the format's facts read from it once, bytes and texts copied in and out, and the module's
 // calls back to the page handed to the handlers given at start.
-
-// The module's WebAssembly, carried in the page as base64.
-function moduleBinary() {
-  const text = atob(document.getElementById('module-wasm').textContent.trim());
-  const bytes = new Uint8Array(text.length);
-  for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-  return bytes;
-}
+import { bytesOfDataBlock } from './dom.js';
 
 // Starts the module; `handlers` receive its calls: onScreen(bytes), onBell(),
 // onWakeAfter(ms), onTickAfter(ms or null), onShown(turn), onFailed(code, line).
 export async function startModule(handlers) {
   // createTurnviewModule is the module's factory, a script of the page before this one.
-  const module = await createTurnviewModule({ wasmBinary: moduleBinary(), ...handlers });
+  const module = await createTurnviewModule({ wasmBinary: bytesOfDataBlock('module-wasm'), ...handlers });
   return new Bridge(module);
 }
 

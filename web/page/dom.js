@@ -2,6 +2,15 @@
 
 export const byId = (id) => document.getElementById(id);
 
+// The bytes of a data block the page carries as base64 (its WebAssembly, its font): a script
+// element of a type no browser runs, so that nothing is fetched, not even a data: URL.
+export function bytesOfDataBlock(id) {
+  const text = atob(byId(id).textContent.trim());
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+  return bytes;
+}
+
 // A span of text in its language.
 export function inLanguage(lang, text) {
   const span = document.createElement('span');

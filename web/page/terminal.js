@@ -12,9 +12,10 @@ const SmallestFont = 6;
 // A batch is sent at the next frame, or after this long where frames do not come (a hidden
 // tab).
 const BatchMilliseconds = 50;
-// Fonts with Japanese glyphs first, in the order of the systems that have them, then any
+// The page's own font (fonts.js) once it can be drawn with; before, and for any character it
+// lacks, fonts with Japanese glyphs, in the order of the systems that have them, then any
 // monospace; box width is kept by the terminal whatever the font.
-const FontFamily =
+const SystemFamilies =
   '"BIZ UDGothic", "MS Gothic", "Osaka-Mono", "Noto Sans Mono CJK JP", "Source Han Code JP", ' +
   '"IPAGothic", "TakaoGothic", "VL Gothic", monospace';
 
@@ -30,7 +31,7 @@ export class PageTerminal {
     this.xterm = new Terminal({
       cols: Columns,
       rows: Rows,
-      fontFamily: FontFamily,
+      fontFamily: SystemFamilies,
       fontSize: 16,
       cursorBlink: false,
       scrollback: 0,
@@ -51,6 +52,12 @@ export class PageTerminal {
   }
 
   get textarea() { return this.xterm.textarea; }
+
+  // Draws with `family` first from now on: the terminal measures its cells again.
+  useFont(family) {
+    this.xterm.options.fontFamily = `"${family}", ${SystemFamilies}`;
+    this.fitFont();
+  }
 
   gather(data) {
     this.pending += data;

@@ -2,10 +2,11 @@
 // the charts from the same shapes. The page admits no image from any URL, not even data: or
 // blob:, so the SVG is never drawn as an image: everything is painted directly.
 import { chartX, MarkerSpans } from '../chart_shapes.js';
+import { TextFamily } from '../fonts.js';
 import { MarkerColour, Theme } from '../theme.js';
 
-export const PictureFont = 'system-ui, "Hiragino Sans", "Noto Sans CJK JP", "Yu Gothic", ' +
-  '"Meiryo", "VL PGothic", sans-serif';
+export const PictureFont = `"${TextFamily}", system-ui, "Hiragino Sans", "Noto Sans CJK JP", ` +
+  '"Yu Gothic", "Meiryo", "VL PGothic", sans-serif';
 export const PictureBackground = '#101010';
 export const PictureText = '#e0e0e0';
 export const PictureMuted = '#c0c0c0';
