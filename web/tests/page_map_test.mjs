@@ -248,18 +248,26 @@ test('the PNG holds the header, the map in this turn\'s colours and the chart\'s
   await page.close();
 });
 
-test('the GIF has a frame a recorded turn, its tiles in that turn\'s colours, at the play speed', async () => {
-  const { GifReader } = omggif;
+// A GIF's frames as shown, each drawn over the ones before: [delay in hundredths, pixels].
+function gifFrames(bytes) {
+  const reader = new omggif.GifReader(bytes);
+  const pixels = new Uint8Array(reader.width * reader.height * 4);
+  const frames = [];
+  for (let frame = 0; frame < reader.numFrames(); ++frame) {
+    reader.decodeAndBlitFrameRGBA(frame, pixels);
+    frames.push([reader.frameInfo(frame).delay, pixels.slice()]);
+  }
+  return { width: reader.width, height: reader.height, loops: reader.loopCount(), frames };
+}
+
+// A band of rows of a frame, to compare between frames.
+const band = (pixels, width, top, height) =>
+  Buffer.from(pixels.subarray(top * width * 4, (top + height) * width * 4)).toString('base64');
+
+test('the whole campaign\'s GIF lasts at most 30 s, its last frame held 2 s, and the page answers meanwhile', async () => {
   const page = await openPage(session, { viewport: { width: 1300, height: 1000 } });
   const turns = 288;
-  const file = writeHistory(session, 'TURN.BIN', makeHistory(turns, 78));
-  await choose(page, file);
-  const colours = coloursOfCsv(nativeCsv(file));
-  const places = await tilePlaces(page);
-  // The CSV's colours are the terminal's.
-  assert.deepEqual(colours[0].map((colour) => StateFills[colour]),
-    (await coloursShown(page)).terminal.map((colour) => Fills[colour]));
-  await page.select('#speed', '500');
+  await choose(page, writeHistory(session, 'TURN.BIN', makeHistory(turns, 78)));
   await catchDownloads(page);
   await clickInView(page, '#download-gif');
   // The page answers while the GIF is made: a step goes through, and the progress shows.
@@ -278,29 +286,66 @@ test('the GIF has a frame a recorded turn, its tiles in that turn\'s colours, at
   assert.equal(gif.name, 'TURN.gif');
   assert.equal(await page.$eval('#gif-making', (element) => element.hidden), true);
   assert.match(await page.$eval('#save-status', (status) => status.textContent),
-    /TURN\.gif: 288 frames, [\d,]+ KB/);
-  const reader = new GifReader(gif.bytes);
+    /TURN\.gif: 288 frames, [\d,]+ KB, 2\d\.\d s/);
+  const reader = new omggif.GifReader(gif.bytes);
   assert.equal(reader.numFrames(), turns);
   assert.equal(reader.loopCount(), 0);
-  const [width, height] = [reader.width, reader.height];
-  assert.deepEqual([width, height], [440, 30 + 13 * 24]);
-  const pixels = new Uint8Array(width * height * 4);
-  const at = (x, y) => hex(...pixels.subarray((y * width + x) * 4, (y * width + x) * 4 + 3));
-  let previousDate = null;
-  for (let frame = 0; frame < turns; ++frame) {
-    assert.equal(reader.frameInfo(frame).delay, 50);
-    reader.decodeAndBlitFrameRGBA(frame, pixels);
-    const tiles = places.map(([column, row]) => at(column * 40 + 4, 30 + row * 24 + 3));
-    assert.deepEqual(tiles, colours[frame].map((colour) => StateFills[colour]), `frame ${frame}`);
-    // Each frame's date, on the band above the map, differs from the frame's before it.
-    const date = Buffer.from(pixels.subarray(0, width * 30 * 4)).toString('base64');
-    assert.notEqual(date, previousDate, `frame ${frame}`);
-    previousDate = date;
-  }
+  const delays = Array.from({ length: turns }, (_, frame) => reader.frameInfo(frame).delay);
+  assert.equal(delays.at(-1), 200);
+  assert.ok(delays.reduce((a, b) => a + b, 0) <= 3000, `${delays.reduce((a, b) => a + b, 0)} cs`);
   await page.close();
 });
 
-test('a GIF being made is made once, and abandoned when another history is opened', async () => {
+test('a GIF of a chosen range: its turns only, each with its colours, changes, date, kokudaka and rank', async () => {
+  const page = await openPage(session, { viewport: { width: 1300, height: 1000 } });
+  const file = writeHistory(session, 'RANGE.BIN', makeHistory(120, 77));
+  await choose(page, file);
+  const csv = nativeCsv(file);
+  const colours = coloursOfCsv(csv);
+  const figures = figuresOfCsv(csv);
+  const places = await tilePlaces(page);
+  // The CSV's colours are the terminal's.
+  assert.deepEqual(colours[0].map((colour) => StateFills[colour]),
+    (await coloursShown(page)).terminal.map((colour) => Fills[colour]));
+  const [first, last] = [40, 90];
+  // Chosen backwards: the range is the same.
+  await page.select('#timelapse-from', String(last));
+  await page.select('#timelapse-to', String(first));
+  await page.select('#timelapse-pace', '250');
+  await catchDownloads(page);
+  await clickInView(page, '#download-gif');
+  const gif = gifFrames((await nextDownload(page, 120000)).bytes);
+  assert.equal(gif.frames.length, last - first + 1);
+  const { width } = gif;
+  assert.deepEqual([width, gif.height], [440, 50 + 13 * 24 + 28]);
+  const at = (pixels, x, y) => hex(...pixels.subarray((y * width + x) * 4, (y * width + x) * 4 + 3));
+  gif.frames.forEach(([delay, pixels], frame) => {
+    const turn = first + frame;
+    assert.equal(delay, frame === gif.frames.length - 1 ? 200 : 25, `frame ${frame}`);
+    const tiles = places.map(([column, row]) => at(pixels, column * 40 + 20, 50 + row * 24 + 4));
+    assert.deepEqual(tiles, colours[turn - 1].map((colour) => StateFills[colour]), `turn ${turn}`);
+    // The tiles whose colour changed at this turn, and only they, are outlined.
+    const outlined = places.map(([column, row]) => at(pixels, column * 40 + 2, 50 + row * 24 + 12));
+    const changed = colours[turn - 1].map((colour, province) =>
+      (colour !== colours[turn - 2][province] ? '#ff5252' : StateFills[colour]));
+    assert.deepEqual(outlined, changed, `outlines at ${turn}`);
+    if (frame === 0) return;
+    const before = gif.frames[frame - 1][1];
+    assert.notEqual(band(pixels, width, 0, 26), band(before, width, 0, 26), `date at ${turn}`);
+    // The kokudaka's and the rank's band differs where the figures do, and only there.
+    const figuresDiffer = figures[turn - 1][0] !== figures[turn - 2][0] ||
+      figures[turn - 1][1] !== figures[turn - 2][1];
+    assert.equal(band(pixels, width, 26, 22) !== band(before, width, 26, 22), figuresDiffer,
+      `figures at ${turn}`);
+    // The legend's counts, under the map, likewise.
+    const countsDiffer = figures[turn - 1].slice(2).join() !== figures[turn - 2].slice(2).join();
+    assert.equal(band(pixels, width, 50 + 13 * 24, 28) !== band(before, width, 50 + 13 * 24, 28),
+      countsDiffer, `counts at ${turn}`);
+  });
+  await page.close();
+});
+
+test('a timelapse being made is made once, and abandoned when another history is opened', async () => {
   const page = await openPage(session, { viewport: { width: 1300, height: 1000 } });
   await choose(page, writeHistory(session, 'LONG.BIN', makeHistory(288, 79)));
   await catchDownloads(page);
@@ -308,16 +353,48 @@ test('a GIF being made is made once, and abandoned when another history is opene
   await clickInView(page, '#download-gif');
   assert.equal(await page.$eval('#download-gif', (button) => button.getAttribute('aria-disabled')),
     'true');
-  await andWaitForScreens(page, () => page.click('#demo'));
+  // On a fast machine the GIF may be done by now: one more is asked for, and the demo before
+  // its first slice is done, as a quick hand does on a slow machine.
+  await andWaitForScreens(page, () => page.evaluate(() => {
+    document.getElementById('download-gif').click();
+    document.getElementById('demo').click();
+  }));
   await page.waitForFunction(() =>
     document.getElementById('save-status').textContent.includes('abandoned'));
   assert.equal(await page.$eval('#gif-making', (element) => element.hidden), true);
+  await page.evaluate(() => { window.downloads = []; });
   await clickInView(page, '#download-gif');
   const gif = await nextDownload(page, 120000);
   assert.equal(gif.name, 'TURN.gif');
   const demoTurns = await page.$eval('#slider', (slider) => Number(slider.max));
   assert.equal(new omggif.GifReader(gif.bytes).numFrames(), demoTurns);
   assert.equal(await page.evaluate(() => window.downloads.length), 0);
+  await page.close();
+});
+
+test('the video, where the browser records one, is WebM of the range chosen', async () => {
+  const page = await openPage(session, { viewport: { width: 1300, height: 1000 } });
+  await andWaitForScreens(page, () => page.click('#demo'));
+  const offered = await page.evaluate(() => ({
+    shown: !document.getElementById('download-video').hidden,
+    recorder: typeof MediaRecorder !== 'undefined' && MediaRecorder.isTypeSupported('video/webm'),
+  }));
+  assert.equal(offered.shown, offered.recorder);
+  // Chromium records WebM; a browser that does not is offered no video, as checked above.
+  if (process.env.TURNVIEW_BROWSER !== 'firefox') assert.ok(offered.shown);
+  if (!offered.shown) return page.close();
+  await page.select('#timelapse-from', '5');
+  await page.select('#timelapse-to', '7');
+  await page.select('#timelapse-pace', '100');
+  await catchDownloads(page);
+  await clickInView(page, '#download-video');
+  const video = await nextDownload(page, 60000);
+  assert.equal(video.name, 'TURN.webm');
+  assert.ok(video.bytes.length > 0);
+  // EBML's magic number, with which every WebM file begins.
+  assert.deepEqual([...video.bytes.subarray(0, 4)], [0x1a, 0x45, 0xdf, 0xa3]);
+  assert.match(await page.$eval('#save-status', (status) => status.textContent),
+    /TURN\.webm: 3 frames, [\d,]+ KB, 2\.2 s/);
   await page.close();
 });
 

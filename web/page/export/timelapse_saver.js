@@ -1,0 +1,131 @@
+// The timelapse's controls and its making: the turns from and to, the pace, and the GIF or the
+// video made from them, with a progress bar and the page answering meanwhile. A history opened
+// meanwhile abandons it.
+import { byId, say } from '../dom.js';
+import { changedAt, frameDelays, turnRange } from '../timelapse.js';
+import { count, historyName, turnName } from '../wording.js';
+import { encodeGif } from './gif.js';
+import { save } from './save.js';
+import { frameSize, paintFrame } from './timelapse_frame.js';
+import { canRecordVideo, recordVideo } from './video.js';
+
+function sayStatus(japanese, english) {
+  say(byId('save-status'), japanese, english);
+}
+
+const seconds = (milliseconds) => (milliseconds / 1000).toFixed(1);
+
+export class TimelapseSaver {
+  constructor(state) {
+    this.state = state;
+    this.generation = 0;
+    this.making = false;
+    this.from = byId('timelapse-from');
+    this.to = byId('timelapse-to');
+    byId('download-gif').addEventListener('click', () => this.make('gif'));
+    const video = byId('download-video');
+    video.hidden = !canRecordVideo();
+    video.addEventListener('click', () => this.make('video'));
+  }
+
+  // A new history's turns to choose from; the whole campaign to begin with.
+  setTurns(turns) {
+    const options = (selected) => Array.from({ length: turns }, (_, i) => {
+      const [japanese, english] = turnName(this.state.facts, i + 1);
+      return new Option(`${japanese} / ${english}`, String(i + 1), false, i + 1 === selected);
+    });
+    this.from.replaceChildren(...options(1));
+    this.to.replaceChildren(...options(turns));
+  }
+
+  // A file opened, or the demo: a timelapse being made is abandoned.
+  abandon() {
+    this.generation += 1;
+  }
+
+  // The frames chosen: each turn with its colours, figures and changes, and its delay.
+  plan() {
+    const { state } = this;
+    const provinceCount = state.facts.provinceCount;
+    const colours = state.bridge.historyColours();
+    const turns = colours.length / provinceCount;
+    const range = turnRange(Number(this.from.value), Number(this.to.value), turns);
+    const delays = frameDelays(range.frames, byId('timelapse-pace').value);
+    const frame = (i) => {
+      const turn = range.first + i;
+      return { turn, figure: state.figures[turn - 1], changed: changedAt(colours, provinceCount, turn),
+        colours: colours.subarray((turn - 1) * provinceCount, turn * provinceCount) };
+    };
+    return { turns, range, delays, frame };
+  }
+
+  async make(kind) {
+    const { state } = this;
+    if (!state.shown || this.making) return;
+    const plan = this.plan();
+    if (plan.turns === 0) {
+      sayStatus('記録された季がありません。', 'No turn is recorded.');
+      return;
+    }
+    const generation = this.generation;
+    const size = frameSize(state.facts);
+    const canvas = document.createElement('canvas');
+    canvas.width = size.width;
+    canvas.height = size.height;
+    const context = canvas.getContext('2d', { willReadFrequently: kind === 'gif' });
+    const fileName = state.fileName;
+    const paint = (i) => paintFrame(context, state.facts, fileName, plan.frame(i));
+    const frames = plan.range.frames;
+    const watch = {
+      progress: (done) => {
+        byId('gif-progress').value = done;
+        byId('gif-frames').textContent = `${done} / ${frames}`;
+      },
+      stillWanted: () => generation === this.generation,
+    };
+    this.begin(kind, frames);
+    try {
+      const made = kind === 'gif'
+        ? await encodeGif(state.facts, context, paint, plan.delays, watch)
+        : await recordVideo(canvas, paint, plan.delays, watch);
+      if (made === null) {
+        sayStatus('作成を中止しました。', `The ${kind === 'gif' ? 'GIF' : 'video'} was abandoned.`);
+        return;
+      }
+      this.saveMade(made, kind, frames, plan.delays);
+    } finally {
+      this.end();
+    }
+  }
+
+  begin(kind, frames) {
+    this.making = true;
+    const progress = byId('gif-progress');
+    progress.max = frames;
+    progress.value = 0;
+    byId('gif-kind').textContent = kind === 'gif' ? 'GIF' : 'WebM';
+    byId('gif-frames').textContent = `0 / ${frames}`;
+    byId('gif-making').hidden = false;
+    for (const id of ['download-gif', 'download-video']) {
+      byId(id).setAttribute('aria-disabled', 'true');
+    }
+    if (kind === 'gif') sayStatus('GIF を作成中…', 'Making the GIF…');
+    else sayStatus('動画を録画中…（再生と同じ時間がかかります）', 'Recording the video… (it takes as long as it lasts)');
+  }
+
+  end() {
+    this.making = false;
+    byId('gif-making').hidden = true;
+    for (const id of ['download-gif', 'download-video']) byId(id).removeAttribute('aria-disabled');
+  }
+
+  saveMade(made, kind, frames, delays) {
+    const name = `${historyName(this.state.fileName)}.${kind === 'gif' ? 'gif' : 'webm'}`;
+    const blob = kind === 'gif' ? new Blob([made], { type: 'image/gif' }) : made;
+    save(blob, name);
+    const kilobytes = count(Math.ceil(blob.size / 1024));
+    const lasting = seconds(delays.reduce((a, b) => a + b, 0));
+    sayStatus(`${name}: ${frames} コマ、${kilobytes} KB、${lasting} 秒`,
+      `${name}: ${frames} frames, ${kilobytes} KB, ${lasting} s`);
+  }
+}
