@@ -3,9 +3,15 @@
 // provinces in each colour as a stacked band. Pure: node's test runner loads it without a
 // browser. `figures` holds a turn's { kokudaka, rank, blue, yellow, white } per recorded turn.
 
+// The charts are drawn as wide as they stand, up to ChartWidth units (a unit a CSS pixel
+// where they are narrower), so that their labels keep their size on a phone; `width` below
+// is that width, ChartWidth where not given.
 export const ChartLeft = 40;
-export const ChartRight = 590;
 export const ChartWidth = 600;
+export const NarrowestChart = 300;
+const RightMargin = 10;
+export const chartRight = (width = ChartWidth) => width - RightMargin;
+export const ChartRight = chartRight();
 export const ChartHeight = 250;
 // The year axis's labels, under the last panel.
 const YearLabelY = 242;
@@ -26,40 +32,40 @@ const Panels = [
 export const MarkerSpans = Panels.map((panel) => [panel.top, panel.top + panel.height]);
 
 // Where turn `turn` (from 1) of `turns` stands across the charts.
-export function chartX(turns, turn) {
-  return ChartLeft + (turns > 1 ? (turn - 1) / (turns - 1) : 0) * (ChartRight - ChartLeft);
+export function chartX(turns, turn, width = ChartWidth) {
+  return ChartLeft + (turns > 1 ? (turn - 1) / (turns - 1) : 0) * (chartRight(width) - ChartLeft);
 }
 
 // The turn nearest to `x` across the charts, within 1 and `turns`.
-export function turnAtX(turns, x) {
-  const share = (x - ChartLeft) / (ChartRight - ChartLeft);
+export function turnAtX(turns, x, width = ChartWidth) {
+  const share = (x - ChartLeft) / (chartRight(width) - ChartLeft);
   return Math.min(turns, Math.max(1, Math.round(share * (turns - 1)) + 1));
 }
 
 // A line's points: the highest value at the top, or with `invert` the lowest (rank 1).
-function chartLine(values, { top, height }, invert) {
+function chartLine(values, { top, height }, invert, width) {
   const highest = values.reduce((a, b) => Math.max(a, b), 0);
   return values.map((value, i) => {
     const share = invert ? (value - 1) / Math.max(1, highest - 1) : value / Math.max(1, highest);
     const y = invert ? top + share * height : top + height - share * height;
-    return [chartX(values.length, i + 1), y];
+    return [chartX(values.length, i + 1, width), y];
   });
 }
 
 // The band: white at the bottom, yellow, then blue, each turn's share of the provinces.
-function chartBand(figures, { top, height }, provinceCount, fills) {
+function chartBand(figures, { top, height }, provinceCount, fills, width) {
   const turns = figures.length;
-  const step = turns > 1 ? (ChartRight - ChartLeft) / (turns - 1) : 8;
+  const step = turns > 1 ? (chartRight(width) - ChartLeft) / (turns - 1) : 8;
   // Half a unit over the next turn's, so no seam shows where smoothed edges meet.
-  const width = step + 0.5;
+  const barWidth = step + 0.5;
   const paths = { white: '', yellow: '', blue: '' };
   figures.forEach((figure, i) => {
     let bottom = top + height;
-    const x = (chartX(turns, i + 1) - step / 2).toFixed(1);
+    const x = (chartX(turns, i + 1, width) - step / 2).toFixed(1);
     for (const colour of ['white', 'yellow', 'blue']) {
       const part = (figure[colour] / provinceCount) * height;
-      paths[colour] += `M${x} ${(bottom - part).toFixed(2)}h${width.toFixed(2)}v${part.toFixed(2)}` +
-        `h${(-width).toFixed(2)}z`;
+      paths[colour] += `M${x} ${(bottom - part).toFixed(2)}h${barWidth.toFixed(2)}v${part.toFixed(2)}` +
+        `h${(-barWidth).toFixed(2)}z`;
       bottom -= part;
     }
   });
@@ -99,12 +105,12 @@ function diamond(x, y) {
 // The turning points on the charts: the peak, the rise and the fall on the kokudaka's line,
 // the best rank on the rank's, the most changes at the top of the band. `turning` as the
 // module gives it ({ kind: [turn, value] }).
-function turningMarks(figures, turning) {
+function turningMarks(figures, turning, width) {
   const turns = figures.length;
   const [kokudaka, rank] = Panels;
   const lines = {
-    kokudaka: chartLine(figures.map((figure) => figure.kokudaka), kokudaka, false),
-    rank: chartLine(figures.map((figure) => figure.rank), rank, true),
+    kokudaka: chartLine(figures.map((figure) => figure.kokudaka), kokudaka, false, width),
+    rank: chartLine(figures.map((figure) => figure.rank), rank, true, width),
   };
   const on = { peakKokudaka: 'kokudaka', largestRise: 'kokudaka', largestFall: 'kokudaka',
     bestRank: 'rank' };
@@ -113,30 +119,32 @@ function turningMarks(figures, turning) {
     const [turn] = point;
     if (turn < 1 || turn > turns) continue;
     const y = on[kind] ? lines[on[kind]][turn - 1][1] : Panels[2].top;
-    marks.push({ ...diamond(chartX(turns, turn), y), kind, turn });
+    marks.push({ ...diamond(chartX(turns, turn, width), y), kind, turn });
   }
   return marks;
 }
 
-// Every shape of the charts; `fills` gives the band's colours by name, `turning` the turning
-// points to mark. Shapes are texts ({ text, x, y, anchor }), lines ({ line, stroke, dash }) and
+// Every shape of the charts `width` wide; `fills` gives the band's colours by name, `turning`
+// the turning points to mark. Shapes are texts ({ text, x, y, anchor }), lines ({ line, stroke, dash }) and
 // filled paths ({ path, fill, stroke }).
-export function chartShapes(figures, provinceCount, fills, firstYear, turning = {}) {
+export function chartShapes(figures, provinceCount, fills, firstYear, turning = {},
+  width = ChartWidth) {
   const shapes = [];
   for (const panel of Panels) {
     shapes.push({ text: `${panel.japanese} / ${panel.english}`, x: ChartLeft, y: panel.top - 4 });
     const values = panel.name === 'band' ? [] : figures.map((figure) => figure[panel.name]);
     shapes.push(...valueLabels(panel, values, provinceCount));
     if (panel.name === 'band') {
-      shapes.push(...chartBand(figures, panel, provinceCount, fills));
+      shapes.push(...chartBand(figures, panel, provinceCount, fills, width));
     } else {
-      shapes.push({ line: chartLine(values, panel, panel.name === 'rank'),
+      shapes.push({ line: chartLine(values, panel, panel.name === 'rank', width),
         ...SeriesStyles[panel.name] });
     }
   }
   for (const { year, turn } of yearTicks(figures.length, firstYear)) {
-    shapes.push({ text: String(year), x: chartX(figures.length, turn), y: YearLabelY, anchor: 'middle' });
+    shapes.push({ text: String(year), x: chartX(figures.length, turn, width), y: YearLabelY,
+      anchor: 'middle' });
   }
-  shapes.push(...turningMarks(figures, turning));
+  shapes.push(...turningMarks(figures, turning, width));
   return shapes;
 }

@@ -2,7 +2,7 @@
 // shown, a click, tap or drag to go to the turn under it (so do the arrow keys, Home and
 // End), and a table of the figures.
 import {
-  ChartHeight, chartShapes, ChartWidth, chartX, MarkerSpans, turnAtX,
+  ChartHeight, chartShapes, ChartWidth, chartX, MarkerSpans, NarrowestChart, turnAtX,
 } from './chart_shapes.js';
 import { byId, say, svgElement } from './dom.js';
 import { MarkerColour, Theme } from './theme.js';
@@ -16,7 +16,7 @@ export class Charts {
     this.facts = facts;
     this.goTo = goTo;
     this.svg = byId('chart');
-    this.svg.setAttribute('viewBox', `0 0 ${ChartWidth} ${ChartHeight}`);
+    this.width = ChartWidth;
     this.figures = [];
     this.turning = {};
     this.marker = null;
@@ -37,11 +37,21 @@ export class Charts {
       this.svg.addEventListener(end, () => { this.dragging = false; });
     }
     this.svg.addEventListener('keydown', (event) => this.takeKey(event));
+    // A phone turned, a window narrowed: the charts drawn again at their new width.
+    new ResizeObserver(() => {
+      if (this.figures.length > 0 && this.fittedWidth() !== this.width) this.drawShapes();
+    }).observe(byId('chart-panel'));
+  }
+
+  // As wide as the charts stand, in CSS pixels, within the widths they are drawn at.
+  fittedWidth() {
+    const standing = Math.round(byId('chart-panel').getBoundingClientRect().width);
+    return Math.min(ChartWidth, Math.max(NarrowestChart, standing));
   }
 
   shapes() {
     return chartShapes(this.figures, this.facts.provinceCount, BandFills, this.facts.firstYear,
-      this.turning);
+      this.turning, this.width);
   }
 
   // A new history's figures, and its turning points to mark.
@@ -53,10 +63,16 @@ export class Charts {
     byId('chart-panel').hidden = figures.length === 0;
     if (figures.length === 0) return;
     this.svg.setAttribute('aria-valuemax', String(figures.length));
-    this.svg.append(...this.shapes().map(svgOfShape));
-    this.marker = svgElement('path', { stroke: MarkerColour, 'stroke-width': 2 });
-    this.svg.append(this.marker);
+    this.drawShapes();
     this.fillTable();
+  }
+
+  drawShapes() {
+    this.width = this.fittedWidth();
+    this.svg.setAttribute('viewBox', `0 0 ${this.width} ${ChartHeight}`);
+    this.marker = svgElement('path', { stroke: MarkerColour, 'stroke-width': 2 });
+    this.svg.replaceChildren(...this.shapes().map(svgOfShape), this.marker);
+    if (this.shown) this.mark(this.shown);
   }
 
   fillTable() {
@@ -77,7 +93,7 @@ export class Charts {
   mark(turn) {
     if (!this.marker) return;
     this.shown = turn;
-    const x = chartX(this.figures.length, turn).toFixed(1);
+    const x = chartX(this.figures.length, turn, this.width).toFixed(1);
     this.marker.setAttribute('d', MarkerSpans.map(([top, bottom]) => `M${x} ${top}V${bottom}`).join(''));
     const [japanese, english] = turnName(this.facts, turn);
     this.svg.setAttribute('aria-valuenow', String(turn));
@@ -103,7 +119,8 @@ export class Charts {
 
   turnAtPointer(event) {
     const rect = this.svg.getBoundingClientRect();
-    return turnAtX(this.figures.length, ((event.clientX - rect.left) / rect.width) * ChartWidth);
+    return turnAtX(this.figures.length, ((event.clientX - rect.left) / rect.width) * this.width,
+      this.width);
   }
 
   takeKey(event) {

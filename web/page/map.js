@@ -1,10 +1,13 @@
 // The map of Japan beside the terminal: a tile a province, where the core's table puts it, in
 // the colour the terminal shows it; tiles whose colour changed at this turn are outlined, and
 // a tile hovered, tapped or focused says its colour and since when. The arrow keys move
-// between tiles. Under the map, the turn's changes in words.
+// between tiles. On a phone the tiles are square, so that their names can be larger. Under the
+// map, the turn's changes in words.
 import { changesOf, colourWords } from './changes.js';
 import { byId, say, svgElement, swatch } from './dom.js';
-import { nearestTile, TileHeight, TileWidth, Ways } from './map_layout.js';
+import {
+  nameLines, NarrowTileHeight, nearestTile, TileHeight, TileWidth, Ways,
+} from './map_layout.js';
 import { colourFills } from './theme.js';
 import { turnName } from './wording.js';
 
@@ -16,23 +19,45 @@ export class JapanMap {
     this.words = colourWords(facts);
     this.fills = colourFills(facts);
     this.svg = byId('map');
-    this.svg.setAttribute('viewBox',
-      `0 0 ${facts.mapColumns * TileWidth} ${facts.mapRows * TileHeight}`);
     this.tiles = facts.provinces.map((province, index) => this.buildTile(province, index));
     this.svg.addEventListener('keydown', (event) => this.moveFocus(event));
+    // The same width as page.css's phone layout.
+    const narrow = window.matchMedia('(max-width: 600px)');
+    this.placeTiles(narrow.matches);
+    narrow.addEventListener('change', (event) => this.placeTiles(event.matches));
+  }
+
+  placeTiles(narrow) {
+    const height = narrow ? NarrowTileHeight : TileHeight;
+    this.svg.setAttribute('viewBox',
+      `0 0 ${this.facts.mapColumns * TileWidth} ${this.facts.mapRows * height}`);
+    this.svg.classList.toggle('narrow', narrow);
+    for (const tile of this.tiles) {
+      const x = tile.column * TileWidth;
+      const y = tile.row * height;
+      for (const [name, value] of [['x', x + 1], ['y', y + 1], ['width', TileWidth - 2],
+        ['height', height - 2]]) {
+        tile.rect.setAttribute(name, value);
+      }
+      const lines = nameLines(tile.name, narrow);
+      tile.text.setAttribute('y', y + height / 2);
+      tile.text.replaceChildren(...lines.map((line, i) => {
+        const span = svgElement('tspan', { x: x + TileWidth / 2,
+          dy: lines.length === 1 ? '0' : `${i === 0 ? -0.5 : 1}em` });
+        span.textContent = line;
+        return span;
+      }));
+    }
   }
 
   buildTile({ ja, en, column, row }, index) {
     const group = svgElement('g', { class: 'tile', role: 'img', tabindex: index ? '-1' : '0' });
     const title = svgElement('title', {});
-    const rect = svgElement('rect', { x: column * TileWidth + 1, y: row * TileHeight + 1,
-      width: TileWidth - 2, height: TileHeight - 2 });
-    const text = svgElement('text', { x: column * TileWidth + TileWidth / 2,
-      y: row * TileHeight + TileHeight / 2, lang: 'ja', 'aria-hidden': 'true' });
-    text.textContent = ja;
+    const rect = svgElement('rect', {});
+    const text = svgElement('text', { lang: 'ja', 'aria-hidden': 'true' });
     group.append(title, rect, text);
     this.svg.append(group);
-    const tile = { group, title, rect, name: ja, english: en, column, row, words: ['', ''],
+    const tile = { group, title, rect, text, name: ja, english: en, column, row, words: ['', ''],
       colour: null, changed: false, compared: false, label: '' };
     for (const event of ['focus', 'mouseenter', 'click']) {
       group.addEventListener(event, () => say(byId('tile-info'), ...tile.words));

@@ -1,8 +1,17 @@
-// The map's geometry: a tile a province on the core's grid, and moving between tiles with the
-// arrow keys. Pure: node's test runner loads it without a browser.
+// The map's geometry: a tile a province on the core's grid, the names' lines, and moving
+// between tiles with the arrow keys. Pure: node's test runner loads it without a browser.
 
 export const TileWidth = 60;
 export const TileHeight = 32;
+// On a phone the tiles are square and their names larger, a long name in two lines, so that
+// every name stays at least 11 px on the narrowest screen.
+export const NarrowTileHeight = 60;
+
+// A province's name as its tile writes it: one line, or on a narrow map a name of three
+// characters or more as its first (the 北 or 南 of 北出羽) over the rest.
+export function nameLines(name, narrow) {
+  return narrow && name.length >= 3 ? [name.slice(0, 1), name.slice(1)] : [name];
+}
 
 // The arrow keys' directions on the grid: [columns, rows].
 export const Ways = {

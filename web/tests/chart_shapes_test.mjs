@@ -2,7 +2,8 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-  ChartLeft, ChartRight, chartShapes, chartX, MarkerSpans, SeriesStyles, turnAtX, yearTicks,
+  ChartLeft, ChartRight, chartShapes, ChartWidth, chartX, MarkerSpans, NarrowestChart, SeriesStyles,
+  turnAtX, yearTicks,
 } from '../page/chart_shapes.js';
 
 const Fills = { white: 'W', yellow: 'Y', blue: 'B' };
@@ -73,5 +74,22 @@ test('the marker of the turn shown runs through the plots, never through a label
     }
     const inside = MarkerSpans.some(([top, bottom]) => label.y > top && label.y - 12 < bottom);
     assert.ok(!inside, `${label.text} at ${label.y}`);
+  }
+});
+
+test('drawn narrower, every shape stands within the width, from the first turn to the last', () => {
+  const figures = Array.from({ length: 40 }, (_, i) => figure(10 + i * 5, 40 - i, 1 + (i % 3), 2, 64 - (i % 3)));
+  const turning = { peakKokudaka: [40, 205], bestRank: [40, 1] };
+  for (const width of [NarrowestChart, 380, ChartWidth]) {
+    const shapes = chartShapes(figures, 67, Fills, 1551, turning, width);
+    const xs = shapes.flatMap((shape) => {
+      if (shape.line) return shape.line.map(([x]) => x);
+      if (shape.text) return [shape.x];
+      return [...shape.path.matchAll(/M(-?[\d.]+)/g)].map((match) => Number(match[1]));
+    });
+    assert.ok(Math.max(...xs) <= width, `${width}: ${Math.max(...xs)}`);
+    const kokudaka = shapes.find((shape) => shape.line && shape.stroke === SeriesStyles.kokudaka.stroke);
+    assert.equal(kokudaka.line.at(-1)[0], chartX(40, 40, width));
+    assert.equal(turnAtX(40, chartX(40, 17, width), width), 17);
   }
 });

@@ -1,7 +1,7 @@
-// Moving between the map's tiles with the arrow keys.
+// Moving between the map's tiles with the arrow keys, and the names' lines.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { nearestTile, Ways } from '../page/map_layout.js';
+import { nameLines, nearestTile, Ways } from '../page/map_layout.js';
 
 // . A . .
 // B C . D
@@ -23,4 +23,11 @@ test('the nearest tile that way, its own row or column first, none past the edge
   for (const [from, key, to] of cases) {
     assert.equal(nameOf(nearestTile(all, tiles[from], Ways[key])), to, `${from} ${key}`);
   }
+});
+
+test('a name in one line, or on a narrow map a long one in two', () => {
+  assert.deepEqual(nameLines('尾張', false), ['尾張']);
+  assert.deepEqual(nameLines('尾張', true), ['尾張']);
+  assert.deepEqual(nameLines('北出羽', false), ['北出羽']);
+  assert.deepEqual(nameLines('北出羽', true), ['北', '出羽']);
 });

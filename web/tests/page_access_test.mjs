@@ -31,7 +31,6 @@ async function swipe(page, dx) {
   await page.touchscreen.touchMove(box.x + dx / 2, box.y);
   await page.touchscreen.touchMove(box.x + dx, box.y);
   await page.touchscreen.touchEnd();
-  await settle(page);
 }
 
 // The page at `turn` shows what the console program shows after as many Spaces.
@@ -68,13 +67,15 @@ test('every control and a swipe reach the turn the console program reaches by ke
     turn = reach['#previous'](turn);
     await assertAtTurn(page, file, turn, 'the slider one back');
     if (!firefox) {
-      await swipe(page, 120);
+      // The touch events are the browser's to deliver: a swipe's step is waited for.
+      await andWaitForScreens(page, () => swipe(page, 120));
       turn = reach['#previous'](turn);
       await assertAtTurn(page, file, turn, 'a swipe to the right');
-      await swipe(page, -120);
+      await andWaitForScreens(page, () => swipe(page, -120));
       turn = reach['#next'](turn);
       await assertAtTurn(page, file, turn, 'a swipe to the left');
       await swipe(page, 10);
+      await settle(page);
       await assertAtTurn(page, file, turn, 'a tap is no swipe');
     }
     await page.close();
@@ -139,8 +140,33 @@ test('phones: nothing scrolls sideways, the text is readable, the controls are b
       await page.tap('#previous');
       await settle(page);
       assert.equal(rowTexts(await pageSnapshot(page))[0], '1551年  春', `${name}: previous`);
-      await swipe(page, -100);
+      await andWaitForScreens(page, () => swipe(page, -100));
       assert.equal(rowTexts(await pageSnapshot(page))[0], '1551年  夏', `${name}: swipe`);
+      // The table of figures open: it scrolls within itself, the page does not.
+      await page.tap('#chart-table summary');
+      const opened = await page.evaluate(() => ({
+        open: document.getElementById('chart-table').open,
+        scrollWidth: document.documentElement.scrollWidth,
+        width: document.documentElement.clientWidth,
+        lastColumnRight: document.querySelector('#chart-table tbody tr td:last-child')
+          .getBoundingClientRect().right,
+        tableBoxRight: document.querySelector('#chart-table .table-scroll')
+          .getBoundingClientRect().right,
+      }));
+      assert.ok(opened.open, `${name}: the table did not open`);
+      assert.ok(opened.scrollWidth <= opened.width,
+        `${name}: the open table scrolls the page to ${opened.scrollWidth} > ${opened.width}`);
+      assert.ok(opened.tableBoxRight <= opened.width, `${name}: the table's box is cut`);
+      // The map's names and the charts' labels as drawn, in CSS pixels.
+      const smallest = await page.evaluate(() => Object.fromEntries(['map', 'chart'].map((id) => {
+        const svg = document.getElementById(id);
+        const scale = svg.getBoundingClientRect().width / svg.viewBox.baseVal.width;
+        const sizes = [...svg.querySelectorAll('text')]
+          .map((text) => parseFloat(getComputedStyle(text).fontSize) * scale);
+        return [id, Math.min(...sizes)];
+      })));
+      assert.ok(smallest.map >= 11, `${name}: the map's names at ${smallest.map} px`);
+      assert.ok(smallest.chart >= 11, `${name}: the charts' labels at ${smallest.chart} px`);
       await page.tap('#terminal');
       assert.equal(await page.evaluate(() =>
         document.activeElement === turnviewPage.terminal.textarea), false, `${name}: a tap`);
