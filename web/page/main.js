@@ -8,12 +8,15 @@ import { Comparison } from './comparison.js';
 import { Controls } from './controls.js';
 import { byId } from './dom.js';
 import { saveCsv } from './export/csv.js';
-import { GifMaker } from './export/gif.js';
 import { savePng } from './export/png.js';
+import { installFonts, TerminalFamily } from './fonts.js';
+import { TimelapseSaver } from './export/timelapse_saver.js';
 import { Header } from './header.js';
 import { ProvinceHistory } from './province_history.js';
 import { listenForInput } from './input.js';
 import { JapanMap } from './map.js';
+import { ShareLink } from './share.js';
+import { LinkError, LinkProblems, readFragment, unpackHistory } from './share_link.js';
 import { PageTerminal } from './terminal.js';
 import { Timeline } from './timeline.js';
 import { failureWords, loadNotes } from './wording.js';
@@ -31,10 +34,12 @@ const state = {
   story: null,       // the campaign's changes, histories and turning points
   // Every load takes the next generation; a read that ends after a newer load is dropped.
   load: { generation: 0, size: 0, folder: false, figuresWanted: false },
+  finishedLoad: 0,   // the generation of the load last shown
   timers: { wake: null, tick: null },
 };
 
 const terminal = new PageTerminal(byId('terminal'), (keys) => state.bridge?.feed(keys));
+const fontsInstalled = installFonts().then(() => terminal.useFont(TerminalFamily));
 let parts = null;
 
 function wakeAfter(milliseconds) {
@@ -59,12 +64,14 @@ function shown(turn) {
   parts.header.show(state.fileName, turn);
   parts.controls.show(turn);
   parts.map.show(turn);
+  parts.share.follow(turn.turn);
   if (state.load.figuresWanted) {
     state.load.figuresWanted = false;
     parts.comparison.reset();
     state.figures = state.bridge.figures();
     state.story = state.bridge.campaign();
     parts.charts.draw(state.figures, state.story.turning);
+    parts.timelapse.setTurns(state.figures.length);
     parts.timeline.show(state.story);
     parts.history.setHistories(state.story.histories);
   }
@@ -83,7 +90,8 @@ function compare() {
     ? new Set(state.comparison.changed.map(([province]) => province)) : null);
 }
 
-function failed(code, line) {
+// Nothing shown around the terminal but what went wrong.
+function hideCampaign() {
   state.shown = null;
   state.comparison = null;
   state.figures = [];
@@ -93,7 +101,19 @@ function failed(code, line) {
   parts.charts.hide();
   parts.timeline.hide();
   parts.history.hide();
+  parts.share.forget();
+}
+
+function failed(code, line) {
+  hideCampaign();
   parts.header.showFailure(failureWords(state.facts, code, state.load), line);
+}
+
+// A link that holds no campaign: the welcome screen, and why.
+function linkFailed(problem) {
+  state.bridge.start();
+  hideCampaign();
+  parts.header.showFailure(LinkProblems[problem], '');
 }
 
 // Keys typed so far go first, so keys and controls act in the order given.
@@ -146,12 +166,13 @@ const started = startModule({
       comparison: new Comparison(state.facts, () => {
         if (state.shown) compare();
       }),
-      gif: new GifMaker(state),
+      timelapse: new TimelapseSaver(state),
+      share: new ShareLink(),
     };
     byId('download-csv').addEventListener('click', () => saveCsv(state));
     byId('download-png').addEventListener('click', () => savePng(state));
-    byId('download-gif').addEventListener('click', () => parts.gif.make());
     bridge.start();
+    if (readFragment(location.hash)) openLink(location.hash);
     document.documentElement.dataset.turnview = 'ready';
   },
   (error) => {
@@ -170,8 +191,10 @@ function beginLoad() {
 // Shows what the load `generation` read, unless a newer load was asked for meanwhile.
 function finishLoad(generation, { name, size, folder }, show) {
   if (generation !== state.load.generation) return;
+  state.finishedLoad = generation;
   parts.header.hideReading();
-  parts.gif.abandon();
+  parts.timelapse.abandon();
+  parts.share.begin();
   byId('save-status').replaceChildren();
   parts.header.clear();
   state.fileName = name;
@@ -208,32 +231,79 @@ async function openFile(file, isFolder = false) {
     if (state.shown) {
       parts.header.setNotes(loadNotes(state.facts,
         { size: file.size, recordedTurns: state.shown.recordedTurns }));
+      parts.share.linkHistory(bytes.subarray(0, state.facts.recordBytes), file.name);
     }
   });
 }
 
-async function openDemo() {
+// `turn`, where given, is the turn to show first.
+async function openDemo(turn = null) {
   const generation = beginLoad();
   await started;
-  finishLoad(generation, { name: 'TURN.BIN', size: 0, folder: false },
-    () => state.bridge.openDemo());
+  finishLoad(generation, { name: 'TURN.BIN', size: 0, folder: false }, () => {
+    state.bridge.openDemo();
+    if (turn !== null) state.bridge.goTo(turn);
+    parts.share.linkDemo();
+  });
 }
 
-byId('demo').addEventListener('click', openDemo);
+// A link opened, or the address's fragment changed: the campaign it carries at its turn; a
+// turn alone goes there in the campaign shown, or in the demo.
+async function openLink(hash) {
+  const link = readFragment(hash);
+  if (!link) return;
+  if (link.history === null) {
+    if (state.shown && link.turn !== null) actions.goTo(link.turn);
+    else openDemo(link.turn);
+    return;
+  }
+  const generation = beginLoad();
+  await started;
+  const { recordBytes } = state.facts;
+  let bytes = null;
+  let problem = null;
+  try {
+    bytes = await unpackHistory(link.history, recordBytes);
+  } catch (error) {
+    if (!(error instanceof LinkError)) throw error;
+    problem = error.problem;
+  }
+  finishLoad(generation, { name: link.name, size: recordBytes, folder: false }, () => {
+    if (problem !== null) {
+      linkFailed(problem);
+      return;
+    }
+    state.bridge.open(bytes, link.name);
+    if (!state.shown) return;
+    if (link.turn !== null) state.bridge.goTo(link.turn);
+    parts.header.setNotes(loadNotes(state.facts,
+      { size: recordBytes, recordedTurns: state.shown.recordedTurns }));
+    parts.share.linkHistory(bytes, link.name, link.history);
+  });
+}
+
+byId('demo').addEventListener('click', () => openDemo());
+// The page's own address changes no fragment behind the page's back (it replaces it, which
+// fires nothing): a change here is the visitor's, a link pasted or edited in the address bar.
+window.addEventListener('hashchange', () => openLink(location.hash));
 listenForInput(terminal, actions);
 
 // For scripts driving the page (the tests): the terminal, how many screens the viewer has
 // written to it, the module's facts, a file to open as if dropped, and a promise that
-// settles once every key and screen so far has gone through.
+// settles once every key and screen so far has gone through, and the last load asked for.
 window.turnviewPage = {
   terminal: terminal.xterm,
   get screens() { return terminal.screens; },
   get facts() { return state.facts; },
+  fontsInstalled,
   openFile,
   settled() {
     return new Promise((resolve) => {
       const check = () => {
-        if (terminal.pending || state.timers.wake !== null) return setTimeout(check, 10);
+        const loading = state.load.generation !== state.finishedLoad;
+        if (terminal.pending || state.timers.wake !== null || loading) {
+          return setTimeout(check, 10);
+        }
         terminal.drawn().then(resolve);
       };
       check();

@@ -21,8 +21,10 @@ export function turnName(facts, turn) {
   return [`${year}年 ${facts.seasons.ja[season]}`, `${facts.seasons.en[season]} ${year}`];
 }
 
-// The header's position: "12 / 228 季 · 1553年 冬" and "turn 12 of 228, winter 1553".
+// The header's position: "12 / 228 季 · 1553年 冬" and "turn 12 of 228, winter 1553"; a
+// history with no recorded turn has no position to give.
 export function positionWords(facts, shown) {
+  if (shown.recordedTurns === 0) return ['記録なし', 'no turn recorded'];
   const [japanese, english] = turnName(facts, shown.turn);
   const atEnd = shown.recordedTurns > 0 && shown.turn >= shown.recordedTurns;
   return [

@@ -1,14 +1,20 @@
 // Loads, focus and input as a visitor meets them: reads that end out of order (the last action
-// wins), the first Space after a control pressed with the mouse, a paste of any size, names
-// that would turn the text around them, and the facts the page reads from the module.
+// wins), links that carry a campaign, the first Space after a control pressed with the mouse,
+// a paste of any size, names that would turn the text around them, and the facts the page
+// reads from the module.
 //   TURNVIEW_PAGE=build-web/turnview.html TURNVIEW_NATIVE_VIEWER=build/turnview \
 //   node --test web/tests/page_input_test.mjs
 import assert from 'node:assert/strict';
+import { randomBytes } from 'node:crypto';
 import { test } from 'node:test';
+import { deflateSync } from 'node:zlib';
+import { packHistory } from '../page/share_link.js';
 import { Facts } from './facts_fixture.mjs';
 import {
-  andWaitForScreens, assertNothingFetched, catchDownloads, demoHistory, makeHistory,
-  nativeSnapshot, openPage, pageSnapshot, rowTexts, settle, useBrowser, writeHistory,
+  andWaitForScreens, assertNothingFetched, catchDownloads, choose, clickInView, demoHistory,
+  makeHistory, nativeSnapshot, openPage, pageLoaded, pageSnapshot, pageUrl, rowTexts, settle,
+  useBrowser,
+  writeHistory,
 } from './page_support.mjs';
 
 const session = useBrowser();
@@ -104,6 +110,129 @@ async function firstRow(page) {
   return rowTexts(await pageSnapshot(page))[0];
 }
 
+// The terminal, the header and the map's colours: what a link must show again.
+async function shownCampaign(page) {
+  return {
+    screen: await pageSnapshot(page),
+    ...(await page.evaluate(() => ({
+      header: document.getElementById('position').textContent,
+      tiles: [...document.querySelectorAll('#map .tile rect')].map((rect) => rect.getAttribute('fill')),
+    }))),
+  };
+}
+
+// The slider moved with the keys to `turn`, as a keyboard user does.
+async function goToTurn(page, turn) {
+  await page.focus('#slider');
+  await page.keyboard.press('Home');
+  for (let i = 1; i < turn; ++i) await page.keyboard.press('ArrowRight');
+  await settle(page);
+}
+
+// The link the page gives, as the visitor copies it: from the clipboard, or where the browser
+// gives the page none, from the field it is shown selected in.
+async function copiedLink(page) {
+  await clickInView(page, '#copy-link');
+  await page.waitForFunction(() => document.getElementById('share-address').value !== '');
+  return page.$eval('#share-address', (field) => field.value);
+}
+
+const fragmentOf = (page) => page.evaluate(() => location.hash);
+
+test('a copied link opens the same campaign at the same turn in a fresh page, nothing uploaded', async () => {
+  let seed = 91;
+  const random = (bound) => {
+    seed = (Math.imul(seed, 1664525) + 1013904223) >>> 0;
+    return 1 + ((seed >>> 8) % bound);
+  };
+  const cases = [{ name: 'TURN.BIN', file: null, turn: 1 + random(200) }];
+  for (let i = 0; i < 5; ++i) {
+    const turns = random(Facts.maxTurns);
+    cases.push({ name: `CAMPAIGN ${i} #&.BIN`, file: makeHistory(turns, 92 + i), turn: random(turns) });
+  }
+  for (const { name, file, turn } of cases) {
+    const page = await openPage(session, { viewport: { width: 1300, height: 900 } });
+    if (file) await choose(page, writeHistory(session, name, file));
+    else await clickDemo(page);
+    await goToTurn(page, turn);
+    const link = await copiedLink(page);
+    assert.ok(link.startsWith(`${pageUrl}#`), link);
+    if (!file) assert.equal(link, `${pageUrl}#t=${turn}`);
+    else assert.match(link, new RegExp(`#h=[A-Za-z0-9_-]+&n=${encodeURIComponent(name)}&t=${turn}$`));
+    const original = await shownCampaign(page);
+    assert.match(original.header, new RegExp(`^${name.replace('.', '\\.')} · ${turn} / `));
+    await page.close();
+
+    const opened = await openPage(session,
+      { viewport: { width: 1300, height: 900 }, fragment: link.slice(pageUrl.length) });
+    assert.deepEqual(await shownCampaign(opened), original, `${name} at ${turn}`);
+    // The address follows the turn shown, in place of its entry in the browser's history.
+    const entries = await opened.evaluate(() => history.length);
+    await clickInView(opened, turn > 1 ? '#previous' : '#next');
+    await settle(opened);
+    const now = turn > 1 ? turn - 1 : Math.min(2, turn + 1);
+    await opened.waitForFunction((now) => location.hash.endsWith(`t=${now}`), {}, now);
+    assert.equal(await opened.evaluate(() => history.length), entries);
+    // A reload keeps one's place.
+    const here = await shownCampaign(opened);
+    await opened.reload();
+    await pageLoaded(opened);
+    assert.deepEqual(await shownCampaign(opened), here, `${name} reloaded`);
+    await opened.close();
+  }
+});
+
+test('a link with only a turn opens the demo there, or goes there in the campaign shown', async () => {
+  const page = await openPage(session, { fragment: '#t=77' });
+  assert.deepEqual(await pageSnapshot(page), await nativeSnapshot(page, demoHistory, ' '.repeat(76)));
+  const file = writeHistory(session, 'OWN.BIN', makeHistory(30, 98));
+  await choose(page, file);
+  // The visitor edits the address: the page is not loaded again.
+  await page.goto(`${pageUrl}#t=12`);
+  await settle(page);
+  assert.deepEqual(await pageSnapshot(page), await nativeSnapshot(page, file, ' '.repeat(11)));
+  assert.match(await page.$eval('#position', (element) => element.textContent), /^OWN\.BIN · 12 \/ 30/);
+  await page.close();
+});
+
+test('a damaged link shows why, in both languages, over the welcome screen', async () => {
+  const welcomePage = await openPage(session);
+  const welcome = await pageSnapshot(welcomePage);
+  await welcomePage.close();
+  const packed = await packHistory(makeHistory(40, 99));
+  const middle = packed.length >> 1;
+  const cases = [
+    ['cut', packed.slice(0, packed.length - 25), 'damaged'],
+    ['a character changed', packed.slice(0, middle) + (packed[middle] === 'A' ? 'B' : 'A') +
+      packed.slice(middle + 1), 'damaged'],
+    ['not base64', `${packed.slice(0, 20)}*!*${packed.slice(23)}`, 'damaged'],
+    ['a deflate stream of 100 bytes', deflateSync(randomBytes(100)).toString('base64url'),
+      'no history'],
+  ];
+  for (const [what, history, problem] of cases) {
+    const page = await openPage(session, { fragment: `#h=${history}&n=LINKED.BIN&t=5` });
+    const shown = await page.evaluate(() => ({
+      message: document.getElementById('message').hidden ? '' :
+        document.getElementById('message-text').textContent,
+      hidden: ['position', 'controls', 'map-panel', 'chart-panel', 'timeline-panel']
+        .filter((id) => document.getElementById(id).hidden),
+      fragment: location.hash,
+    }));
+    const words = problem === 'damaged'
+      ? /^リンクが壊れています。.* \/ The link is damaged: check that it was copied whole\.$/
+      : /^このリンクにはターン記録が入っていません。 \/ This link does not hold a turn history\.$/;
+    assert.match(shown.message, words, what);
+    assert.deepEqual(shown.hidden, ['position', 'controls', 'map-panel', 'chart-panel',
+      'timeline-panel'], what);
+    assert.equal(shown.fragment, '', what);
+    assert.deepEqual(await pageSnapshot(page), welcome, what);
+    // The page goes on: the demo opens from here as from anywhere.
+    await clickDemo(page);
+    assert.equal(await page.$eval('#message', (element) => element.hidden), true, what);
+    await page.close();
+  }
+});
+
 test('after a click on Demo, a chosen file or any control, Space steps at once', async () => {
   const page = await openPage(session);
   await catchDownloads(page);
@@ -173,7 +302,8 @@ test('a name with a right-to-left override is isolated in the header and ? in th
     text: document.getElementById('position').textContent,
   }));
   assert.equal(header.tag, 'BDI');
-  assert.equal(header.text, 'RLO?nib.exe · 1 / 0 季 · 1551年 春 / turn 1 of 0, spring 1551');
+  // A history with no recorded turn is said to have none.
+  assert.equal(header.text, 'RLO?nib.exe · 記録なし / no turn recorded');
   await andWaitForScreens(page, () => page.evaluate((name) =>
     turnviewPage.openFile(new File([new Uint8Array(10)], name)), name));
   assert.equal(rowTexts(await pageSnapshot(page))[0], 'RLO?nib.exe: EInOutError: Read past end of file');

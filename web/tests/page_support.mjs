@@ -53,8 +53,10 @@ export function useBrowser() {
   return session;
 }
 
-// The page opened in a new tab, at `viewport` or as the device `emulate` names.
-export async function openPage(session, { viewport = { width: 800, height: 600 }, device } = {}) {
+// The page opened in a new tab, at `viewport` or as the device `emulate` names, its address
+// ending in `fragment`.
+export async function openPage(session,
+  { viewport = { width: 800, height: 600 }, device, fragment = '' } = {}) {
   const page = await session.browser.newPage();
   if (device) await page.emulate(device);
   else await page.setViewport(viewport);
@@ -65,7 +67,13 @@ export async function openPage(session, { viewport = { width: 800, height: 600 }
     }
   });
   page.on('pageerror', (error) => session.problems.push(error.message));
-  await page.goto(pageUrl);
+  await page.goto(pageUrl + fragment);
+  await pageLoaded(page);
+  return page;
+}
+
+// Once the page has loaded (again): ready, settled, and watched by the tests.
+export async function pageLoaded(page) {
   await page.waitForSelector('html[data-turnview=ready]');
   await settle(page);
   // Evaluated by the debugger rather than by the page, which allows no eval of its own.
@@ -75,7 +83,6 @@ export async function openPage(session, { viewport = { width: 800, height: 600 }
     window.sentBytes = [];
     turnviewPage.terminal.onData((data) => window.sentBytes.push(data));
   });
-  return page;
 }
 
 export function settle(page) {
@@ -219,8 +226,9 @@ export function assertNothingFetched(session) {
   if (process.env.TURNVIEW_BROWSER !== 'firefox') assert.ok(session.requests.length > 0);
   // A data: URL never leaves the browser: Firefox loads a font of its own that way to draw some
   // of the page's Japanese headings, past the page's content security policy.
+  // A fragment is the browser's alone: it is never sent.
   const requested = [...new Set(session.requests)]
-    .filter((url) => url !== pageUrl && !url.startsWith('data:font/'));
+    .filter((url) => url.split('#')[0] !== pageUrl && !url.startsWith('data:font/'));
   assert.deepEqual(requested, []);
   assert.deepEqual(session.problems, []);
 }

@@ -37,6 +37,8 @@ test('turns by number, in both languages, and the header\'s position', () => {
     ['12 / 228 季 · 1553年 冬', 'turn 12 of 228, winter 1553']);
   assert.deepEqual(positionWords(Facts, { turn: 228, recordedTurns: 228 }),
     ['228 / 228 季 · 1607年 冬 · 最後の記録', 'turn 228 of 228, winter 1607, last recorded turn']);
+  assert.deepEqual(positionWords(Facts, { turn: 1, recordedTurns: 0 }),
+    ['記録なし', 'no turn recorded']);
 });
 
 test('what went wrong with a file, in a player\'s words', () => {

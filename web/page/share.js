@@ -1,0 +1,92 @@
+// The campaign's link: the address follows the turn shown (replacing its entry in the
+// browser's history, never adding one, so a reload keeps one's place), and "Copy link" puts
+// it on the clipboard, or, where the browser gives no clipboard, shows it selected in a field.
+import { byId, say } from './dom.js';
+import { linkFragment, packHistory } from './share_link.js';
+
+// The address is written once the turn has stayed this long: stepping, holding a key or
+// playing fast would otherwise rewrite it more often than some browsers allow.
+const FollowMilliseconds = 200;
+
+export class ShareLink {
+  constructor() {
+    // What the fragment carries besides the turn: { history, name }, history null for the
+    // demo; null while nothing can be linked to (no campaign, or one still being packed).
+    this.link = null;
+    this.packing = null;
+    this.generation = 0;
+    this.turn = 1;
+    this.timer = null;
+    this.field = byId('share-address');
+    byId('copy-link').addEventListener('click', () => this.copy());
+  }
+
+  // A new load: until it says what it shows, the address names nothing.
+  begin() {
+    this.generation += 1;
+    this.link = null;
+    this.packing = null;
+    byId('share-box').hidden = true;
+  }
+
+  // The campaign shown is the demo.
+  linkDemo() {
+    this.link = { history: null, name: '' };
+    this.write();
+  }
+
+  // The campaign shown is `bytes`, from the file `name`; `packed`, where known already,
+  // is how a link wrote them.
+  linkHistory(bytes, name, packed = null) {
+    const { generation } = this;
+    const pack = packed === null ? packHistory(bytes) : Promise.resolve(packed);
+    this.packing = pack.then((history) => {
+      if (generation !== this.generation) return;
+      this.link = { history, name };
+      this.write();
+    });
+  }
+
+  // Nothing is shown that a link could name: the address holds no fragment.
+  forget() {
+    this.begin();
+    clearTimeout(this.timer);
+    this.timer = null;
+    if (location.hash) history.replaceState(history.state, '', location.pathname + location.search);
+  }
+
+  follow(turn) {
+    this.turn = turn;
+    clearTimeout(this.timer);
+    this.timer = setTimeout(() => this.write(), FollowMilliseconds);
+  }
+
+  write() {
+    clearTimeout(this.timer);
+    this.timer = null;
+    if (this.link === null) return;
+    const fragment = linkFragment({ ...this.link, turn: this.turn });
+    if (location.hash !== fragment) history.replaceState(history.state, '', fragment);
+  }
+
+  async copy() {
+    await this.packing;
+    this.write();
+    if (this.link === null) return;
+    const address = location.href;
+    this.field.value = address;
+    byId('share-box').hidden = false;
+    const status = byId('share-status');
+    try {
+      await navigator.clipboard.writeText(address);
+      say(status, 'リンクをコピーしました。', 'The link is copied.');
+    } catch (error) {
+      // No clipboard here (an older browser, or one that refuses the page): the link, ready
+      // for the visitor's own copy.
+      this.field.focus();
+      this.field.select();
+      say(status, 'リンクを選択しました。コピーしてください。',
+        'The link is selected: copy it.');
+    }
+  }
+}

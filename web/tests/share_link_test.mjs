@@ -1,0 +1,91 @@
+// The link that carries a campaign: the fragment written and read back, and every way a
+// fragment can be damaged ending as one of two problems, never as a history.
+import assert from 'node:assert/strict';
+import { randomBytes } from 'node:crypto';
+import { deflateRawSync, deflateSync } from 'node:zlib';
+import { test } from 'node:test';
+import {
+  fromBase64Url, LinkError, linkFragment, packHistory, readFragment, toBase64Url, unpackHistory,
+} from '../page/share_link.js';
+import { Facts } from './facts_fixture.mjs';
+
+const { recordBytes } = Facts;
+
+async function problemOf(text) {
+  try {
+    await unpackHistory(text, recordBytes);
+  } catch (error) {
+    assert.ok(error instanceof LinkError, `${error}`);
+    return error.problem;
+  }
+  return 'none';
+}
+
+test('a history packed and unpacked is the same bytes, in characters a fragment keeps', async () => {
+  const histories = [new Uint8Array(recordBytes), randomBytes(recordBytes),
+    Uint8Array.from({ length: recordBytes }, (_, i) => (i * 7) % 251)];
+  for (const history of histories) {
+    const packed = await packHistory(history);
+    assert.match(packed, /^[A-Za-z0-9_-]+$/);
+    assert.deepEqual(await unpackHistory(packed, recordBytes), new Uint8Array(history));
+  }
+});
+
+test('base64url: every length and both characters that differ from base64', () => {
+  for (let length = 0; length < 8; ++length) {
+    const bytes = Uint8Array.from({ length }, (_, i) => 0xfb + i);
+    const text = toBase64Url(bytes);
+    assert.equal(text, Buffer.from(bytes).toString('base64url'));
+    assert.deepEqual(fromBase64Url(text), bytes);
+  }
+});
+
+test('a damaged, cut or foreign fragment is a problem, not a history', async () => {
+  const packed = await packHistory(randomBytes(recordBytes));
+  const middle = Math.floor(packed.length / 2);
+  const changed = packed.slice(0, middle) + (packed[middle] === 'A' ? 'B' : 'A') +
+    packed.slice(middle + 1);
+  const cases = [
+    ['cut short', packed.slice(0, packed.length - 40), 'damaged'],
+    ['cut to a length base64 cannot have', packed.slice(0, 4 * 100 + 1), 'damaged'],
+    ['one character changed', changed, 'damaged'],
+    ['not base64url', `${packed.slice(0, 10)}+/=${packed.slice(13)}`, 'damaged'],
+    ['empty', '', 'damaged'],
+    ['raw deflate, without the stream\'s header', deflateRawSync(randomBytes(recordBytes))
+      .toString('base64url'), 'damaged'],
+    ['a valid stream of 100 bytes', deflateSync(randomBytes(100)).toString('base64url'),
+      'notHistory'],
+    ['a valid stream of one byte more than a history',
+      deflateSync(randomBytes(recordBytes + 1)).toString('base64url'), 'notHistory'],
+    ['a valid stream of a megabyte of zeros', deflateSync(Buffer.alloc(1 << 20))
+      .toString('base64url'), 'notHistory'],
+  ];
+  for (const [what, text, problem] of cases) {
+    assert.equal(await problemOf(text), problem, what);
+  }
+});
+
+test('the fragment carries the history, the name and the turn; the demo only the turn', () => {
+  assert.equal(linkFragment({ turn: 77 }), '#t=77');
+  const fragment = linkFragment({ history: 'eJz-_0', name: 'my & campaign #2.BIN', turn: 5 });
+  assert.equal(fragment, '#h=eJz-_0&n=my%20%26%20campaign%20%232.BIN&t=5');
+  assert.deepEqual(readFragment(fragment),
+    { history: 'eJz-_0', name: 'my & campaign #2.BIN', turn: 5 });
+  assert.deepEqual(readFragment('#t=77'), { history: null, name: null, turn: 77 });
+});
+
+test('fragments read as they ask, and one that is no link of the page as none', () => {
+  const cases = [
+    ['', null],
+    ['#', null],
+    ['#section-2', null],
+    ['#t=0', null],
+    ['#t=-3', null],
+    ['#t=1e3', null],
+    ['#h=abc', { history: 'abc', name: 'TURN.BIN', turn: null }],
+    ['#h=abc&t=x', { history: 'abc', name: 'TURN.BIN', turn: null }],
+    ['#t=12&h=abc&n=', { history: 'abc', name: 'TURN.BIN', turn: 12 }],
+    ['#h=&t=3', { history: '', name: 'TURN.BIN', turn: 3 }],
+  ];
+  for (const [hash, expected] of cases) assert.deepEqual(readFragment(hash), expected, hash);
+});
