@@ -2,22 +2,25 @@
 // run as root), and no traffic of the browser's own, which this machine's network refuses.
 import puppeteer from 'puppeteer-core';
 
-// Debian's Firefox ESR, headless, driven over WebDriver BiDi.
-export function launchFirefox() {
+// Debian's Firefox ESR, headless, driven over WebDriver BiDi. `env`, where given, is the
+// browser's environment.
+export function launchFirefox({ env } = {}) {
   return puppeteer.launch({
     browser: 'firefox',
     executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
     headless: true,
+    env,
   });
 }
 
 // The browser a test names in TURNVIEW_BROWSER: chromium (the default) or firefox.
-export function launchBrowser() {
-  return process.env.TURNVIEW_BROWSER === 'firefox' ? launchFirefox() : launchChromium();
+export function launchBrowser(options = {}) {
+  return process.env.TURNVIEW_BROWSER === 'firefox' ? launchFirefox(options) : launchChromium(options);
 }
 
-export function launchChromium() {
+export function launchChromium({ env } = {}) {
   return puppeteer.launch({
+    env,
     executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
     headless: true,
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',

@@ -4,12 +4,15 @@
 //   TURNVIEW_PAGE=build-web/turnview.html TURNVIEW_NATIVE_VIEWER=build/turnview \
 //   node --test web/tests/page_access_test.mjs
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { statSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { test } from 'node:test';
 import { KnownDevices } from 'puppeteer-core';
+import { launchBrowser } from './headless_chromium.mjs';
 import {
-  andWaitForScreens, choose, focusTerminal, makeHistory, nativeSnapshot, openPage, pageSnapshot,
-  press, rowTexts, screenshot, seriousViolations, settle, useBrowser, writeHistory,
+  andWaitForScreens, choose, focusTerminal, makeHistory, nativeSnapshot, openPage, pagePath,
+  pageSnapshot, press, rowTexts, screenshot, seriousViolations, settle, useBrowser, writeHistory,
 } from './page_support.mjs';
 
 const session = useBrowser();
@@ -22,14 +25,21 @@ async function click(page, selector) {
   await settle(page);
 }
 
+// A swipe across the terminal at a finger's pace, a frame between its moves, where the
+// terminal can be seen.
 async function swipe(page, dx) {
   const box = await page.$eval('#terminal', (element) => {
+    element.scrollIntoView({ block: 'center' });
     const rect = element.getBoundingClientRect();
     return { x: rect.x + rect.width / 2, y: rect.y + rect.height / 2 };
   });
+  const frame = () => new Promise((resolve) => setTimeout(resolve, 16));
   await page.touchscreen.touchStart(box.x, box.y);
-  await page.touchscreen.touchMove(box.x + dx / 2, box.y);
-  await page.touchscreen.touchMove(box.x + dx, box.y);
+  for (const share of [0.25, 0.5, 0.75, 1]) {
+    await frame();
+    await page.touchscreen.touchMove(box.x + dx * share, box.y);
+  }
+  await frame();
   await page.touchscreen.touchEnd();
 }
 
@@ -134,18 +144,11 @@ test('phones: nothing scrolls sideways, the text is readable, the controls are b
       if (layout.width >= 390) assert.ok(layout.font >= 11, `${name}: font ${layout.font}`);
       assert.deepEqual(layout.small, [], `${name}: controls under 44 px`);
       assert.equal(layout.focused, false, `${name}: the keyboard would open`);
-      await page.tap('#next');
-      await settle(page);
-      assert.equal(rowTexts(await pageSnapshot(page))[0], '1551年  夏', `${name}: next`);
-      await page.tap('#previous');
-      await settle(page);
-      assert.equal(rowTexts(await pageSnapshot(page))[0], '1551年  春', `${name}: previous`);
-      await andWaitForScreens(page, () => swipe(page, -100));
-      assert.equal(rowTexts(await pageSnapshot(page))[0], '1551年  夏', `${name}: swipe`);
       // The table of figures open: it scrolls within itself, the page does not.
       await page.tap('#chart-table summary');
+      // A tap's click comes a moment after the touch.
+      await page.waitForFunction(() => document.getElementById('chart-table').open);
       const opened = await page.evaluate(() => ({
-        open: document.getElementById('chart-table').open,
         scrollWidth: document.documentElement.scrollWidth,
         width: document.documentElement.clientWidth,
         lastColumnRight: document.querySelector('#chart-table tbody tr td:last-child')
@@ -153,7 +156,6 @@ test('phones: nothing scrolls sideways, the text is readable, the controls are b
         tableBoxRight: document.querySelector('#chart-table .table-scroll')
           .getBoundingClientRect().right,
       }));
-      assert.ok(opened.open, `${name}: the table did not open`);
       assert.ok(opened.scrollWidth <= opened.width,
         `${name}: the open table scrolls the page to ${opened.scrollWidth} > ${opened.width}`);
       assert.ok(opened.tableBoxRight <= opened.width, `${name}: the table's box is cut`);
@@ -167,6 +169,14 @@ test('phones: nothing scrolls sideways, the text is readable, the controls are b
       })));
       assert.ok(smallest.map >= 11, `${name}: the map's names at ${smallest.map} px`);
       assert.ok(smallest.chart >= 11, `${name}: the charts' labels at ${smallest.chart} px`);
+      await page.tap('#next');
+      await settle(page);
+      assert.equal(rowTexts(await pageSnapshot(page))[0], '1551年  夏', `${name}: next`);
+      await page.tap('#previous');
+      await settle(page);
+      assert.equal(rowTexts(await pageSnapshot(page))[0], '1551年  春', `${name}: previous`);
+      await andWaitForScreens(page, () => swipe(page, -100));
+      assert.equal(rowTexts(await pageSnapshot(page))[0], '1551年  夏', `${name}: swipe`);
       await page.tap('#terminal');
       assert.equal(await page.evaluate(() =>
         document.activeElement === turnviewPage.terminal.textarea), false, `${name}: a tap`);
@@ -354,4 +364,74 @@ test('errors and notes in players\' words, with the technical line below', async
   shown = await message();
   assert.equal(shown.note, 'このファイルには記録された季がありません。 / No turn is recorded in this file.');
   await page.close();
+});
+
+test('wide windows: the map beside the terminal; from 1600 px the charts and the timeline beside both, above the fold', async () => {
+  for (const viewport of [{ width: 1300, height: 900 }, { width: 1920, height: 1080 }]) {
+    const page = await openPage(session, { viewport });
+    await andWaitForScreens(page, () => page.click('#demo'));
+    const [terminal, map, chart, timeline] = await page.evaluate(() =>
+      ['terminal', 'map-panel', 'chart-panel', 'timeline-panel'].map((id) => {
+        const rect = document.getElementById(id).getBoundingClientRect();
+        return { top: rect.top, left: rect.left, right: rect.right };
+      }));
+    const seen = JSON.stringify({ terminal, map, chart, timeline });
+    // The terminal as wide as its 56 columns, whatever the campaign's turning points.
+    assert.ok(map.left >= terminal.right && terminal.right < viewport.width / 2, seen);
+    if (viewport.width >= 1600) {
+      assert.ok(chart.top < viewport.height && timeline.top < viewport.height, seen);
+      assert.ok(chart.left >= map.right && timeline.left >= map.right, seen);
+    }
+    await page.close();
+  }
+});
+
+// Every font that has Japanese hidden from fontconfig, which both browsers find fonts with.
+const NoJapaneseFonts = `<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <selectfont><rejectfont><pattern><patelt name="lang"><string>ja</string></patelt></pattern></rejectfont></selectfont>
+</fontconfig>
+`;
+
+test('a machine without Japanese fonts shows the terminal and the map as one with them does', async () => {
+  const config = join(session.scratch, 'no-japanese.conf');
+  writeFileSync(config, NoJapaneseFonts);
+  const japaneseFonts = (env) => spawnSync('fc-list', [':lang=ja', 'family'], { env })
+    .stdout.toString().trim();
+  const hidden = { ...process.env, FONTCONFIG_FILE: config };
+  assert.notEqual(japaneseFonts(process.env), '', 'this machine has no Japanese font to hide');
+  assert.equal(japaneseFonts(hidden), '', 'the fonts are not hidden');
+
+  const bare = { ...session, browser: await launchBrowser({ env: hidden }) };
+  const pictures = [];
+  try {
+    for (const browser of [session, bare]) {
+      const page = await openPage(browser, { viewport: { width: 1300, height: 900 } });
+      await andWaitForScreens(page, () => page.click('#demo'));
+      await page.evaluate(() => turnviewPage.fontsInstalled);
+      await settle(page);
+      // The page's own faces are loaded (a check of the names alone would pass with no face
+      // of that family at all).
+      assert.deepEqual(await page.evaluate(() => [...document.fonts]
+        .filter((face) => face.family.replace(/"/g, '').startsWith('turnview'))
+        .map((face) => face.status)), ['loaded', 'loaded']);
+      // The same state in both: no focus, so no cursor drawn focused in one only.
+      await page.evaluate(() => document.activeElement?.blur());
+      await settle(page);
+      pictures.push(await Promise.all(['#terminal', '#map'].map(async (selector) =>
+        Buffer.from(await (await page.$(selector)).screenshot()).toString('base64'))));
+      await page.close();
+    }
+  } finally {
+    await bare.browser.close();
+  }
+  assert.ok(pictures[0][0] === pictures[1][0], 'the terminal differs without Japanese fonts');
+  assert.ok(pictures[0][1] === pictures[1][1], 'the map differs without Japanese fonts');
+});
+
+test('the page, its font included, stays within 1.3 MB', () => {
+  const { size } = statSync(pagePath);
+  assert.ok(size <= 1300000, `${size} bytes`);
 });

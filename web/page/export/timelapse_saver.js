@@ -14,6 +14,7 @@ function sayStatus(japanese, english) {
 }
 
 const seconds = (milliseconds) => (milliseconds / 1000).toFixed(1);
+const what = (kind) => (kind === 'gif' ? 'GIF' : 'video');
 
 export class TimelapseSaver {
   constructor(state) {
@@ -89,10 +90,15 @@ export class TimelapseSaver {
         ? await encodeGif(state.facts, context, paint, plan.delays, watch)
         : await recordVideo(canvas, paint, plan.delays, watch);
       if (made === null) {
-        sayStatus('作成を中止しました。', `The ${kind === 'gif' ? 'GIF' : 'video'} was abandoned.`);
+        sayStatus('作成を中止しました。', `The ${what(kind)} was abandoned.`);
         return;
       }
       this.saveMade(made, kind, frames, plan.delays);
+    } catch (error) {
+      // A browser that refused midway (out of memory, a recorder that stopped): said, and the
+      // page goes on.
+      sayStatus(`${kind === 'gif' ? 'GIF' : '動画'}を作れませんでした。`,
+        `The ${what(kind)} could not be made: ${error.message}`);
     } finally {
       this.end();
     }

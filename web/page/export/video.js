@@ -19,6 +19,8 @@ export async function recordVideo(canvas, paint, delays, { progress, stillWanted
   // No frame is taken but those asked for: each painted frame once.
   const stream = canvas.captureStream(0);
   const [track] = stream.getVideoTracks();
+  // The standard asks the track for a frame; Firefox asks the stream.
+  const takeFrame = track.requestFrame ? () => track.requestFrame() : () => stream.requestFrame();
   const recorder = new MediaRecorder(stream, { mimeType: VideoType });
   const chunks = [];
   recorder.addEventListener('dataavailable', (event) => {
@@ -29,13 +31,13 @@ export async function recordVideo(canvas, paint, delays, { progress, stillWanted
   let wanted = true;
   for (let frame = 0; frame < delays.length && wanted; ++frame) {
     paint(frame);
-    track.requestFrame();
+    takeFrame();
     progress(frame + 1);
     await sleep(delays[frame]);
     wanted = stillWanted();
   }
   // The last frame once more at its end, so that its time is in the video too.
-  track.requestFrame();
+  takeFrame();
   recorder.stop();
   await stopped;
   track.stop();
