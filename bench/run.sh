@@ -4,7 +4,8 @@
 #   bench/run.sh --smoke    every row with tiny counts: checks that the benchmark still runs
 # Needs a built build/turnview and build/demo/TURN.BIN, and hyperfine, strace, valgrind,
 # GNU time and python3; row 8 needs the Windows build (build-windows/turnview.exe) and Wine,
-# rows 9 and 12 the web page (build-web/turnview.html, tools/build-web.sh) and Chromium.
+# rows 9 and 12 the web page (build-web/turnview.html, tools/build-web.sh) and Chromium, row
+# 17 node.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -118,6 +119,11 @@ if [ -f "$page" ] && [ -x /usr/bin/chromium ]; then
 else
     echo "| 9 | web page | not built | | | |"
 fi
+
+# 17. The link that carries a campaign: its fragment's length, for the demo and for histories
+# of random bytes (the longest any history gives).
+linked=$(node bench/link_length.mjs "$demo")
+echo "| 17 | the link's fragment: the demo by its button, the demo as a file, a random history | $(field "$linked" demo_turn_chars), $(field "$linked" demo_file_chars), $(field "$linked" random_chars) characters | the history: 6,264 bytes | | a link any browser opens |"
 
 # 10. Playing a step a second: one wake-up a step, nothing between.
 played=$(python3 bench/pty_driver.py play "$turnview" "$demo" "$play_seconds")

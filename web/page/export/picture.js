@@ -2,8 +2,9 @@
 // the charts from the same shapes. The page admits no image from any URL, not even data: or
 // blob:, so the SVG is never drawn as an image: everything is painted directly.
 import { chartX, MarkerSpans } from '../chart_shapes.js';
+import { legendEntries } from '../changes.js';
 import { TextFamily } from '../fonts.js';
-import { MarkerColour, Theme } from '../theme.js';
+import { colourFills, MarkerColour, Theme } from '../theme.js';
 
 export const PictureFont = `"${TextFamily}", system-ui, "Hiragino Sans", "Noto Sans CJK JP", ` +
   '"Yu Gothic", "Meiryo", "VL PGothic", sans-serif';
@@ -31,6 +32,26 @@ export function paintMap(context, provinces, colours, fills,
     context.fillStyle = '#000000';
     context.fillText(province.ja, x + width / 2, y + height / 2);
   });
+}
+
+// The legend's colours with their `counts` ({ blue, yellow, white }) in a row from `left`,
+// centred on `middle`: text of `size` px, squares of `square` px, `gap` px from a square to its
+// words and `spacing` px after them. Gives where the row ends.
+export function paintLegendRow(context, facts, counts, { left, middle, size, square, gap, spacing }) {
+  const fills = colourFills(facts);
+  context.font = `${size}px ${PictureFont}`;
+  context.textAlign = 'start';
+  context.textBaseline = 'middle';
+  let x = left;
+  for (const entry of legendEntries(facts, counts)) {
+    context.fillStyle = fills[entry.colour];
+    context.fillRect(x, middle - square / 2, square, square);
+    context.fillStyle = PictureText;
+    const text = `${entry.japanese} ${entry.english} ${entry.count}`;
+    context.fillText(text, x + square + gap, middle);
+    x += square + gap + context.measureText(text).width + spacing;
+  }
+  return x;
 }
 
 // The charts' `shapes` with the marker at `turn` of `turns`.

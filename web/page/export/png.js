@@ -1,14 +1,14 @@
 // The PNG: the turn shown as one picture, its header's lines, the map with this turn's changes
 // outlined, the legend and the charts, at twice the size for screens that have the pixels.
 import { ChartHeight, chartShapes } from '../chart_shapes.js';
-import { changesOf, legendEntries } from '../changes.js';
+import { changesOf } from '../changes.js';
 import { comparisonWords } from '../comparison_words.js';
 import { BandFills } from '../charts.js';
 import { TileHeight, TileWidth } from '../map_layout.js';
 import { colourFills } from '../theme.js';
 import { count, historyName, printable, turnName } from '../wording.js';
 import {
-  paintChart, paintMap, PictureBackground, PictureFont, PictureMuted, PictureText,
+  paintChart, paintLegendRow, paintMap, PictureBackground, PictureFont, PictureMuted, PictureText,
 } from './picture.js';
 import { save } from './save.js';
 
@@ -51,19 +51,8 @@ function paintHeader(context, lines) {
 }
 
 function paintLegend(context, facts, shown, top) {
-  const fills = colourFills(facts);
-  let x = MapLeft;
-  context.font = `15px ${PictureFont}`;
-  context.textAlign = 'start';
-  context.textBaseline = 'middle';
-  for (const entry of legendEntries(facts, shown)) {
-    context.fillStyle = fills[entry.colour];
-    context.fillRect(x, top - 7, 14, 14);
-    context.fillStyle = PictureText;
-    const text = `${entry.japanese} ${entry.english} ${entry.count}`;
-    context.fillText(text, x + 20, top);
-    x += 20 + context.measureText(text).width + 24;
-  }
+  paintLegendRow(context, facts, shown,
+    { left: MapLeft, middle: top, size: 15, square: 14, gap: 6, spacing: 24 });
 }
 
 export function paintPicture(state, shown) {

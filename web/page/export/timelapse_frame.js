@@ -1,12 +1,11 @@
 // A frame of the timelapse, as the GIF and the video show it: the date and the file's name,
 // the kokudaka and the rank, the map with the provinces changed that turn outlined, and the
 // legend with this turn's counts.
-import { legendEntries } from '../changes.js';
 import { colourFills, MarkerColour } from '../theme.js';
 import { frameWords } from '../timelapse.js';
 import { printable } from '../wording.js';
 import {
-  paintMap, PictureBackground, PictureFont, PictureMuted, PictureText,
+  paintLegendRow, paintMap, PictureBackground, PictureFont, PictureMuted, PictureText,
 } from './picture.js';
 
 const TileWidth = 40;
@@ -23,20 +22,9 @@ export function frameSize(facts) {
 }
 
 function paintLegend(context, facts, figure, top, width) {
-  const fills = colourFills(facts);
   const middle = top + LegendHeight / 2;
-  context.font = `13px ${PictureFont}`;
-  context.textAlign = 'start';
-  context.textBaseline = 'middle';
-  let x = 8;
-  for (const entry of legendEntries(facts, figure)) {
-    context.fillStyle = fills[entry.colour];
-    context.fillRect(x, middle - 6, 12, 12);
-    context.fillStyle = PictureText;
-    const text = `${entry.japanese} ${entry.english} ${entry.count}`;
-    context.fillText(text, x + 17, middle);
-    x += 17 + context.measureText(text).width + 14;
-  }
+  paintLegendRow(context, facts, figure,
+    { left: 8, middle, size: 13, square: 12, gap: 5, spacing: 14 });
   // The outline's key, at the right.
   const key = '変化 / changed';
   const keyWidth = context.measureText(key).width;
