@@ -39,7 +39,11 @@ const state = {
 };
 
 const terminal = new PageTerminal(byId('terminal'), (keys) => state.bridge?.feed(keys));
-const fontsInstalled = installFonts().then(() => terminal.useFont(TerminalFamily));
+// The page's own font once the first screen is up: reading it would otherwise come first.
+const fontsInstalled = terminal.firstScreenShown
+  .then(() => new Promise((resolve) => setTimeout(resolve)))
+  .then(installFonts)
+  .then(() => terminal.useFont(TerminalFamily));
 let parts = null;
 
 function wakeAfter(milliseconds) {

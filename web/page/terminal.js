@@ -28,6 +28,8 @@ export class PageTerminal {
     this.pending = '';
     this.batchScheduled = false;
     this.firstScreen = true;
+    // Settles once the first screen is in the page.
+    this.firstScreenShown = new Promise((resolve) => { this.showedFirstScreen = resolve; });
     this.xterm = new Terminal({
       cols: Columns,
       rows: Rows,
@@ -89,7 +91,10 @@ export class PageTerminal {
       this.firstScreen = false;
       // The terminal renders on its next animation frame, which was asked for before ours:
       // by ours, the first screen's rows are in the page.
-      requestAnimationFrame(() => performance.mark('turnview-first-screen'));
+      requestAnimationFrame(() => {
+        performance.mark('turnview-first-screen');
+        this.showedFirstScreen();
+      });
     });
   }
 
