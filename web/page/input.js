@@ -1,5 +1,5 @@
 // The ways a visitor gives the page keys and files: Space, Backspace, Esc and P wherever focus
-// is (but in a control that needs the key), swipes across the terminal, a file dropped on the
+// is (but in a control that needs the key, and in a text field), swipes across the terminal, a file dropped on the
 // page or chosen with the button, and focus that goes back to the viewer after a control
 // pressed with a mouse or a finger, so the next Space steps rather than pressing it again.
 import { byId } from './dom.js';
@@ -38,6 +38,8 @@ function listenForKeys(terminal) {
     const target = event.target;
     if (target === terminal.textarea) return;  // the terminal sends its own bytes
     if (target === slider && SliderKeys.has(event.key)) return;
+    // A text field (the timeline's province, the link) takes every key it is typed.
+    if (target instanceof HTMLInputElement && target !== slider) return;
     if (target instanceof HTMLButtonElement && (event.key === ' ' || event.key === 'Enter')) return;
     if (target instanceof HTMLSelectElement) return;
     const bytes = PageKeys[event.key];

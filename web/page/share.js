@@ -67,6 +67,8 @@ export class ShareLink {
     if (this.link === null) return;
     const fragment = linkFragment({ ...this.link, turn: this.turn });
     if (location.hash !== fragment) history.replaceState(history.state, '', fragment);
+    // A link shown goes on naming the turn shown.
+    if (!byId('share-box').hidden) this.field.value = location.href;
   }
 
   async copy() {

@@ -267,6 +267,25 @@ test('after a file chosen with the chooser, Space steps at once', { skip: firefo
   await page.close();
 });
 
+test('keys typed into a text field are the field\'s, not the viewer\'s', async () => {
+  const page = await openPage(session, { viewport: { width: 1300, height: 900 } });
+  await clickDemo(page);
+  await clickInView(page, '#timeline-province');
+  const typed = () => page.$eval('#timeline-province', (input) => input.value);
+  await page.keyboard.type('Owa p');
+  assert.equal(await typed(), 'Owa p');
+  for (let i = 0; i < 2; ++i) await page.keyboard.press('Backspace');
+  assert.equal(await typed(), 'Owa');
+  await page.keyboard.type('ri');
+  await settle(page);
+  assert.equal(await typed(), 'Owari');
+  // Nothing stepped, nothing plays.
+  assert.equal(await firstRow(page), '1551年  春');
+  assert.deepEqual(await page.evaluate(() => [document.getElementById('slider').value,
+    document.getElementById('play').getAttribute('aria-pressed')]), ['1', 'false']);
+  await page.close();
+});
+
 test('keyboard users keep focus on the buttons they press', async () => {
   const page = await openPage(session);
   await page.focus('#demo');
