@@ -76,7 +76,11 @@ sanitize_build() {
 beside sanitize-build sanitize_build
 beside windows bash tools/run-windows-tests.sh
 stage "web page"
-bash tools/run-web-tests.sh
+bash tools/run-web-tests.sh --build
+# The Release builds and the reproducibility check (which takes build-web/ as one of its pair)
+# compile at a lower priority while the page's suites wait on their browsers.
+beside release-builds nice -n 10 bash tools/check-builds.sh
+bash tools/run-web-tests.sh --test
 stage "layout"
 bash tools/check-layout.sh
 finish windows
@@ -87,7 +91,7 @@ stage "package"
 bash tools/check-package.sh
 finish fuzzing
 stage "Release build and reproducibility"
-bash tools/check-builds.sh
+finish release-builds
 
 finish sanitize-build
 stage "every test again under the sanitizers"

@@ -2,10 +2,16 @@
 # Builds the web page and tests it in headless Chromium and Firefox ESR, comparing its screens with those of
 # the console program in build/ (built first, as tools/run-tests.sh does). The test run also
 # takes the page's screenshot, build-web/turnview-page.png.
+#   bash tools/run-web-tests.sh [--build | --test]    both by default; --build or --test only
 set -euo pipefail
 cd "$(dirname "$0")/.."
+what=${1:-all}
 
-# A Japanese font, so the screenshot shows the page as a user sees it.
-bash tools/ensure-packages.sh chromium firefox-esr fonts-vlgothic
-bash tools/build-web.sh -DTURNVIEW_NATIVE_VIEWER="$PWD/build/turnview"
-ctest --test-dir build-web -j "$(nproc)" --output-on-failure --no-tests=error
+if [ "$what" != --test ]; then
+    # A Japanese font, so the screenshot shows the page as a user sees it.
+    bash tools/ensure-packages.sh chromium firefox-esr fonts-vlgothic
+    bash tools/build-web.sh -DTURNVIEW_NATIVE_VIEWER="$PWD/build/turnview"
+fi
+if [ "$what" != --build ]; then
+    ctest --test-dir build-web -j "$(nproc)" --output-on-failure --no-tests=error
+fi

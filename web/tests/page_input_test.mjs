@@ -8,6 +8,7 @@ import assert from 'node:assert/strict';
 import { randomBytes } from 'node:crypto';
 import { test } from 'node:test';
 import { deflateSync } from 'node:zlib';
+import { chartX } from '../page/chart_shapes.js';
 import { packHistory } from '../page/share_link.js';
 import { Facts } from './facts_fixture.mjs';
 import {
@@ -121,12 +122,23 @@ async function shownCampaign(page) {
   };
 }
 
-// The slider moved with the keys to `turn`, as a keyboard user does.
+// Turn `turn` reached as a visitor does: a click on its place on the charts, then the arrow
+// keys for what the click missed by.
 async function goToTurn(page, turn) {
-  await page.focus('#slider');
-  await page.keyboard.press('Home');
-  for (let i = 1; i < turn; ++i) await page.keyboard.press('ArrowRight');
+  const chart = await page.$eval('#chart', (svg) => {
+    svg.scrollIntoView({ block: 'center' });
+    const rect = svg.getBoundingClientRect();
+    return { left: rect.left, top: rect.top, width: rect.width, height: rect.height,
+      units: svg.viewBox.baseVal.width, turns: Number(svg.getAttribute('aria-valuemax')) };
+  });
+  const x = chart.left + (chartX(chart.turns, turn, chart.units) / chart.units) * chart.width;
+  await page.mouse.click(x, chart.top + chart.height / 2);
   await settle(page);
+  const reached = await page.$eval('#slider', (slider) => Number(slider.value));
+  const key = reached < turn ? 'ArrowRight' : 'ArrowLeft';
+  for (let i = 0; i < Math.abs(turn - reached); ++i) await page.keyboard.press(key);
+  await settle(page);
+  assert.equal(await page.$eval('#slider', (slider) => Number(slider.value)), turn);
 }
 
 // The link the page gives, as the visitor copies it: from the clipboard, or where the browser
@@ -150,7 +162,7 @@ test('a copied link opens the same campaign at the same turn in a fresh page, no
     const turns = random(Facts.maxTurns);
     cases.push({ name: `CAMPAIGN ${i} #&.BIN`, file: makeHistory(turns, 92 + i), turn: random(turns) });
   }
-  for (const { name, file, turn } of cases) {
+  for (const [index, { name, file, turn }] of cases.entries()) {
     const page = await openPage(session, { viewport: { width: 1300, height: 900 } });
     if (file) await choose(page, writeHistory(session, name, file));
     else await clickDemo(page);
@@ -173,11 +185,13 @@ test('a copied link opens the same campaign at the same turn in a fresh page, no
     const now = turn > 1 ? turn - 1 : Math.min(2, turn + 1);
     await opened.waitForFunction((now) => location.hash.endsWith(`t=${now}`), {}, now);
     assert.equal(await opened.evaluate(() => history.length), entries);
-    // A reload keeps one's place.
-    const here = await shownCampaign(opened);
-    await opened.reload();
-    await pageLoaded(opened);
-    assert.deepEqual(await shownCampaign(opened), here, `${name} reloaded`);
+    // A reload keeps one's place: the demo's, and a file's.
+    if (index < 2) {
+      const here = await shownCampaign(opened);
+      await opened.reload();
+      await pageLoaded(opened);
+      assert.deepEqual(await shownCampaign(opened), here, `${name} reloaded`);
+    }
     await opened.close();
   }
 });

@@ -8,8 +8,9 @@ import { spawnSync } from 'node:child_process';
 import { test } from 'node:test';
 import omggif from 'omggif';
 import {
-  andWaitForScreens, assertNothingFetched, catchDownloads, choose, clickInView, recordPaintedTexts, makeHistory, nextDownload, nativeSnapshot, nativeViewer, openPage, pageSnapshot, settle, useBrowser,
-  writeHistory,
+  andWaitForScreens, assertNothingFetched, catchDownloads, choose, clickInView, csvHistory,
+  makeHistory, nativeSnapshot, nativeViewer, nextDownload, openPage, pageSnapshot,
+  recordPaintedTexts, settle, useBrowser, writeHistory,
 } from './page_support.mjs';
 
 const session = useBrowser();
@@ -102,36 +103,20 @@ test('the CSV download is the console program\'s --csv, byte for byte', async ()
   await page.close();
 });
 
-// Each recorded turn's province colours from the CSV's states: 0 blue, 1 yellow, 2 white, and
-// state 3 the colour of the province before it (white for the first).
+// The fills of the colours the CSV's states give (csvHistory): 0 blue, 1 yellow, 2 white.
 const StateFills = ['#7aa5ff', '#fce94f', '#ffffff'];
-function coloursOfCsv(csv) {
-  return csv.trim().split('\r\n').slice(1).map((line) => {
-    let current = 2;
-    return line.split(',').slice(7).map(Number).map((state) => {
-      if (state !== 3) current = state;
-      return current;
-    });
-  });
-}
+
+// Each recorded turn's province colours, as the screen shows them.
+const coloursOf = (file) => csvHistory(file).rows.map((row) => row.colours);
 
 // The CSV's columns for each recorded turn: the kokudaka as shown, the rank, and the provinces
 // the screen shows blue, yellow and white.
-function figuresOfCsv(csv) {
-  const colours = coloursOfCsv(csv);
-  return csv.trim().split('\r\n').slice(1).map((line, turn) => {
-    const fields = line.split(',');
+function figuresOf(file) {
+  return csvHistory(file).rows.map(({ fields, colours }) => {
     const counts = [0, 0, 0];
-    for (const colour of colours[turn]) counts[colour] += 1;
+    for (const colour of colours) counts[colour] += 1;
     return [Number(fields[5]), Number(fields[6]), ...counts].map(String);
   });
-}
-
-function nativeCsv(file) {
-  const run = spawnSync(nativeViewer, ['--csv', file],
-    { env: { ...process.env, LANG: 'C.UTF-8', LC_ALL: 'C.UTF-8' } });
-  assert.equal(run.status, 0);
-  return run.stdout.toString();
 }
 
 // Where each province's tile lies on the map: its column and row.
@@ -149,7 +134,7 @@ test('the charts\' figures are the CSV\'s, and a click on a turn\'s place goes t
   await choose(page, file);
   const table = await page.$$eval('#chart-table tbody tr', (rows) => rows.map((row) =>
     [...row.cells].slice(1).map((cell) => cell.textContent)));
-  assert.deepEqual(table, figuresOfCsv(nativeCsv(file)));
+  assert.deepEqual(table, figuresOf(file));
   // Hidden until asked for, as a table of figures is.
   assert.equal(await page.$eval('#chart-table', (details) => details.open), false);
 
@@ -189,7 +174,7 @@ test('the PNG holds the header, the map in this turn\'s colours and the chart\'s
   const file = writeHistory(session, 'PICTURE.BIN', makeHistory(turns, 77));
   await choose(page, file);
   const places = await tilePlaces(page);
-  const figures = figuresOfCsv(nativeCsv(file));
+  const figures = figuresOf(file);
   await catchDownloads(page);
   // The texts painted, which the picture's pixels cannot be read back as.
   await recordPaintedTexts(page);
@@ -300,9 +285,8 @@ test('a GIF of a chosen range: its turns only, each with its colours, changes, d
   const page = await openPage(session, { viewport: { width: 1300, height: 1000 } });
   const file = writeHistory(session, 'RANGE.BIN', makeHistory(120, 77));
   await choose(page, file);
-  const csv = nativeCsv(file);
-  const colours = coloursOfCsv(csv);
-  const figures = figuresOfCsv(csv);
+  const colours = coloursOf(file);
+  const figures = figuresOf(file);
   const places = await tilePlaces(page);
   // The CSV's colours are the terminal's.
   assert.deepEqual(colours[0].map((colour) => StateFills[colour]),

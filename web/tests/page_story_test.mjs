@@ -4,11 +4,11 @@
 //   TURNVIEW_PAGE=build-web/turnview.html TURNVIEW_NATIVE_VIEWER=build/turnview \
 //   node --test web/tests/page_story_test.mjs
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
 import { test } from 'node:test';
 import {
-  assertNothingFetched, catchDownloads, choose, clickInView, recordPaintedTexts, makeHistory, nativeSnapshot, nativeViewer, openPage,
-  pageSnapshot, seriousViolations, settle, useBrowser, writeHistory,
+  assertNothingFetched, catchDownloads, choose, clickInView, csvHistory, makeHistory,
+  nativeSnapshot, openPage, pageSnapshot, recordPaintedTexts, seriousViolations, settle,
+  useBrowser, writeHistory,
 } from './page_support.mjs';
 
 const session = useBrowser();
@@ -16,20 +16,11 @@ const session = useBrowser();
 // The changes as the console program's CSV gives them: a season's entry in Japanese, as the
 // timeline words it, for every season with a change. State 3 takes the colour before it.
 function expectedEntries(file) {
-  const run = spawnSync(nativeViewer, ['--csv', file], { env: { ...process.env, LC_ALL: 'C.UTF-8' } });
-  assert.equal(run.status, 0);
-  const [header, ...rows] = run.stdout.toString().trim().split('\r\n');
-  const names = header.split(',').slice(7);
+  const { names, rows } = csvHistory(file);
   const words = ['青', '黄', '白'];
   let before = null;
   const entries = [];
-  for (const row of rows) {
-    const fields = row.split(',');
-    let current = 2;
-    const colours = fields.slice(7).map(Number).map((state) => {
-      if (state !== 3) current = state;
-      return current;
-    });
+  for (const { fields, colours } of rows) {
     if (before) {
       const changes = colours.map((colour, p) => (colour !== before[p]
         ? `${names[p]} ${words[before[p]]}→${words[colour]}` : null)).filter(Boolean);
@@ -157,17 +148,10 @@ test('keyboard only: Tab enters the timeline at the season shown, arrows move, E
 
 // The turning points worked out from the CSV: each the first season at its figure.
 function expectedTurningPoints(file) {
-  const run = spawnSync(nativeViewer, ['--csv', file], { env: { ...process.env, LC_ALL: 'C.UTF-8' } });
-  const rows = run.stdout.toString().trim().split('\r\n').slice(1).map((row) => row.split(','));
-  const kokudaka = rows.map((fields) => Number(fields[4]));
-  const ranks = rows.map((fields) => Number(fields[6]));
-  const colours = rows.map((fields) => {
-    let current = 2;
-    return fields.slice(7).map(Number).map((state) => {
-      if (state !== 3) current = state;
-      return current;
-    });
-  });
+  const { rows } = csvHistory(file);
+  const kokudaka = rows.map(({ fields }) => Number(fields[4]));
+  const ranks = rows.map(({ fields }) => Number(fields[6]));
+  const colours = rows.map((row) => row.colours);
   const first = (values, better) => values.reduce((best, value, i) =>
     (best === null || better(value, values[best]) ? i : best), null);
   const points = {
@@ -225,22 +209,14 @@ test('a tile chosen shows its province\'s history, the CSV\'s column in runs; a 
   const page = await openPage(session, { viewport: { width: 1300, height: 900 } });
   const file = writeHistory(session, 'HISTORY.BIN', makeHistory(50, 99));
   await choose(page, file);
-  const run = spawnSync(nativeViewer, ['--csv', file], { env: { ...process.env, LC_ALL: 'C.UTF-8' } });
-  const rows = run.stdout.toString().trim().split('\r\n').slice(1).map((row) => row.split(','));
+  const { rows } = csvHistory(file);
   const words = ['青', '黄', '白'];
   for (const province of [17, 0, 66]) {
-    const column = rows.map((fields) => {
-      let current = 2;
-      const colours = fields.slice(7).map(Number).map((state) => {
-        if (state !== 3) current = state;
-        return current;
-      });
-      return colours[province];
-    });
+    const column = rows.map(({ colours }) => colours[province]);
     const expected = [];
     column.forEach((colour, i) => {
       if (i === 0 || colour !== column[i - 1]) {
-        expected.push(`${words[colour]} ${rows[i][0]}年 ${rows[i][2]}から`);
+        expected.push(`${words[colour]} ${rows[i].fields[0]}年 ${rows[i].fields[2]}から`);
       }
     });
     await page.click(`#map .tile:nth-of-type(${province + 1})`);
@@ -262,15 +238,14 @@ test('the charts name their years and values, and read out the turn shown', asyn
   await choose(page, file);
   const years = await page.$$eval('#chart text[text-anchor=middle]', (labels) => labels.map((label) => label.textContent));
   assert.deepEqual(years, ['1555', '1560', '1565', '1570', '1575', '1580']);
-  const run = spawnSync(nativeViewer, ['--csv', file], { env: { ...process.env, LC_ALL: 'C.UTF-8' } });
-  const rows = run.stdout.toString().trim().split('\r\n').slice(1).map((row) => row.split(','));
+  const { rows } = csvHistory(file);
   for (const turn of [1, 77, 120]) {
     await page.$eval('#slider', (slider, to) => {
       slider.value = String(to);
       slider.dispatchEvent(new Event('input'));
     }, turn);
     await settle(page);
-    const [year, , season, , , man, rank] = rows[turn - 1];
+    const [year, , season, , , man, rank] = rows[turn - 1].fields;
     assert.equal(await page.$eval('#chart-readout [lang=ja]', (span) => span.textContent),
       `${year}年 ${season}: 石高 ${man}万石、順位 ${rank}`);
   }
@@ -292,16 +267,8 @@ test('two turns compared: the CSV\'s two rows in words and on the map, in the PN
   const page = await openPage(session, { viewport: { width: 1300, height: 1000 } });
   const file = writeHistory(session, 'COMPARE.BIN', makeHistory(40, 101));
   await choose(page, file);
-  const run = spawnSync(nativeViewer, ['--csv', file], { env: { ...process.env, LC_ALL: 'C.UTF-8' } });
-  const [header, ...rows] = run.stdout.toString().trim().split('\r\n');
-  const names = header.split(',').slice(7);
-  const colours = rows.map((row) => {
-    let current = 2;
-    return row.split(',').slice(7).map(Number).map((state) => {
-      if (state !== 3) current = state;
-      return current;
-    });
-  });
+  const { names, rows } = csvHistory(file);
+  const colours = rows.map((row) => row.colours);
   await goTo(page, 10);
   await page.click('#compare');
   assert.equal(await page.$eval('#compare', (button) => button.getAttribute('aria-pressed')), 'true');
@@ -313,7 +280,7 @@ test('two turns compared: the CSV\'s two rows in words and on the map, in the PN
       tiles.map((tile, p) => (tile.classList.contains('compared') ? p : -1)).filter((p) => p >= 0));
     assert.deepEqual(outlined, differ, `turn 10 against ${to}`);
     const count = (row, colour) => row.filter((c) => c === colour).length;
-    const [fromRow, toRow] = [rows[9].split(','), rows[to - 1].split(',')];
+    const [fromRow, toRow] = [rows[9].fields, rows[to - 1].fields];
     const summary = await page.$eval('#comparison-summary [lang=ja]', (span) => span.textContent);
     assert.ok(summary.includes(`石高 ${fromRow[5]}→${toRow[5]}万石`), summary);
     assert.ok(summary.includes(`順位 ${fromRow[6]}→${toRow[6]}`), summary);

@@ -129,6 +129,26 @@ export async function nativeSnapshot(page, file, keys) {
   }, run.stdout.toString('base64'));
 }
 
+// The console program's --csv of `file`, read: the provinces' names, and each recorded turn's
+// fields and its provinces' colours as the screen shows them (0 blue, 1 yellow, 2 white; state
+// 3 takes the colour of the province before it, white for the first).
+export function csvHistory(file) {
+  const run = spawnSync(nativeViewer, ['--csv', file],
+    { env: { ...process.env, LANG: 'C.UTF-8', LC_ALL: 'C.UTF-8' } });
+  assert.equal(run.status, 0);
+  const [header, ...lines] = run.stdout.toString().trim().split('\r\n');
+  const rows = lines.map((line) => {
+    const fields = line.split(',');
+    let current = 2;
+    const colours = fields.slice(7).map(Number).map((state) => {
+      if (state !== 3) current = state;
+      return current;
+    });
+    return { fields, colours };
+  });
+  return { names: header.split(',').slice(7), rows, csv: run.stdout.toString() };
+}
+
 export async function sentSoFar(page) {
   return Buffer.from(await page.evaluate(() => window.sentBytes.join('')), 'utf8');
 }
