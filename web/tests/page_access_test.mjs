@@ -370,17 +370,19 @@ test('wide windows: the map beside the terminal; from 1600 px the charts and the
   for (const viewport of [{ width: 1300, height: 900 }, { width: 1920, height: 1080 }]) {
     const page = await openPage(session, { viewport });
     await andWaitForScreens(page, () => page.click('#demo'));
-    const [terminal, map, chart, timeline] = await page.evaluate(() =>
-      ['terminal', 'map-panel', 'chart-panel', 'timeline-panel'].map((id) => {
+    const [terminal, controls, map, chart, timeline] = await page.evaluate(() =>
+      ['terminal', 'controls', 'map-panel', 'chart-panel', 'timeline-panel'].map((id) => {
         const rect = document.getElementById(id).getBoundingClientRect();
-        return { top: rect.top, left: rect.left, right: rect.right };
+        return { top: rect.top, bottom: rect.bottom, left: rect.left, right: rect.right };
       }));
-    const seen = JSON.stringify({ terminal, map, chart, timeline });
+    const seen = JSON.stringify({ terminal, controls, map, chart, timeline });
     // The terminal as wide as its 56 columns, whatever the campaign's turning points.
     assert.ok(map.left >= terminal.right && terminal.right < viewport.width / 2, seen);
     if (viewport.width >= 1600) {
       assert.ok(chart.top < viewport.height && timeline.top < viewport.height, seen);
       assert.ok(chart.left >= map.right && timeline.left >= map.right, seen);
+      // The timeline follows the charts, beside the terminal; the controls stay in view.
+      assert.ok(timeline.top < terminal.bottom && controls.bottom <= viewport.height, seen);
     }
     await page.close();
   }

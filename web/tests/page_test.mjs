@@ -148,6 +148,10 @@ test('the footer names the version, and the page carries its licences', async ()
   assert.match(html, /^<!doctype html>\n<!--\nturnview [0-9.]+\n\nMIT License/);
   assert.match(html, /This page includes xterm\.js:\n\nCopyright \(c\) \d{4}/);
   assert.match(html, /This page includes gifenc:\n\nThe MIT License \(MIT\)\nCopyright \(c\) \d{4}/);
+  // The font's notice, before the comment ends: its copyright and the whole licence.
+  const notices = html.slice(0, html.indexOf('-->'));
+  assert.match(notices, /This page includes a subset of the font Noto Sans Mono CJK JP:\n© [0-9-]+ Adobe/);
+  assert.match(notices, /SIL OPEN FONT LICENSE Version 1\.1[\s\S]*DISCLAIMER/);
   await page.close();
 });
 
