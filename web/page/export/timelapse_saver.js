@@ -14,7 +14,16 @@ function sayStatus(japanese, english) {
 }
 
 const seconds = (milliseconds) => (milliseconds / 1000).toFixed(1);
-const what = (kind) => (kind === 'gif' ? 'GIF' : 'video');
+
+// What each kind of timelapse is called, in words and in its progress bar, and its file's
+// extension.
+const Kinds = {
+  gif: { ja: 'GIF', en: 'GIF', label: 'GIF', extension: 'gif',
+    making: ['GIF を作成中…', 'Making the GIF…'] },
+  video: { ja: '動画', en: 'video', label: 'WebM', extension: 'webm',
+    making: ['動画を録画中…（再生と同じ時間がかかります）',
+      'Recording the video… (it takes as long as it lasts)'] },
+};
 
 export class TimelapseSaver {
   constructor(state) {
@@ -90,15 +99,15 @@ export class TimelapseSaver {
         ? await encodeGif(state.facts, context, paint, plan.delays, watch)
         : await recordVideo(canvas, paint, plan.delays, watch);
       if (made === null) {
-        sayStatus('作成を中止しました。', `The ${what(kind)} was abandoned.`);
+        sayStatus('作成を中止しました。', `The ${Kinds[kind].en} was abandoned.`);
         return;
       }
       this.saveMade(made, kind, frames, plan.delays);
     } catch (error) {
       // A browser that refused midway (out of memory, a recorder that stopped): said, and the
       // page goes on.
-      sayStatus(`${kind === 'gif' ? 'GIF' : '動画'}を作れませんでした。`,
-        `The ${what(kind)} could not be made: ${error.message}`);
+      sayStatus(`${Kinds[kind].ja}を作れませんでした。`,
+        `The ${Kinds[kind].en} could not be made: ${error.message}`);
     } finally {
       this.end();
     }
@@ -109,14 +118,13 @@ export class TimelapseSaver {
     const progress = byId('gif-progress');
     progress.max = frames;
     progress.value = 0;
-    byId('gif-kind').textContent = kind === 'gif' ? 'GIF' : 'WebM';
+    byId('gif-kind').textContent = Kinds[kind].label;
     byId('gif-frames').textContent = `0 / ${frames}`;
     byId('gif-making').hidden = false;
     for (const id of ['download-gif', 'download-video']) {
       byId(id).setAttribute('aria-disabled', 'true');
     }
-    if (kind === 'gif') sayStatus('GIF を作成中…', 'Making the GIF…');
-    else sayStatus('動画を録画中…（再生と同じ時間がかかります）', 'Recording the video… (it takes as long as it lasts)');
+    sayStatus(...Kinds[kind].making);
   }
 
   end() {
@@ -126,7 +134,7 @@ export class TimelapseSaver {
   }
 
   saveMade(made, kind, frames, delays) {
-    const name = `${historyName(this.state.fileName)}.${kind === 'gif' ? 'gif' : 'webm'}`;
+    const name = `${historyName(this.state.fileName)}.${Kinds[kind].extension}`;
     const blob = kind === 'gif' ? new Blob([made], { type: 'image/gif' }) : made;
     save(blob, name);
     const kilobytes = count(Math.ceil(blob.size / 1024));
