@@ -419,9 +419,16 @@ test('a machine without Japanese fonts shows the terminal and the map as one wit
       assert.deepEqual(await page.evaluate(() => [...document.fonts]
         .filter((face) => face.family.replace(/"/g, '').startsWith('turnview'))
         .map((face) => face.status)), ['loaded', 'loaded']);
-      // The same state in both: no focus, so no cursor drawn focused in one only.
+      // The same state in both: no focus, so no cursor drawn focused in one only; every font
+      // ready and two frames drawn since, so that no picture is taken of a frame laid out
+      // before the page's font (a busy machine draws late).
       await page.evaluate(() => document.activeElement?.blur());
       await settle(page);
+      await page.evaluate(async () => {
+        await document.fonts.ready;
+        await new Promise((resolve) =>
+          requestAnimationFrame(() => requestAnimationFrame(resolve)));
+      });
       pictures.push(await Promise.all(['#terminal', '#map'].map(async (selector) =>
         Buffer.from(await (await page.$(selector)).screenshot()).toString('base64'))));
       await page.close();
