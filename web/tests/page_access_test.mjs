@@ -97,11 +97,21 @@ test('play steps on its own to the last turn and stops there', async () => {
   const file = writeHistory(session, 'PLAY.BIN', makeHistory(5, 31));
   await choose(page, file);
   await page.select('#speed', '250');
-  await click(page, '#play');
-  assert.equal(await page.$eval('#play', (button) => button.getAttribute('aria-pressed')), 'true');
-  await page.waitForFunction(() => document.getElementById('slider').value === '5');
-  await page.waitForFunction(() =>
-    document.getElementById('play').getAttribute('aria-pressed') === 'false');
+  // What the play button and the slider said at each turn shown, watched from the page: on a
+  // busy machine the test may look only after play has ended.
+  await page.evaluate(() => {
+    const play = document.getElementById('play');
+    const slider = document.getElementById('slider');
+    window.playSeen = [];
+    new MutationObserver(() => {
+      const seen = `${play.getAttribute('aria-pressed')} at ${slider.value}`;
+      if (window.playSeen.at(-1) !== seen) window.playSeen.push(seen);
+    }).observe(play, { attributes: true, attributeFilter: ['aria-pressed'] });
+  });
+  await page.click('#play');
+  await page.waitForFunction(() => window.playSeen.at(-1)?.startsWith('false'));
+  assert.deepEqual(await page.evaluate(() => window.playSeen),
+    ['true at 1', 'true at 2', 'true at 3', 'true at 4', 'false at 5']);
   await assertAtTurn(page, file, 5, 'played to the end');
   await page.close();
 });
@@ -397,6 +407,30 @@ const NoJapaneseFonts = `<?xml version="1.0"?>
 </fontconfig>
 `;
 
+// The names on the map whose characters are not all drawn by one font of the page's own, each
+// with the fonts that drew it, as Chromium's debugger tells them.
+async function namesNotInPageFont(page) {
+  const debug = await page.createCDPSession();
+  await debug.send('DOM.enable');
+  await debug.send('CSS.enable');
+  const { root } = await debug.send('DOM.getDocument', { depth: -1 });
+  const { nodeIds } = await debug.send('DOM.querySelectorAll',
+    { nodeId: root.nodeId, selector: '#map .tile text' });
+  const names = await page.$$eval('#map .tile text', (texts) => texts.map((text) => text.textContent));
+  const misses = [];
+  for (const [i, nodeId] of nodeIds.entries()) {
+    const { fonts } = await debug.send('CSS.getPlatformFontsForNode', { nodeId });
+    const whole = fonts.length === 1 && fonts[0].isCustomFont &&
+      fonts[0].glyphCount === [...names[i]].length;
+    if (!whole) {
+      misses.push(`${names[i]}: ${fonts.map((font) =>
+        `${font.familyName}${font.isCustomFont ? ' (the page\'s)' : ''} ×${font.glyphCount}`)}`);
+    }
+  }
+  await debug.detach();
+  return misses;
+}
+
 test('a machine without Japanese fonts shows the terminal and the map as one with them does', async () => {
   const config = join(session.scratch, 'no-japanese.conf');
   writeFileSync(config, NoJapaneseFonts);
@@ -408,6 +442,7 @@ test('a machine without Japanese fonts shows the terminal and the map as one wit
 
   const bare = { ...session, browser: await launchBrowser({ env: hidden }) };
   const pictures = [];
+  const misses = [];
   try {
     for (const browser of [session, bare]) {
       const page = await openPage(browser, { viewport: { width: 1300, height: 900 } });
@@ -429,15 +464,22 @@ test('a machine without Japanese fonts shows the terminal and the map as one wit
         await new Promise((resolve) =>
           requestAnimationFrame(() => requestAnimationFrame(resolve)));
       });
-      pictures.push(await Promise.all(['#terminal', '#map'].map(async (selector) =>
+      // Chromium is asked which font drew each name rather than shown the map's pictures:
+      // those, drawn a fraction of a pixel from the page's edge, differed between two
+      // Chromiums now and then on a busy machine, for a cause not found (the terminal's never
+      // did).
+      const compared = firefox ? ['#terminal', '#map'] : ['#terminal'];
+      pictures.push(await Promise.all(compared.map(async (selector) =>
         Buffer.from(await (await page.$(selector)).screenshot()).toString('base64'))));
+      if (!firefox) misses.push(...await namesNotInPageFont(page));
       await page.close();
     }
   } finally {
     await bare.browser.close();
   }
   assert.ok(pictures[0][0] === pictures[1][0], 'the terminal differs without Japanese fonts');
-  assert.ok(pictures[0][1] === pictures[1][1], 'the map differs without Japanese fonts');
+  if (firefox) assert.ok(pictures[0][1] === pictures[1][1], 'the map differs without Japanese fonts');
+  else assert.deepEqual(misses, [], 'names on the map drawn by other fonts than the page\'s');
 });
 
 test('the page, its font included, stays within 1.3 MB', () => {
