@@ -1,7 +1,8 @@
 // The ways a visitor gives the page keys and files: Space, Backspace, Esc and P wherever focus
-// is (but in a control that needs the key, and in a text field), swipes across the terminal, a file dropped on the
-// page or chosen with the button, and focus that goes back to the viewer after a control
-// pressed with a mouse or a finger, so the next Space steps rather than pressing it again.
+// is (but in a control that needs the key, and in a text field), swipes across the terminal, a
+// file dropped on the page or chosen with the button, and focus that goes back to the viewer
+// after a control pressed with a mouse or a finger, so the next Space steps rather than
+// pressing it again.
 import { byId } from './dom.js';
 
 const SwipePixels = 40;

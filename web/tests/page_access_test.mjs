@@ -465,9 +465,8 @@ test('a machine without Japanese fonts shows the terminal and the map as one wit
           requestAnimationFrame(() => requestAnimationFrame(resolve)));
       });
       // Chromium is asked which font drew each name rather than shown the map's pictures:
-      // those, drawn a fraction of a pixel from the page's edge, differed between two
-      // Chromiums now and then on a busy machine, for a cause not found (the terminal's never
-      // did).
+      // those differed between two Chromiums now and then on a busy machine, for a cause not
+      // found (the terminal's never did).
       const compared = firefox ? ['#terminal', '#map'] : ['#terminal'];
       pictures.push(await Promise.all(compared.map(async (selector) =>
         Buffer.from(await (await page.$(selector)).screenshot()).toString('base64'))));
