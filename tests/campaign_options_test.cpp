@@ -597,4 +597,49 @@ TEST(CampaignKeys, WithoutAnOptionTheKeysOnlyRedraw) {
     EXPECT_EQ(keys.out, redraws.out);
 }
 
+// Keys that arrive together in a campaign view are drawn once, with the turn the last of them
+// leads to: a thousand Rights in one read write about one screen and end where End does.
+TEST(CampaignKeys, ABurstIsDrawnOnceAtTheTurnItLeadsTo) {
+    TempDir dir;
+    const std::string path = Campaign(dir);
+    std::string rights;
+    for (int i = 0; i < 1000; ++i) rights += "\x1B[C";
+    const ProcessResult burst = RunTurnview({"--map", path}, {.input = rights + "\x1B"});
+    const ProcessResult end = RunTurnview({"--map", path}, {.input = "\x1B[F\x1B"});
+    const ProcessResult first = RunTurnview({"--map", path}, {.input = "\x1B"});
+    ASSERT_EQ(burst.exitStatus, 0);
+    EXPECT_LT(burst.out.size(), 4 * first.out.size());
+    VirtualScreen afterBurst;
+    afterBurst.Feed(burst.out);
+    VirtualScreen afterEnd;
+    afterEnd.Feed(end.out);
+    EXPECT_EQ(afterBurst.RowText(0), "1607年  冬");
+    for (int row = 0; row < 24; ++row) {
+        EXPECT_EQ(afterBurst.RowText(row), afterEnd.RowText(row)) << "row " << row;
+    }
+}
+
+// g's question in EUC-JP: Backspace takes away the whole of 夏, and the answer typed again
+// reaches summer, as in Shift-JIS and UTF-8.
+TEST(CampaignKeys, TheQuestionErasesOneCharacterInEveryCharset) {
+    TempDir dir;
+    const std::string path = Campaign(dir);
+    struct Charset {
+        std::string locale, year, summer;
+    };
+    const Charset charsets[] = {{"ja_JP.eucJP", "\xC7\xAF", "\xB2\xC6"},
+                                {"ja_JP.SJIS", "\x94\x4E", "\x89\xC4"},
+                                {"ja_JP.UTF-8", "\xE5\xB9\xB4", "\xE5\xA4\x8F"}};
+    for (const auto& [locale, year, summer] : charsets) {
+        const ProcessResult run = RunTurnview(
+            {"--at", "first", path},
+            {.input = "g1551" + summer + "\x7F" + summer + "\r\x1B", .env = {{"LC_ALL", locale}}});
+        ASSERT_EQ(run.exitStatus, 0) << locale;
+        const std::size_t lastScreen = run.out.rfind("\x1B[1;1H");
+        ASSERT_NE(lastScreen, std::string::npos) << locale;
+        EXPECT_NE(run.out.find("1551" + year + "  " + summer, lastScreen), std::string::npos)
+            << locale;
+    }
+}
+
 }  // namespace

@@ -154,6 +154,22 @@ timeline_as_native() {
         [ -s "$work/native.timeline" ] && cmp -s "$work/windows.timeline" "$work/native.timeline"
 }
 
+# A reader that leaves early (`| head -1`) ends the output quietly, as on Linux: a history
+# whose every province changes every season writes far more than a pipe holds.
+reader_gone() {
+    python3 - "$work/big.bin" <<'PYTHON' || return 1
+import sys
+ranks = bytes([1] * 288)
+states = bytes(0b11001100 if (year + province) % 2 else 0b00110011
+               for year in range(72) for province in range(67))
+open(sys.argv[1], "wb").write(bytes(576) + bytes([100, 0] * 288) + ranks + states)
+PYTHON
+    local status=0
+    wine "$exe" --timeline "$work/big.bin" 2> "$work/gone-err" | head -1 > /dev/null || status=$?
+    [ "$status" -eq 0 ] && [ ! -s "$work/gone-err" ] ||
+        { echo "status $status: $(cat "$work/gone-err")"; return 1; }
+}
+
 pane_text() { tmux -L "$session" capture-pane -p -t "$1"; }
 wait_for() {
     local window=$1 text=$2
@@ -244,6 +260,7 @@ check "csv export" csv_export
 check "play through a pipe" play_through_pipe
 check "summary" summary_as_native
 check "timeline" timeline_as_native
+check "a reader that leaves early" reader_gone
 check "colours given back" colours_given_back
 check "small console" small_console
 check "piped keys and a quoted path" piped_keys_and_quoted_path

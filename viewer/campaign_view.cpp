@@ -12,48 +12,7 @@ constexpr std::size_t LongestAnswer = 16;
 constexpr std::uint8_t Enter = 13;
 constexpr std::uint8_t Delete = 127;
 
-bool IsUtf8Continuation(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
-bool IsShiftJisLead(unsigned char byte) {
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
-// Takes the last character of what was typed away.
-void EraseLast(std::string& text, const OutputCharset& charset) {
-    if (text.empty()) return;
-    if (charset == OutputCharset::Utf8) {
-        while (text.size() > 1 && IsUtf8Continuation(text.back())) text.pop_back();
-        text.pop_back();
-        return;
-    }
-    const bool pair =
-        text.size() >= 2 && IsShiftJisLead(static_cast<unsigned char>(text[text.size() - 2]));
-    text.pop_back();
-    if (pair) text.pop_back();
-}
-
 }  // namespace
-
-std::size_t TextColumns(std::string_view text, const OutputCharset& charset) {
-    if (charset != OutputCharset::Utf8) return text.size();
-    std::size_t columns = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        std::uint32_t point = length == 1 ? lead : lead & (0x7F >> length);
-        for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
-            point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        }
-        // Wide from the Hangul Jamo on, but for the punctuation and symbols (arrows among
-        // them) that most terminals show narrow.
-        const bool wide = point >= 0x1100 && !(point >= 0x2000 && point < 0x2E80);
-        columns += wide ? 2 : 1;
-        i += length;
-    }
-    return columns;
-}
 
 CampaignView::CampaignView(const TurnRecord& record, const ProgramTexts& texts, TurnLayout layout)
     : texts_(texts),
@@ -69,7 +28,7 @@ KeyOutcome CampaignView::TakeKey(ViewerState& state, std::uint8_t code,
     const CampaignMove move = keys_.Take(code);
     if (keys_.Announced()) return KeyOutcome::Pending;
     if (move == CampaignMove::Ask) {
-        question_.emplace();
+        question_.emplace(texts_.charset, LongestAnswer);
         return KeyOutcome::Taken;
     }
     if (move != CampaignMove::None) {
@@ -89,7 +48,7 @@ KeyOutcome CampaignView::TakeKey(ViewerState& state, std::uint8_t code,
 
 KeyOutcome CampaignView::Answer(ViewerState& state, std::uint8_t code,
                                 const std::function<void()>& beep) {
-    std::string& typed = *question_;
+    TypedText& typed = *question_;
     const bool extended = keys_.Announced();
     keys_.Take(code);
     if (keys_.Announced()) return KeyOutcome::Pending;
@@ -97,20 +56,20 @@ KeyOutcome CampaignView::Answer(ViewerState& state, std::uint8_t code,
     if (code == EscapeKeyCode) {
         question_.reset();
     } else if (code == BackspaceKey || code == Delete) {
-        EraseLast(typed, texts_.charset);
+        typed.EraseCharacter();
     } else if (code == Enter) {
-        const std::optional<StartTurn> start = ParseStartTurn(typed, texts_);
+        const std::optional<StartTurn> start = ParseStartTurn(typed.Text(), texts_);
         const std::optional<std::uint16_t> turn =
             start ? ResolveStartTurn(*start, state.RecordedTurns) : std::nullopt;
         if (turn) {
             GoToTurn(state, *turn);
         } else {
             beep();
-            answerRefused_ = typed;
+            answerRefused_ = typed.Text();
         }
         question_.reset();
-    } else if (code >= 0x20 && code != Delete && typed.size() < LongestAnswer) {
-        typed += static_cast<char>(code);
+    } else {
+        typed.Type(code);
     }
     return KeyOutcome::Taken;
 }
@@ -122,7 +81,7 @@ std::vector<std::string> CampaignView::StatusLines(const ViewerState& state,
 
 // "77/228 ・ 尾張 白→黄, 美濃 白→黄 +3 / changes"; the question while asking.
 std::string CampaignView::PositionLine(const ViewerState& state) const {
-    if (question_) return texts_.askPrompt + *question_;
+    if (question_) return texts_.askPrompt + question_->Text();
     if (!answerRefused_.empty()) return texts_.askInvalid + answerRefused_;
     std::string line;
     AppendDecimal(line, state.Turn);

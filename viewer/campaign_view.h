@@ -15,6 +15,7 @@
 #include "campaign_keys.h"
 #include "program_texts.h"
 #include "turn_screen.h"
+#include "typed_text.h"
 
 struct ViewerState;
 
@@ -31,7 +32,6 @@ class CampaignView {
     // The campaign's part of a key: a move, the question, or nothing of its own.
     KeyOutcome TakeKey(ViewerState& state, std::uint8_t code, const std::function<void()>& beep);
     std::vector<std::string> StatusLines(const ViewerState& state, const Autoplay& autoplay) const;
-    bool Asking() const { return question_.has_value(); }
 
   private:
     KeyOutcome Answer(ViewerState& state, std::uint8_t code, const std::function<void()>& beep);
@@ -43,10 +43,6 @@ class CampaignView {
     std::vector<std::uint16_t> notable_;
     std::size_t width_;
     CampaignKeys keys_;
-    std::optional<std::string> question_;  // what was typed so far, while asking
-    std::string answerRefused_;            // the last answer that named no recorded turn
+    std::optional<TypedText> question_;  // what was typed so far, while asking
+    std::string answerRefused_;          // the last answer that named no recorded turn
 };
-
-// How many columns `text` takes on a terminal of `charset`: a character of two bytes in the
-// Japanese charsets, or one from U+1100 on in UTF-8, takes two.
-std::size_t TextColumns(std::string_view text, const OutputCharset& charset);

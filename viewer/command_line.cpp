@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "typed_text.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -195,23 +197,9 @@ std::optional<std::chrono::milliseconds> ParsePlayInterval(std::string_view seco
 }
 
 std::string ShownWord(std::string_view word) {
-    const bool utf8 = IsUtf8(word);
+    if (IsUtf8(word)) return PrintableUtf8(word);
     std::string shown;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(word[i]);
-        if (byte < 0x20 || byte == 0x7F || (byte >= 0x80 && !utf8)) {
-            shown += '?';
-            continue;
-        }
-        // U+0080 to U+009F, C2 80 to C2 9F, are controls too.
-        if (byte == 0xC2 && i + 1 < word.size() &&
-            static_cast<unsigned char>(word[i + 1]) <= 0x9F) {
-            shown += '?';
-            ++i;
-            continue;
-        }
-        shown += word[i];
-    }
+    for (const char c : word) shown += c >= 0x20 && c < 0x7F ? c : '?';
     return shown;
 }
 

@@ -51,8 +51,8 @@ Command ParseCommand(const std::vector<std::string>& arguments, bool slashHelp);
 // millisecond), at least 0.05 and at most an hour; nullopt for anything else.
 std::optional<std::chrono::milliseconds> ParsePlayInterval(std::string_view seconds);
 
-// A word of the user's as an error message may show it: control characters, and every byte
-// past ASCII when the word is not UTF-8, as '?', so no message writes a sequence to the
-// terminal.
+// A word of the user's as an error message may show it: controls (C0, C1 and bidirectional),
+// and every byte past ASCII when the word is not UTF-8, as '?', so no message writes a
+// sequence to the terminal or turns the text around it.
 std::string ShownWord(std::string_view word);
 bool IsUtf8(std::string_view text);

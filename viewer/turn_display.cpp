@@ -64,6 +64,14 @@ void TurnDisplay::Show(std::uint16_t year, std::uint8_t season) {
     Draw(year, season, false);
 }
 
+void TurnDisplay::ShowLater(std::uint16_t year, std::uint8_t season) {
+    owed_ = Owed{year, season};
+}
+
+void TurnDisplay::ShowOwed() {
+    if (owed_) Show(owed_->year, owed_->season);
+}
+
 void TurnDisplay::ShowAfresh(std::uint16_t year, std::uint8_t season) {
     Draw(year, season, true);
 }
@@ -90,6 +98,7 @@ void TurnDisplay::Draw(std::uint16_t year, std::uint8_t season, bool afresh) {
     const bool changed = (!first_ && size != lastSize_) || clearNextTime_;
     first_ = false;
     clearNextTime_ = false;
+    owed_.reset();
     lastSize_ = size;
     screen_.clear();
     const ScreenSize needed = TurnScreenSize(layout_, statusLines_.size());

@@ -38,6 +38,10 @@ class TurnDisplay {
 
     // After a key: in place over the last drawing, or afresh when the window changed.
     void Show(std::uint16_t year, std::uint8_t season);
+    // As Show, but only once ShowOwed is called or another showing comes first: a key that
+    // more keys already follow need not be drawn.
+    void ShowLater(std::uint16_t year, std::uint8_t season);
+    void ShowOwed();
     // From a cleared screen: after a resize, or when the program was continued.
     void ShowAfresh(std::uint16_t year, std::uint8_t season);
     // The terminal turned out to be light after the first screen: the next showing clears
@@ -66,5 +70,10 @@ class TurnDisplay {
     bool showingNotice_ = false;
     bool first_ = true;
     bool clearNextTime_ = false;
+    struct Owed {
+        std::uint16_t year;
+        std::uint8_t season;
+    };
+    std::optional<Owed> owed_;
     std::string screen_;
 };

@@ -67,10 +67,17 @@ bool StepViewer(ViewerState& state, TurnDisplay& display, const InputEvent& even
             const bool taken = outcome == KeyOutcome::Taken;
             if (!taken && !autoplay.TakeKey(state, event.key) &&
                 !HandleKey(state, event.key, beep)) {
+                display.ShowOwed();
                 return false;
             }
             SetStatusLines(display, state, autoplay, campaign);
-            display.Show(state.Year, state.Season);
+            // In the campaign views a burst of keys is drawn once, at its last key; without
+            // them every key keeps its own screen.
+            if (campaign && event.more) {
+                display.ShowLater(state.Year, state.Season);
+            } else {
+                display.Show(state.Year, state.Season);
+            }
             return true;
         }
         case InputEvent::Kind::Resized:
@@ -86,6 +93,7 @@ bool StepViewer(ViewerState& state, TurnDisplay& display, const InputEvent& even
             display.Show(state.Year, state.Season);
             return true;
         case InputEvent::Kind::Ended:
+            display.ShowOwed();
             return false;
     }
     return true;

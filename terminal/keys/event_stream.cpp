@@ -18,7 +18,10 @@ InputEvent EventStream::Next(std::optional<std::chrono::milliseconds> tickAfter)
         if (const std::optional<ConsoleChange> change = console_.TakeChange()) {
             return FromChange(*change);
         }
-        if (reader_.KeyPressed()) return {InputEvent::Kind::Key, *reader_.ReadKey()};
+        if (reader_.KeyPressed()) {
+            const std::uint8_t key = *reader_.ReadKey();
+            return {InputEvent::Kind::Key, key, reader_.KeyPressed()};
+        }
         if (ended_) return {InputEvent::Kind::Ended};
         std::optional<std::chrono::milliseconds> left;
         if (deadline) {

@@ -14,6 +14,7 @@ struct InputEvent {
     enum class Kind : std::uint8_t { Key, Resized, Resumed, Tick, Ended };
     Kind kind = Kind::Key;
     std::uint8_t key = 0;  // the code, for a Key
+    bool more = false;     // for a Key: another key is already waiting behind it
     bool operator==(const InputEvent&) const = default;
 };
 
@@ -22,7 +23,8 @@ class EventStream {
     explicit EventStream(ConsoleInput& console) : console_(console), reader_(console.Events()) {}
 
     // Waits for the next event: a Tick once `tickAfter` has passed with nothing else (nullopt:
-    // no tick), Ended once the input has ended and every key before its end was taken.
+    // no tick), Ended once the input has ended and every key before its end was taken. A key
+    // says whether more keys were already waiting (a paste, a burst) without waiting for them.
     InputEvent Next(std::optional<std::chrono::milliseconds> tickAfter = std::nullopt);
 
   private:

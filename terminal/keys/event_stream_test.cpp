@@ -54,8 +54,8 @@ class ScriptedConsole final : public ConsoleInput, public ConsoleEventSource {
     KeyDecoder decoder_;
 };
 
-InputEvent Key(std::uint8_t code) {
-    return {InputEvent::Kind::Key, code};
+InputEvent Key(std::uint8_t code, bool more = false) {
+    return {InputEvent::Kind::Key, code, more};
 }
 const InputEvent Resized{InputEvent::Kind::Resized};
 const InputEvent Resumed{InputEvent::Kind::Resumed};
@@ -69,14 +69,15 @@ std::vector<InputEvent> Drain(EventStream& events, std::size_t count) {
 }
 
 // Keys as the key reader gives them (a special key as 0 and its code), changes where they
-// came, and the end of input last, for as often as it is asked.
+// came, and the end of input last, for as often as it is asked; a key says when more keys of
+// the same read wait behind it.
 TEST(EventStream, KeysAndChangesInOrderThenTheEnd) {
     ScriptedConsole console;
     console.script = {Bytes{" \x1B[A"}, Change{ConsoleChange::Resized}, Bytes{"\x7F"},
                       Change{ConsoleChange::Resumed}};
     EventStream events(console);
-    EXPECT_EQ(Drain(events, 8), (std::vector<InputEvent>{Key(32), Key(0), Key(72), Resized, Key(8),
-                                                         Resumed, Ended, Ended}));
+    EXPECT_EQ(Drain(events, 8), (std::vector<InputEvent>{Key(32, true), Key(0, true), Key(72),
+                                                         Resized, Key(8), Resumed, Ended, Ended}));
 }
 
 // A tick comes once its time has passed with nothing else, and never before a key waiting.

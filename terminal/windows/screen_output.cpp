@@ -37,7 +37,10 @@ void WriteScreen(std::string_view bytes) {
 
 bool WriteText(std::string_view text) {
     const DWORD error = WriteAll(text);
-    if (error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE) return false;
+    // A reader that went away: Windows says so by any of these, Wine by the last.
+    if (error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE || error == ERROR_PIPE_NOT_CONNECTED) {
+        return false;
+    }
     if (error != 0) RaiseSystemError(static_cast<int>(error));
     return true;
 }

@@ -36,6 +36,7 @@ const state = {
   load: { generation: 0, size: 0, folder: false, figuresWanted: false },
   finishedLoad: 0,   // the generation of the load last shown
   timers: { wake: null, tick: null },
+  turnAfterLoad: null,  // a turn named by the address while a load was under way
 };
 
 const terminal = new PageTerminal(byId('terminal'), (keys) => state.bridge?.feed(keys));
@@ -189,7 +190,12 @@ const started = startModule({
 // A new load: the last one asked for is the one shown, whatever order the reads end in.
 function beginLoad() {
   state.load.generation += 1;
+  state.turnAfterLoad = null;
   return state.load.generation;
+}
+
+function loading() {
+  return state.load.generation !== state.finishedLoad;
 }
 
 // Shows what the load `generation` read, unless a newer load was asked for meanwhile.
@@ -245,19 +251,39 @@ async function openDemo(turn = null) {
   const generation = beginLoad();
   await started;
   finishLoad(generation, { name: 'TURN.BIN', size: 0, folder: false }, () => {
+    const wanted = state.turnAfterLoad ?? turn;
     state.bridge.openDemo();
-    if (turn !== null) state.bridge.goTo(turn);
+    if (wanted !== null) state.bridge.goTo(wanted);
     parts.share.linkDemo();
   });
 }
 
+// The welcome screen, nothing around it: what an address without a fragment shows.
+async function openNothing() {
+  const generation = beginLoad();
+  await started;
+  finishLoad(generation, { name: '', size: 0, folder: false }, () => {
+    state.bridge.start();
+    hideCampaign();
+  });
+}
+
+// A link whose fragment holds no campaign: the welcome screen, and why.
+async function openProblem(problem) {
+  const generation = beginLoad();
+  await started;
+  finishLoad(generation, { name: '', size: 0, folder: false }, () => linkFailed(problem));
+}
+
 // A link opened, or the address's fragment changed: the campaign it carries at its turn; a
-// turn alone goes there in the campaign shown, or in the demo.
+// turn alone goes there in the campaign shown (or about to be), or in the demo.
 async function openLink(hash) {
   const link = readFragment(hash);
-  if (!link) return;
+  if (!link) return openNothing();
+  if (link.problem) return openProblem(link.problem);
   if (link.history === null) {
-    if (state.shown && link.turn !== null) actions.goTo(link.turn);
+    if (loading()) state.turnAfterLoad = link.turn;
+    else if (state.shown) actions.goTo(link.turn);
     else openDemo(link.turn);
     return;
   }
@@ -273,13 +299,14 @@ async function openLink(hash) {
     problem = error.problem;
   }
   finishLoad(generation, { name: link.name, size: recordBytes, folder: false }, () => {
+    const turn = state.turnAfterLoad ?? link.turn;
     if (problem !== null) {
       linkFailed(problem);
       return;
     }
     state.bridge.open(bytes, link.name);
     if (!state.shown) return;
-    if (link.turn !== null) state.bridge.goTo(link.turn);
+    if (turn !== null) state.bridge.goTo(turn);
     parts.header.setNotes(loadNotes(state.facts,
       { size: recordBytes, recordedTurns: state.shown.recordedTurns }));
     parts.share.linkHistory(bytes, link.name, link.history);
@@ -288,7 +315,8 @@ async function openLink(hash) {
 
 byId('demo').addEventListener('click', () => openDemo());
 // The page's own address changes no fragment behind the page's back (it replaces it, which
-// fires nothing): a change here is the visitor's, a link pasted or edited in the address bar.
+// fires nothing): a change here is the visitor's, a link pasted or edited in the address bar,
+// or Back and Forward, each entry showing what its own fragment holds.
 window.addEventListener('hashchange', () => openLink(location.hash));
 listenForInput(terminal, actions);
 

@@ -2,7 +2,9 @@
 // the browser's deflate (whose checksum finds a changed byte) and written in base64url
 // (RFC 4648, section 5), the file's name and the turn shown, as "#h=…&n=…&t=77". A fragment
 // is never sent to a server, so nothing leaves the browser. "#t=77" alone names a turn of the
-// demo, or of the history already shown. Pure: node's test runner loads it without a browser.
+// demo, or of the history already shown. A fragment is read within bounds: one longer than
+// any history's link is refused before anything is inflated, and inflating stops as soon as
+// it has made more than a history's bytes. Pure: node's test runner loads it without a browser.
 
 // Why a link could not be shown, in the player's words.
 export const LinkProblems = {
@@ -10,7 +12,23 @@ export const LinkProblems = {
     'The link is damaged: check that it was copied whole.'],
   notHistory: ['このリンクにはターン記録が入っていません。',
     'This link does not hold a turn history.'],
+  tooLong: ['リンクが長すぎます。ターン記録のリンクはこれほど長くなりません。',
+    'The link is too long to hold a turn history.'],
 };
+
+// The longest history's text: a history that deflate cannot shrink is stored, a few bytes of
+// headers and checksum around its bytes, then written four characters for three bytes.
+const LongestHistoryBytes = 6264 + 64;
+export const LongestHistoryText = Math.ceil(LongestHistoryBytes / 3) * 4;
+// A name is shown at most this many characters; percent-encoded, a character takes at most
+// nine (three UTF-8 bytes, each "%XX"), or twelve for the pair of a character past U+FFFF.
+export const LongestName = 255;
+const LongestNameText = LongestName * 9;
+// The whole fragment: the history, the name, the turn and the keys between them.
+export const LongestFragment = 1 + LongestHistoryText + LongestNameText + 32;
+// Inflating goes this many bytes of input at a time, so that a stream that grows too fast is
+// caught after little more than a history's size, not after all it would make.
+const InflateSlice = 256;
 
 export class LinkError extends Error {
   constructor(problem) {
@@ -31,21 +49,51 @@ export function fromBase64Url(text) {
   return Uint8Array.from(binary, (character) => character.charCodeAt(0));
 }
 
-async function streamed(bytes, transform, limit) {
-  const reader = new Blob([bytes]).stream().pipeThrough(transform).getReader();
+async function deflated(bytes) {
+  const reader = new Blob([bytes]).stream().pipeThrough(new CompressionStream('deflate'))
+    .getReader();
   const chunks = [];
-  let length = 0;
   for (;;) {
     const { done, value } = await reader.read();
     if (done) break;
-    length += value.length;
-    // A history has a known size: a stream that says more is no history, however long.
-    if (length > limit) {
-      await reader.cancel();
-      throw new LinkError('notHistory');
-    }
-    chunks.push(value);
+    chunks.push(...value);
   }
+  return Uint8Array.from(chunks);
+}
+
+// The history's bytes as the fragment writes them.
+export async function packHistory(bytes) {
+  return toBase64Url(await deflated(bytes));
+}
+
+// Inflates `compressed` a slice at a time; a LinkError as soon as it makes more than `limit`.
+async function inflateWithin(compressed, limit) {
+  const inflate = new DecompressionStream('deflate');
+  const writer = inflate.writable.getWriter();
+  const reader = inflate.readable.getReader();
+  const chunks = [];
+  let length = 0;
+  const reading = (async () => {
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) return;
+      length += value.length;
+      if (length > limit) {
+        await reader.cancel();
+        throw new LinkError('notHistory');
+      }
+      chunks.push(value);
+    }
+  })();
+  const feeding = (async () => {
+    for (let at = 0; at < compressed.length; at += InflateSlice) {
+      await writer.write(compressed.subarray(at, at + InflateSlice));
+    }
+    await writer.close();
+  })();
+  const [fed, read] = await Promise.allSettled([feeding, reading]);
+  if (read.status === 'rejected') throw read.reason;
+  if (fed.status === 'rejected') throw fed.reason;
   const whole = new Uint8Array(length);
   let at = 0;
   for (const chunk of chunks) {
@@ -55,18 +103,14 @@ async function streamed(bytes, transform, limit) {
   return whole;
 }
 
-// The history's bytes as the fragment writes them.
-export async function packHistory(bytes) {
-  return toBase64Url(await streamed(bytes, new CompressionStream('deflate'), Infinity));
-}
-
 // The bytes of a history of `recordBytes` from the fragment's text; a LinkError where the
-// text is damaged or holds anything but a history's size.
+// text is too long, damaged or holds anything but a history's size.
 export async function unpackHistory(text, recordBytes) {
+  if (text.length > LongestHistoryText) throw new LinkError('tooLong');
   const compressed = fromBase64Url(text);
   let bytes;
   try {
-    bytes = await streamed(compressed, new DecompressionStream('deflate'), recordBytes);
+    bytes = await inflateWithin(compressed, recordBytes);
   } catch (error) {
     if (error instanceof LinkError) throw error;
     throw new LinkError('damaged');
@@ -84,20 +128,27 @@ export function linkFragment({ history = null, name = '', turn }) {
   return `#${parts.join('&')}`;
 }
 
-// What a fragment asks for: { history, name, turn }, each null where it says nothing of it;
-// null for a fragment that is not a link of this page at all (an empty one, say).
+const LinkKeys = new Set(['h', 'n', 't']);
+
+// What a fragment asks for: { history, name, turn }, history and name null for a turn alone
+// (of the demo, or of the campaign shown); { problem } for a fragment that holds no history
+// (another page's, a link whose keys were changed, a name without its history) or is longer
+// than any link; null for none at all.
 export function readFragment(hash) {
   const text = hash.replace(/^#/, '');
   if (text === '') return null;
-  let fields;
-  try {
-    fields = new URLSearchParams(text);
-  } catch (error) {
-    return null;
+  if (text.length > LongestFragment) return { problem: 'tooLong' };
+  const fields = new URLSearchParams(text);
+  const keys = [...fields.keys()];
+  const notHistory = { problem: 'notHistory' };
+  if (keys.some((key) => !LinkKeys.has(key)) || new Set(keys).size !== keys.length) {
+    return notHistory;
   }
   const history = fields.get('h');
   const turnText = fields.get('t');
   const turn = turnText !== null && /^[1-9][0-9]{0,5}$/.test(turnText) ? Number(turnText) : null;
-  if (history === null && turn === null) return null;
-  return { history, name: history === null ? null : (fields.get('n') || 'TURN.BIN'), turn };
+  if (history === null) {
+    return keys.length === 1 && turn !== null ? { history: null, name: null, turn } : notHistory;
+  }
+  return { history, name: fields.get('n') || 'TURN.BIN', turn };
 }

@@ -8,6 +8,7 @@
 #include "screen_control.h"
 #include "turn_queries.h"
 #include "turn_record.h"
+#include "typed_text.h"
 
 PageSession::PageSession(PagePorts ports)
     : ports_(std::move(ports)),
@@ -298,39 +299,6 @@ void RunPageEvent(PageSession& session, const std::function<void()>& event) {
     }
 }
 
-namespace {
-
-// How many bytes of `name` from `i` on are a control in UTF-8 (C1, or a bidirectional
-// control), or 0 when they are none.
-std::size_t ControlLength(std::string_view name, std::size_t i) {
-    const auto at = [&](std::size_t k) {
-        return i + k < name.size() ? static_cast<unsigned char>(name[i + k]) : 0U;
-    };
-    // U+0080 to U+009F, the C1 controls, are C2 80 to C2 9F.
-    if (at(0) == 0xC2 && at(1) >= 0x80 && at(1) <= 0x9F) return 2;
-    if (at(0) != 0xE2) return 0;
-    // U+200E, U+200F and U+202A to U+202E are E2 80 8E, 8F and AA to AE; U+2066 to U+2069
-    // are E2 81 A6 to A9.
-    const bool marks = at(1) == 0x80 && (at(2) == 0x8E || at(2) == 0x8F);
-    const bool embeddings = at(1) == 0x80 && at(2) >= 0xAA && at(2) <= 0xAE;
-    const bool isolates = at(1) == 0x81 && at(2) >= 0xA6 && at(2) <= 0xA9;
-    return marks || embeddings || isolates ? 3 : 0;
-}
-
-}  // namespace
-
 std::string PrintableName(std::string_view name) {
-    std::string printable;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(name[i]);
-        if (byte < 0x20 || byte == 0x7F) {
-            printable += '?';
-        } else if (const std::size_t length = ControlLength(name, i)) {
-            printable += '?';
-            i += length - 1;
-        } else {
-            printable += name[i];
-        }
-    }
-    return printable;
+    return PrintableUtf8(name);
 }

@@ -152,6 +152,6 @@ class PageSession {
 void RunPageEvent(PageSession& session, const std::function<void()>& event);
 
 // A file name as it may be shown in the terminal: control characters, which would be taken
-// as commands to the terminal, and bidirectional controls (U+200E, U+200F, U+202A to U+202E,
-// U+2066 to U+2069), which would turn the text around it, become '?'.
+// as commands to the terminal, and bidirectional controls, which would turn the text around
+// it, become '?'.
 std::string PrintableName(std::string_view name);

@@ -5,7 +5,8 @@ import { randomBytes } from 'node:crypto';
 import { deflateRawSync, deflateSync } from 'node:zlib';
 import { test } from 'node:test';
 import {
-  fromBase64Url, LinkError, linkFragment, packHistory, readFragment, toBase64Url, unpackHistory,
+  fromBase64Url, LinkError, linkFragment, LongestFragment, LongestHistoryText, LongestName,
+  packHistory, readFragment, toBase64Url, unpackHistory,
 } from '../page/share_link.js';
 import { Facts } from './facts_fixture.mjs';
 
@@ -78,14 +79,48 @@ test('fragments read as they ask, and one that is no link of the page as none', 
   const cases = [
     ['', null],
     ['#', null],
-    ['#section-2', null],
-    ['#t=0', null],
-    ['#t=-3', null],
-    ['#t=1e3', null],
+    ['#t=77', { history: null, name: null, turn: 77 }],
+    ['#section-2', { problem: 'notHistory' }],
+    ['#t=0', { problem: 'notHistory' }],
+    ['#t=-3', { problem: 'notHistory' }],
+    ['#t=1e3', { problem: 'notHistory' }],
+    // A link that lost its history, or whose keys were changed on the way, is not the demo.
+    ['#n=MyCampaign.BIN&t=40', { problem: 'notHistory' }],
+    ['#H=abc&t=40', { problem: 'notHistory' }],
+    ['#h%3Dabc&t=40', { problem: 'notHistory' }],
+    ['#%20h=abc&t=40', { problem: 'notHistory' }],
+    ['#t=40&t=41', { problem: 'notHistory' }],
+    ['#t=40&x=1', { problem: 'notHistory' }],
     ['#h=abc', { history: 'abc', name: 'TURN.BIN', turn: null }],
     ['#h=abc&t=x', { history: 'abc', name: 'TURN.BIN', turn: null }],
     ['#t=12&h=abc&n=', { history: 'abc', name: 'TURN.BIN', turn: 12 }],
     ['#h=&t=3', { history: '', name: 'TURN.BIN', turn: 3 }],
   ];
   for (const [hash, expected] of cases) assert.deepEqual(readFragment(hash), expected, hash);
+});
+
+test('a link longer than any history\'s is refused before anything is inflated', async () => {
+  // A gigabyte of zeros deflates to about a megabyte: far past the longest link.
+  const bomb = deflateSync(Buffer.alloc(64 << 20)).toString('base64url');
+  assert.ok(bomb.length > LongestHistoryText);
+  assert.deepEqual(readFragment(`#h=${bomb}&t=1`), { problem: 'tooLong' });
+  assert.equal(await problemOf(bomb), 'tooLong');
+  assert.deepEqual(readFragment(`#h=${'A'.repeat(2e6)}`), { problem: 'tooLong' });
+  // The longest history that deflate cannot shrink, with the longest name, is no longer.
+  const incompressible = await packHistory(randomBytes(recordBytes));
+  assert.ok(incompressible.length <= LongestHistoryText, `${incompressible.length}`);
+  const longest = linkFragment({ history: incompressible, name: '夏'.repeat(LongestName),
+    turn: 288 });
+  assert.ok(longest.length <= LongestFragment, `${longest.length} > ${LongestFragment}`);
+  assert.equal(readFragment(longest).history, incompressible);
+});
+
+test('a bomb short enough to be read stops at a history\'s size', async () => {
+  // As many zeros as the longest text can hold deflated: megabytes, refused unmade.
+  let zeros = 1 << 20;
+  while (deflateSync(Buffer.alloc(zeros * 2)).toString('base64url').length <=
+    LongestHistoryText) zeros *= 2;
+  const bomb = deflateSync(Buffer.alloc(zeros)).toString('base64url');
+  assert.ok(zeros > 500 * recordBytes, `${zeros}`);
+  assert.equal(await problemOf(bomb), 'notHistory');
 });
