@@ -4,8 +4,12 @@
 // the browser's CompressionStream (zlib at its default level). Prints one JSON object.
 //   node bench/link_length.mjs DEMO_HISTORY
 import { readFileSync } from 'node:fs';
+import { performance } from 'node:perf_hooks';
+import { createDeflate } from 'node:zlib';
 
-import { linkFragment, packHistory } from '../web/page/share_link.js';
+import {
+  LongestHistoryText, linkFragment, packHistory, readFragment, unpackHistory,
+} from '../web/page/share_link.js';
 import { MaxTurns, makeHistory } from '../web/tests/page_support.mjs';
 
 const fragmentLength = async (bytes, turn) =>
@@ -16,8 +20,36 @@ const randomLengths = [];
 for (let seed = 1; seed <= 5; ++seed) {
   randomLengths.push(await fragmentLength(makeHistory(MaxTurns, seed), MaxTurns));
 }
+// `megabytes` of zeros deflated, written as a link writes a history.
+function zerosDeflated(megabytes) {
+  return new Promise((resolve) => {
+    const deflate = createDeflate();
+    const chunks = [];
+    deflate.on('data', (chunk) => chunks.push(chunk));
+    deflate.on('end', () => resolve(Buffer.concat(chunks).toString('base64url')));
+    const zeros = Buffer.alloc(1 << 20);
+    for (let i = 0; i < megabytes; ++i) deflate.write(zeros);
+    deflate.end();
+  });
+}
+
+// How long the page's reading takes to refuse `text` as a link's history, in ms.
+async function refusal(text) {
+  const started = performance.now();
+  const link = readFragment(`#h=${text}&t=1`);
+  if (!link.problem) {
+    await unpackHistory(link.history, 6264).then(() => { throw new Error('a bomb was read'); },
+      () => {});
+  }
+  return (performance.now() - started).toFixed(2);
+}
+
+let largest = 1;
+while ((await zerosDeflated(largest * 2)).length <= LongestHistoryText) largest *= 2;
 console.log(JSON.stringify({
   demo_turn_chars: linkFragment({ turn: 228 }).length,
   demo_file_chars: await fragmentLength(demo, 228),
   random_chars: Math.max(...randomLengths),
+  gigabyte_bomb_ms: await refusal(await zerosDeflated(1024)),
+  largest_bomb_ms: await refusal(await zerosDeflated(largest)),
 }));

@@ -124,6 +124,7 @@ fi
 # of random bytes (the longest any history gives).
 linked=$(node bench/link_length.mjs "$demo")
 echo "| 17 | the link's fragment: the demo by its button, the demo as a file, a random history | $(field "$linked" demo_turn_chars), $(field "$linked" demo_file_chars), $(field "$linked" random_chars) characters | the history: 6,264 bytes | | a link any browser opens |"
+echo "| 18 | a link refused: a 1 GiB deflate bomb (too long), the largest bomb a link can hold (stopped at a history's size), in node | $(field "$linked" gigabyte_bomb_ms) ms, $(field "$linked" largest_bomb_ms) ms | | | < 200 ms, memory a few MB |"
 
 # 10. Playing a step a second: one wake-up a step, nothing between.
 played=$(python3 bench/pty_driver.py play "$turnview" "$demo" "$play_seconds")
@@ -158,15 +159,14 @@ else
     echo "| 12 | web page | not built | | | |"
 fi
 
-# 14. A key of the campaign views: the arrows through a pipe into --map, each one write.
-python3 -c "import sys; n=int(sys.argv[1]); sys.stdout.buffer.write(b'\x1b[C\x1b[D' * (n // 2) + b'\x1b')" \
-    "$keys" > "$work/arrows"
+# 14. Keys of the campaign views that arrive together (a pipe, a paste, a key held): 1,000
+# arrows in one read are drawn once at the turn they lead to, not once a key.
+python3 -c "import sys; sys.stdout.buffer.write(b'\x1b[C' * 1000 + b'\x1b')" > "$work/arrows"
 strace -f -e trace=write -o "$work/strace-arrows" "$turnview" --map "$demo" < "$work/arrows" > /dev/null
 arrow_writes=$(grep -c '^[0-9]* *write(1,' "$work/strace-arrows" || true)
-arrow_keys=$(( keys / 2 * 2 ))
-[ "$arrow_writes" -eq $((arrow_keys + 3)) ] ||
-    { echo "arrow write count $arrow_writes is not $((arrow_keys + 3))" >&2; exit 1; }
-echo "| 14 | --map, $arrow_keys arrow keys (each two codes) | $arrow_writes writes | $arrow_keys keys + 3 | $((arrow_writes - 3)) per $arrow_keys keys | 1 write a key |"
+arrow_bytes=$("$turnview" --map "$demo" < "$work/arrows" | wc -c)
+one_screen=$("$turnview" --map "$demo" < "$work/esc" | wc -c)
+echo "| 14 | --map, a burst of 1,000 arrows in one read | $arrow_writes writes, $arrow_bytes bytes | one screen: $one_screen bytes | $(ratio "$arrow_bytes" "$one_screen") screens | a few screens |"
 
 # 15. --timeline of a whole history of 288 turns whose provinces change every season,
 # against cat of its output.

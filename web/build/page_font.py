@@ -44,6 +44,8 @@ def main():
     options.hinting = False
     options.desubroutinize = True
     options.layout_features = ["*"]
+    # The missing-glyph box: a character no font on the machine has shows as a box, not blank.
+    options.notdef_outline = True
     font = subset.load_font(font_path, options, dontLoadGlyphNames=True)
     subsetter = subset.Subsetter(options)
     subsetter.populate(text=characters(sources))

@@ -39,6 +39,14 @@ export class Header {
     byId('message').hidden = false;
   }
 
+  // Nothing shown: the page as it first opens.
+  showNothing() {
+    byId('position').hidden = true;
+    byId('file-name').textContent = '';
+    byId('legend').replaceChildren();
+    document.title = 'turnview';
+  }
+
   // A file is being read: its name, until the read ends.
   showReading(fileName) {
     say(byId('reading'), `読み込み中… ${printable(fileName)}`, `Reading… ${printable(fileName)}`);

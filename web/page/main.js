@@ -19,7 +19,7 @@ import { ShareLink } from './share.js';
 import { LinkError, LinkProblems, readFragment, unpackHistory } from './share_link.js';
 import { PageTerminal } from './terminal.js';
 import { Timeline } from './timeline.js';
-import { failureWords, loadNotes } from './wording.js';
+import { failureWords, loadNotes, shownName } from './wording.js';
 
 // A read that takes longer than this says that it is under way.
 const ReadingNoticeMilliseconds = 200;
@@ -207,7 +207,8 @@ function finishLoad(generation, { name, size, folder }, show) {
   parts.share.begin();
   byId('save-status').replaceChildren();
   parts.header.clear();
-  state.fileName = name;
+  // One name everywhere (the header, the title, the link, the pictures, the downloads).
+  state.fileName = shownName(name);
   state.load = { generation, size, folder, figuresWanted: true };
   state.shown = null;
   show();
@@ -217,7 +218,7 @@ async function openFile(file, isFolder = false) {
   if (!file) return;
   const generation = beginLoad();
   const slow = setTimeout(() => {
-    if (generation === state.load.generation) parts?.header.showReading(file.name);
+    if (generation === state.load.generation) parts?.header.showReading(shownName(file.name));
   }, ReadingNoticeMilliseconds);
   // A file given while the page is still starting waits for it.
   await started;
@@ -234,14 +235,14 @@ async function openFile(file, isFolder = false) {
   const load = { name: file.name, size: file.size, folder: isFolder };
   finishLoad(generation, load, () => {
     if (bytes === null) {
-      state.bridge.unreadable(file.name);
+      state.bridge.unreadable(state.fileName);
       return;
     }
-    state.bridge.open(bytes, file.name);
+    state.bridge.open(bytes, state.fileName);
     if (state.shown) {
       parts.header.setNotes(loadNotes(state.facts,
         { size: file.size, recordedTurns: state.shown.recordedTurns }));
-      parts.share.linkHistory(bytes.subarray(0, state.facts.recordBytes), file.name);
+      parts.share.linkHistory(bytes.subarray(0, state.facts.recordBytes), state.fileName);
     }
   });
 }
@@ -265,6 +266,7 @@ async function openNothing() {
   finishLoad(generation, { name: '', size: 0, folder: false }, () => {
     state.bridge.start();
     hideCampaign();
+    parts.header.showNothing();
   });
 }
 
@@ -304,12 +306,12 @@ async function openLink(hash) {
       linkFailed(problem);
       return;
     }
-    state.bridge.open(bytes, link.name);
+    state.bridge.open(bytes, state.fileName);
     if (!state.shown) return;
     if (turn !== null) state.bridge.goTo(turn);
     parts.header.setNotes(loadNotes(state.facts,
       { size: recordBytes, recordedTurns: state.shown.recordedTurns }));
-    parts.share.linkHistory(bytes, link.name, link.history);
+    parts.share.linkHistory(bytes, state.fileName, link.history);
   });
 }
 

@@ -13,7 +13,8 @@ import { packHistory } from '../page/share_link.js';
 import { Facts } from './facts_fixture.mjs';
 import {
   andWaitForScreens, assertNothingFetched, catchDownloads, choose, clickInView, demoHistory,
-  makeHistory, nativeSnapshot, openPage, pageLoaded, pageSnapshot, pageUrl, rowTexts, settle,
+  makeHistory, nativeSnapshot, nextDownload, openPage, pageLoaded, pageSnapshot, pageUrl,
+  rowTexts, settle,
   useBrowser,
   writeHistory,
 } from './page_support.mjs';
@@ -245,6 +246,81 @@ test('a damaged link shows why, in both languages, over the welcome screen', asy
     assert.equal(await page.$eval('#message', (element) => element.hidden), true, what);
     await page.close();
   }
+});
+
+// What the page shows of a link's problem: the message, and whether the campaign is hidden.
+function linkShown(page) {
+  return page.evaluate(() => ({
+    message: document.getElementById('message').hidden ? '' :
+      document.getElementById('message-text').textContent,
+    position: document.getElementById('position').hidden,
+    fragment: location.hash,
+  }));
+}
+
+test('a fragment that holds no history, or is longer than any link, says so and is not the demo', async () => {
+  const packed = await packHistory(makeHistory(40, 97));
+  const noHistory = /^このリンクにはターン記録が入っていません。 \/ This link does not hold a turn history\.$/;
+  const tooLong = /^リンクが長すぎます。.* \/ The link is too long to hold a turn history\.$/;
+  const cases = [
+    ['a name and a turn, the history lost', '#n=MyCampaign.BIN&t=40', noHistory],
+    ['its key in capitals', `#H=${packed}&t=40`, noHistory],
+    ['its = encoded', `#h%3D${packed}&t=40`, noHistory],
+    ['a space before its key', `#%20h=${packed}&t=40`, noHistory],
+    ['two million characters', `#h=${'A'.repeat(2e6)}&t=1`, tooLong],
+  ];
+  for (const [what, fragment, words] of cases) {
+    const page = await openPage(session, { fragment });
+    const shown = await linkShown(page);
+    assert.match(shown.message, words, what);
+    assert.equal(shown.position, true, what);
+    assert.doesNotMatch(rowTexts(await pageSnapshot(page)).join('\n'), /1551年/, what);
+    await page.close();
+  }
+});
+
+test('Back and Forward show what each entry\'s fragment holds, the welcome screen for none', async () => {
+  const page = await openPage(session);
+  const welcome = await pageSnapshot(page);
+  await page.goto(`${pageUrl}#t=40`);
+  await settle(page);
+  assert.deepEqual(await pageSnapshot(page), await nativeSnapshot(page, demoHistory, ' '.repeat(39)));
+  await page.goBack();
+  await page.waitForFunction(() => document.getElementById('position').hidden);
+  assert.deepEqual(await pageSnapshot(page), welcome);
+  assert.equal(await fragmentOf(page), '');
+  await page.goForward();
+  await page.waitForFunction(() => !document.getElementById('position').hidden);
+  assert.deepEqual(await pageSnapshot(page), await nativeSnapshot(page, demoHistory, ' '.repeat(39)));
+  await page.close();
+});
+
+test('a long name is shown and written at most 255 characters; a 250-character name saves every file', async () => {
+  const characters = (text) => Array.from(text).length;
+  const packed = await packHistory(makeHistory(12, 96));
+  const page = await openPage(session, { fragment: `#h=${packed}&n=${'n'.repeat(2000)}.BIN&t=3` });
+  const name = await page.$eval('#file-name', (element) => element.textContent);
+  assert.equal(characters(name), 255);
+  assert.match(name, /^n+…n+\.BIN$/);
+  assert.equal(await page.title(), `${name} · turnview`);
+  await page.waitForFunction(() => location.hash.includes('&n='));
+  const linked = new URLSearchParams((await fragmentOf(page)).slice(1)).get('n');
+  assert.equal(linked, name);
+  await page.close();
+
+  const long = `${'c'.repeat(246)}.BIN`;
+  const saver = await openPage(session, { viewport: { width: 1300, height: 900 } });
+  await catchDownloads(saver);
+  await choose(saver, writeHistory(session, long, makeHistory(6, 95)));
+  const saved = [];
+  for (const button of ['#download-png', '#download-csv', '#download-gif']) {
+    await clickInView(saver, button);
+    saved.push((await nextDownload(saver)).name);
+  }
+  for (const [index, ending] of ['-1551-spring.png', '.csv', '.gif'].entries()) {
+    assert.ok(saved[index].endsWith(ending) && Buffer.byteLength(saved[index]) <= 240, saved[index]);
+  }
+  await saver.close();
 });
 
 test('after a click on Demo, a chosen file or any control, Space steps at once', async () => {

@@ -244,11 +244,11 @@ export async function nextDownload(page, timeout = 30000) {
 export function assertNothingFetched(session) {
   // Firefox reports no request event for a file:// load: there, only nothing else is looked at.
   if (process.env.TURNVIEW_BROWSER !== 'firefox') assert.ok(session.requests.length > 0);
-  // A data: URL never leaves the browser: Firefox loads a font of its own that way to draw some
-  // of the page's Japanese headings, past the page's content security policy.
+  // A data: URL never leaves the browser: the page's icon is one, and Firefox loads a font of
+  // its own that way to draw some of the page's Japanese headings.
   // A fragment is the browser's alone: it is never sent.
   const requested = [...new Set(session.requests)]
-    .filter((url) => url.split('#')[0] !== pageUrl && !url.startsWith('data:font/'));
+    .filter((url) => url.split('#')[0] !== pageUrl && !url.startsWith('data:'));
   assert.deepEqual(requested, []);
   assert.deepEqual(session.problems, []);
 }

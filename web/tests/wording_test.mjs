@@ -2,7 +2,8 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-  count, failureWords, historyName, loadNotes, positionWords, printable, turnName,
+  count, downloadName, failureWords, historyName, loadNotes, LongestDownloadBytes, LongestName,
+  positionWords, printable, shownName, turnName,
 } from '../page/wording.js';
 import { Facts } from './facts_fixture.mjs';
 
@@ -14,10 +15,37 @@ test('file names: every control and bidirectional control shows as ?', () => {
     ['bell\x07\x7f\r\n', 'bell????'],
     ['csi\u009b31m', 'csi?31m'],
     ['RLO\u202enib.exe', 'RLO?nib.exe'],
+    ['ALM\u061c.BIN', 'ALM?.BIN'],
     ['\u2066a\u2069\u200e\u200f\u202a', '?a????'],
     ['nbsp\u00a0\u2010\u2065', 'nbsp\u00a0\u2010\u2065'],
   ];
   for (const [name, shown] of cases) assert.equal(printable(name), shown, JSON.stringify(name));
+});
+
+test('a long name is cut in its middle to 255 characters, its extension kept', () => {
+  const characters = (text) => Array.from(text).length;
+  assert.equal(shownName('TURN.BIN'), 'TURN.BIN');
+  assert.equal(shownName('x'.repeat(255)), 'x'.repeat(255));
+  const cases = [['a'.repeat(1.5e6) + 'z.BIN', 'a', 'z.BIN'], ['夏'.repeat(300), '夏', '夏'],
+    ['\u{1F3EF}'.repeat(400) + '.bin', '\u{1F3EF}', '\u{1F3EF}.bin'],
+    ['\u202e'.repeat(300), '?', '?']];
+  for (const [name, head, tail] of cases) {
+    const shown = shownName(name);
+    assert.equal(characters(shown), LongestName, name.slice(0, 10));
+    assert.ok(shown.startsWith(head) && shown.endsWith(tail) && shown.includes('…'), shown);
+  }
+});
+
+test('a download\'s name leaves room for the browser\'s suffix, its date and extension kept', () => {
+  const bytes = (text) => Buffer.byteLength(text);
+  assert.equal(downloadName('TURN-1570-spring.png'), 'TURN-1570-spring.png');
+  const latin = downloadName(`${'c'.repeat(250)}-1570-spring.png`);
+  const japanese = downloadName(`${'織田'.repeat(120)}-1570-spring.png`);
+  for (const name of [latin, japanese]) {
+    assert.ok(bytes(name) <= LongestDownloadBytes && bytes(name) > LongestDownloadBytes - 4,
+      `${bytes(name)}`);
+    assert.ok(name.endsWith('-1570-spring.png') && name.includes('…'), name);
+  }
 });
 
 test('names of files made from a history', () => {

@@ -48,9 +48,11 @@ export class TimelapseSaver {
     this.to.replaceChildren(...options(turns));
   }
 
-  // A file opened, or the demo: a timelapse being made is abandoned.
+  // A file opened, or the demo: a timelapse being made is abandoned, and another may be asked
+  // for at once (the abandoned one stops at its next frame).
   abandon() {
     this.generation += 1;
+    if (this.making) this.end();
   }
 
   // The frames chosen: each turn with its colours, figures and changes, and its delay.
@@ -98,18 +100,21 @@ export class TimelapseSaver {
       const made = kind === 'gif'
         ? await encodeGif(state.facts, context, paint, plan.delays, watch)
         : await recordVideo(canvas, paint, plan.delays, watch);
+      // One abandoned says so, unless another is being made by now.
       if (made === null) {
-        sayStatus('作成を中止しました。', `The ${Kinds[kind].en} was abandoned.`);
+        if (!this.making) sayStatus('作成を中止しました。', `The ${Kinds[kind].en} was abandoned.`);
         return;
       }
       this.saveMade(made, kind, frames, plan.delays);
     } catch (error) {
       // A browser that refused midway (out of memory, a recorder that stopped): said, and the
       // page goes on.
-      sayStatus(`${Kinds[kind].ja}を作れませんでした。`,
-        `The ${Kinds[kind].en} could not be made: ${error.message}`);
+      if (generation === this.generation) {
+        sayStatus(`${Kinds[kind].ja}を作れませんでした。`,
+          `The ${Kinds[kind].en} could not be made: ${error.message}`);
+      }
     } finally {
-      this.end();
+      if (generation === this.generation) this.end();
     }
   }
 
