@@ -11,5 +11,6 @@ inline constexpr std::size_t ProvinceNameBytes = 6;
 std::string_view ProvinceName(std::uint8_t province);
 
 // The province's name in the Latin alphabet, as English texts write it ("Owari"; the parts of
-// a divided province as "Kita-Mutsu", "Minami-Omi").
+// a divided province as "Kita-Mutsu", "Minami-Omi"), each its own: the two Awa are told apart
+// by the prefecture each lies in today, "Awa (Chiba)" for 安房, "Awa (Tokushima)" for 阿波.
 std::string_view ProvinceEnglishName(std::uint8_t province);

@@ -1,0 +1,94 @@
+#include "wording.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "province_names.h"
+#include "screen_control.h"
+#include "season_names.h"
+#include "turn_queries.h"
+
+namespace {
+
+// Shift-JIS; the comments give the text.
+constexpr std::string_view Man = "\x96\x9C\x90\xCE";                             // 万石
+constexpr std::string_view Year = "\x94\x4E";                                    // 年
+constexpr std::string_view RankWord = "\x8F\x87\x88\xCA";                        // 順位
+constexpr std::string_view Arrow = "\x81\xA8";                                   // →
+constexpr std::string_view Up = "\x81\xAA";                                      // ↑
+constexpr std::string_view Down = "\x81\xAB";                                    // ↓
+constexpr std::string_view ColorNames[] = {"\x90\xC2", "\x89\xA9", "\x94\x92"};  // 青 黄 白
+constexpr std::string_view EnglishColorNames[] = {"blue", "yellow", "white"};
+
+std::string Decimal(unsigned value) {
+    std::string text;
+    AppendDecimal(text, value);
+    return text;
+}
+
+// 8425000 as "8,425,000".
+std::string WithCommas(unsigned long long value) {
+    std::string digits = std::to_string(value);
+    for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+    return digits;
+}
+
+std::string_view Sign(int value) {
+    return value > 0 ? "+" : value < 0 ? "-" : "";
+}
+
+unsigned Magnitude(int value) {
+    return static_cast<unsigned>(value < 0 ? -static_cast<long long>(value) : value);
+}
+
+std::size_t ColorIndex(std::uint8_t color) {
+    if (color == Blue) return 0;
+    if (color == Yellow) return 1;
+    return 2;
+}
+
+}  // namespace
+
+int ManKoku(int thousands) {
+    return thousands / 10;
+}
+
+Words KokudakaWords(int thousands) {
+    return {std::to_string(ManKoku(thousands)) + std::string(Man),
+            (thousands < 0 ? "-" : "") + WithCommas(Magnitude(thousands) * 1000ULL) + " koku"};
+}
+
+Words KokudakaChangeWords(int thousands) {
+    const std::string sign(Sign(thousands));
+    return {sign + Decimal(Magnitude(ManKoku(thousands))) + std::string(Man),
+            sign + WithCommas(Magnitude(thousands) * 1000ULL) + " koku"};
+}
+
+Words DateWords(std::uint16_t turn) {
+    const std::uint8_t season = SeasonOfTurn(turn);
+    const std::string year = Decimal(YearOfTurn(turn));
+    return {year + std::string(Year) + " " + std::string(SeasonNamesShiftJis[season]),
+            std::string(SeasonNamesEnglish[season]) + " " + year};
+}
+
+Words ColorWords(std::uint8_t color) {
+    return {std::string(ColorNames[ColorIndex(color)]),
+            std::string(EnglishColorNames[ColorIndex(color)])};
+}
+
+Words ProvinceWords(std::uint8_t province) {
+    std::string_view name = ProvinceName(province);
+    name.remove_prefix(std::min(name.find_first_not_of(' '), name.size()));
+    return {std::string(name), std::string(ProvinceEnglishName(province))};
+}
+
+Words RankChangeWords(unsigned from, unsigned to) {
+    Words words{std::string(RankWord) + " " + Decimal(from) + std::string(Arrow) + Decimal(to),
+                "rank " + Decimal(from) + " to " + Decimal(to)};
+    if (from == to) return words;
+    const bool better = to < from;
+    const std::string steps = Decimal(better ? from - to : to - from);
+    words.japanese += " (" + std::string(better ? Up : Down) + steps + ")";
+    words.english += " (" + std::string(better ? "up " : "down ") + steps + ")";
+    return words;
+}

@@ -1,0 +1,35 @@
+// The one place where a figure, a date, a colour or a province becomes words, in Japanese and in
+// English, for everything the program writes besides the turn screen (whose bytes are its own):
+// the summary, the timeline, the status lines, the page and its pictures all take their words
+// from here. Japanese is Shift-JIS, as every text of the program stands; each view converts it
+// to the charset it writes. The rule for figures, as stored in thousands of koku:
+//   - 万石 are the thousands divided by ten, toward zero, as the turn screen shows them
+//     (8,425 is 842万石; a change of -386 is -38万石);
+//   - koku are the thousands times 1,000, with commas (8,425,000 koku);
+//   - a change is the difference of the stored figures, worded by the same rule, with its sign.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct Words {
+    std::string japanese;  // Shift-JIS
+    std::string english;
+    bool operator==(const Words&) const = default;
+};
+
+// 842 for 8,425: the figure in 万石 (ten thousand koku).
+int ManKoku(int thousands);
+
+// "842万石" / "8,425,000 koku".
+Words KokudakaWords(int thousands);
+// "+39万石" / "+390,000 koku", "-38万石" / "-386,000 koku", "0万石" / "0 koku".
+Words KokudakaChangeWords(int thousands);
+// "1580年 春" / "spring 1580" for a turn (1 is spring 1551).
+Words DateWords(std::uint16_t turn);
+// "青" / "blue" for a palette colour (Blue, Yellow, White).
+Words ColorWords(std::uint8_t color);
+// "尾張" / "Owari": the name without the screen's padding.
+Words ProvinceWords(std::uint8_t province);
+// "順位 21→7 (↑14)" / "rank 21 to 7 (up 14)": a better rank is a lower number, said as up.
+Words RankChangeWords(unsigned from, unsigned to);

@@ -1,0 +1,59 @@
+#include "wording.h"
+
+#include <gtest/gtest.h>
+
+#include "province_names.h"
+#include "screen_control.h"
+#include "turn_record.h"
+
+namespace {
+
+// Shift-JIS: 万石 年 春 冬 青 黄 白 順位 → ↑ ↓.
+const std::string Man = "\x96\x9C\x90\xCE";
+const std::string Year = "\x94\x4E";
+
+TEST(Wording, FiguresAreTheStoredThousandsByOneRule) {
+    struct Case {
+        int thousands;
+        std::string man, koku;
+    };
+    const Case cases[] = {{8425, "842", "8,425,000 koku"},    {8040, "804", "8,040,000 koku"},
+                          {15120, "1512", "15,120,000 koku"}, {9, "0", "9,000 koku"},
+                          {65535, "6553", "65,535,000 koku"}, {0, "0", "0 koku"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(KokudakaWords(c.thousands), (Words{c.man + Man, c.koku})) << c.thousands;
+        EXPECT_EQ(ManKoku(c.thousands), std::stoi(c.man));
+    }
+}
+
+// A change is the stored difference by the same rule: -386 is -38万石, never -39 (which the
+// difference of two rounded figures gives).
+TEST(Wording, AChangeIsTheStoredDifferenceWithItsSign) {
+    EXPECT_EQ(KokudakaChangeWords(-386), (Words{"-38" + Man, "-386,000 koku"}));
+    EXPECT_EQ(KokudakaChangeWords(390), (Words{"+39" + Man, "+390,000 koku"}));
+    EXPECT_EQ(KokudakaChangeWords(0), (Words{"0" + Man, "0 koku"}));
+    EXPECT_EQ(KokudakaChangeWords(-65535), (Words{"-6553" + Man, "-65,535,000 koku"}));
+}
+
+TEST(Wording, DatesOneFormALanguage) {
+    EXPECT_EQ(DateWords(1), (Words{"1551" + Year + " \x8F\x74", "spring 1551"}));
+    EXPECT_EQ(DateWords(77), (Words{"1570" + Year + " \x8F\x74", "spring 1570"}));
+    EXPECT_EQ(DateWords(288), (Words{"1622" + Year + " \x93\x7E", "winter 1622"}));
+}
+
+TEST(Wording, ColoursProvincesAndRanks) {
+    EXPECT_EQ(ColorWords(Blue), (Words{"\x90\xC2", "blue"}));
+    EXPECT_EQ(ColorWords(White), (Words{"\x94\x92", "white"}));
+    EXPECT_EQ(ProvinceWords(17), (Words{"\x94\xF6\x92\xA3", "Owari"}));
+    EXPECT_EQ(ProvinceWords(0).japanese.size(), 6U);  // 北陸奥, no padding to trim
+    EXPECT_EQ(ProvinceWords(8).english, "Awa (Chiba)");
+    // A rank that gets better goes up, in words as in the arrow.
+    EXPECT_EQ(RankChangeWords(21, 7), (Words{"\x8F\x87\x88\xCA 21\x81\xA8"
+                                             "7 (\x81\xAA"
+                                             "14)",
+                                             "rank 21 to 7 (up 14)"}));
+    EXPECT_EQ(RankChangeWords(6, 9).english, "rank 6 to 9 (down 3)");
+    EXPECT_EQ(RankChangeWords(5, 5).english, "rank 5 to 5");
+}
+
+}  // namespace
