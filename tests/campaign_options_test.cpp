@@ -45,7 +45,8 @@ TEST(AtOption, EveryFormOfATurnStartsThere) {
         {"1570", "1570年  春"},        {"1570-summer", "1570年  夏"}, {"1570-2", "1570年  夏"},
         {"1570-AUTUMN", "1570年  秋"}, {"1570夏", "1570年  夏"},      {"1570年冬", "1570年  冬"},
         {"first", "1551年  春"},       {"last", "1607年  冬"},        {"1551", "1551年  春"},
-        {"1607-winter", "1607年  冬"},
+        {"1607-winter", "1607年  冬"}, {"99", "1575年  秋"},          {"99/228", "1575年  秋"},
+        {"autumn 1575", "1575年  秋"}, {"1575年 秋", "1575年  秋"},   {"1575年  秋", "1575年  秋"},
     };
     for (const auto& [when, date] : cases) {
         const ProcessResult result = RunTurnview({"--at", when, path});
@@ -133,7 +134,7 @@ std::vector<CsvTurn> ParseCsv(const std::string& csv) {
         std::istringstream cells(line);
         for (std::string cell; std::getline(cells, cell, ',');) fields.push_back(cell);
         CsvTurn turn{std::stoi(fields[0]),
-                     std::stoi(fields[1]),
+                     std::stoi(fields[1]) - 1,  // the CSV counts seasons from 1
                      static_cast<unsigned>(std::stoul(fields[4])),
                      static_cast<unsigned>(std::stoul(fields[5])),
                      static_cast<unsigned>(std::stoul(fields[6])),
@@ -159,9 +160,18 @@ std::string Counts(const CsvTurn& turn) {
 const char* const Seasons[] = {"春", "夏", "秋", "冬"};
 const char* const English[] = {"spring", "summer", "autumn", "winter"};
 
+// "1598年 秋 / autumn 1598": one form a language.
 std::string Named(const CsvTurn& turn) {
-    return std::to_string(turn.year) + "年" + Seasons[turn.season] + " / " + English[turn.season] +
+    return std::to_string(turn.year) + "年 " + Seasons[turn.season] + " / " + English[turn.season] +
            " " + std::to_string(turn.year);
+}
+
+// The written rule: a figure in 万石 is the stored thousands over ten, toward zero, and a
+// change the difference of the stored figures by the same rule.
+std::string ManChange(int thousands) {
+    const int man = thousands / 10;
+    const std::string sign = thousands > 0 ? "+" : thousands < 0 ? "-" : "";
+    return sign + std::to_string(man < 0 ? -man : man) + "万石";
 }
 
 // Each province's colour as the screen shows it (0 blue, 1 yellow, 2 white): state 3 takes
@@ -195,9 +205,8 @@ std::string TurningPointsLine(const std::vector<CsvTurn>& turns) {
     }
     if (rise == 0 && fall == 0 && most == 0) return "";
     const auto shownChange = [&](std::size_t t) {
-        const int man =
-            static_cast<int>(turns[t].kokudaka) - static_cast<int>(turns[t - 1].kokudaka);
-        return std::string(man < 0 ? "-" : "+") + std::to_string(man < 0 ? -man : man) + "万石";
+        return ManChange(static_cast<int>(turns[t].thousands) -
+                         static_cast<int>(turns[t - 1].thousands));
     };
     std::vector<std::string> entries;
     if (rise > 0) {
@@ -223,7 +232,7 @@ std::string ExpectedSummary(const std::vector<CsvTurn>& turns, const char* const
     auto peak = turns.begin();
     auto best = turns.begin();
     for (auto turn = turns.begin(); turn != turns.end(); ++turn) {
-        if (turn->kokudaka > peak->kokudaka) peak = turn;
+        if (turn->thousands > peak->thousands) peak = turn;
         if (turn->rank < best->rank) best = turn;
     }
     std::vector<unsigned> yearly;
@@ -248,8 +257,8 @@ std::string ExpectedSummary(const std::vector<CsvTurn>& turns, const char* const
         }
         chart += ramp[step];
     }
-    return "記録 / recorded: " + std::to_string(first.year) + "年春 - " +
-           std::to_string(last.year) + "年" + Seasons[last.season] + " / spring " +
+    return "記録 / recorded: " + std::to_string(first.year) + "年 春 - " +
+           std::to_string(last.year) + "年 " + Seasons[last.season] + " / spring " +
            std::to_string(first.year) + " - " + English[last.season] + " " +
            std::to_string(last.year) + ", " + std::to_string(turns.size()) + "季 / " +
            std::to_string(turns.size()) + (turns.size() == 1 ? " turn\n" : " turns\n") +
@@ -297,6 +306,21 @@ TEST(SummaryOption, ItsFiguresAreTheCsvsOwn) {
     }
 }
 
+// Two figures that round alike: the peak is the higher stored one, as every view names it.
+TEST(SummaryOption, ThePeakIsTheHighestStoredFigure) {
+    TempDir dir;
+    HistoryImage image;
+    image.RecordTurns(3);
+    const std::uint16_t figures[] = {100, 4721, 4725};
+    for (std::size_t turn = 0; turn < 3; ++turn) image.SetKokudaka(turn, figures[turn]);
+    const ProcessResult summary = RunTurnview({"--summary", dir.Write("TIE.BIN", image.bytes)});
+    EXPECT_NE(summary.out.find("最高 / peak 472 (1551年 秋 / autumn 1551)"), std::string::npos)
+        << summary.out;
+    EXPECT_NE(summary.out.find("最大の増加 / largest rise +462万石 (1551年 夏 / summer 1551)"),
+              std::string::npos)
+        << summary.out;
+}
+
 TEST(SummaryOption, ShiftJisHasNoBlockElementsSoTheChartIsAscii) {
     TempDir dir;
     const std::string path = Campaign(dir, 40);
@@ -306,7 +330,7 @@ TEST(SummaryOption, ShiftJisHasNoBlockElementsSoTheChartIsAscii) {
     // Kokudaka rises by the turn: ten years, low to high.
     const std::string chart = "1551 _:=++**### 1560\n";
     ASSERT_TRUE(summary.out.ends_with(chart)) << summary.out;
-    EXPECT_TRUE(summary.out.starts_with("\x8BL\x98^ / recorded: 1551\x94N\x8F\x74 - 1560"));
+    EXPECT_TRUE(summary.out.starts_with("\x8BL\x98^ / recorded: 1551\x94N \x8F\x74 - 1560"));
     EXPECT_EQ(summary.out.find('\x1B'), std::string::npos);
 }
 
@@ -386,7 +410,7 @@ TEST(TimelineOption, ShiftJisInAShiftJisLocaleAndNothingWithoutAChange) {
         RunTurnview({"--timeline", path}, {.env = {{"LC_ALL", "ja_JP.SJIS"}}});
     EXPECT_EQ(timeline.exitStatus, 0);
     EXPECT_EQ(timeline.out,
-              "3\t1551\x94N\x8FH\tautumn 1551\t\x94\xF6\x92\xA3\tOwari\t\x90\xC2\x81\xA8\x89\xA9"
+              "3\t1551\x94N \x8FH\tautumn 1551\t\x94\xF6\x92\xA3\tOwari\t\x90\xC2\x81\xA8\x89\xA9"
               "\tblue\x81\xA8yellow\n");
     const ProcessResult none =
         RunTurnview({"--timeline", dir.Write("NONE.BIN", HistoryImage().bytes)});

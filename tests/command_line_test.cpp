@@ -133,7 +133,7 @@ void ExpectRowsMatchTheRecord(const std::vector<std::vector<std::string>>& rows,
         const auto season = static_cast<std::uint8_t>(turn % 4);
         ASSERT_EQ(row.size(), header.size()) << turn;
         EXPECT_EQ(row[0], std::to_string(year));
-        EXPECT_EQ(row[1], std::to_string(season));
+        EXPECT_EQ(row[1], std::to_string(season + 1));  // counted from 1, as --at reads it
         EXPECT_EQ(row[2], seasonNames[season]);
         EXPECT_EQ(row[3], std::to_string(UnshownWordAt(record, year, season)));
         EXPECT_EQ(row[4], std::to_string(KokudakaAt(record, year, season)));

@@ -8,9 +8,8 @@
 #include "campaign_analysis.h"
 #include "province_colors.h"
 #include "screen_control.h"
-#include "season_names.h"
-#include "start_turn.h"
 #include "turn_queries.h"
+#include "wording.h"
 
 namespace {
 
@@ -21,7 +20,6 @@ struct Label {
 };
 const Label Labels[] = {
     {&SummaryTexts::recorded, "\x8BL\x98^"},        // 記録
-    {&SummaryTexts::year, "\x94N"},                 // 年
     {&SummaryTexts::turns, "\x8BG"},                // 季
     {&SummaryTexts::kokudaka, "\x90\xCE\x8D\x82"},  // 石高
     {&SummaryTexts::man, "\x96\x9C\x90\xCE"},       // 万石
@@ -55,11 +53,6 @@ std::optional<SummaryTexts> LabelsIn(const OutputCharset& charset) {
         std::optional<std::string> text = EncodeText(label.shiftJis, charset);
         if (!text) return std::nullopt;
         texts.*label.text = *std::move(text);
-    }
-    for (std::size_t season = 0; season < 4; ++season) {
-        std::optional<std::string> text = EncodeText(SeasonNamesShiftJis[season], charset);
-        if (!text) return std::nullopt;
-        texts.seasonNames[season] = *std::move(text);
     }
     return texts;
 }
@@ -100,6 +93,12 @@ class Summary {
         return RankAt(record_, YearOfTurn(turn), SeasonOfTurn(turn));
     }
 
+    // The wording's Japanese in the labels' charset.
+    std::string Encoded(std::string_view shiftJis) const {
+        return EncodeText(shiftJis, texts_.charset).value_or(std::string(shiftJis));
+    }
+    void Bilingual(const Words& words) { Bilingual(Encoded(words.japanese), words.english); }
+
     void Bilingual(const std::string& japanese, std::string_view english) {
         out_ += japanese;
         out_ += " / ";
@@ -109,35 +108,25 @@ class Summary {
         out_ += ' ';
         AppendDecimal(out_, value);
     }
-    // "1598年秋 / autumn 1598"
-    void Turn(std::uint16_t turn) {
-        AppendDecimal(out_, YearOfTurn(turn));
-        out_ += texts_.year;
-        Bilingual(texts_.seasonNames[SeasonOfTurn(turn)], EnglishTurnName(turn));
-    }
+    // "1598年 秋 / autumn 1598"
+    void Turn(std::uint16_t turn) { Bilingual(DateWords(turn)); }
 
     void SpanLine(std::uint16_t turns) {
         Bilingual(texts_.recorded, "recorded: ");
-        AppendDecimal(out_, YearOfTurn(1));
-        out_ += texts_.year + texts_.seasonNames[0] + " - ";
-        AppendDecimal(out_, YearOfTurn(turns));
-        out_ += texts_.year + texts_.seasonNames[SeasonOfTurn(turns)];
-        out_ += " / " + EnglishTurnName(1) + " - " + EnglishTurnName(turns) + ", ";
+        const Words first = DateWords(1);
+        const Words last = DateWords(turns);
+        out_ += Encoded(first.japanese) + " - " + Encoded(last.japanese);
+        out_ += " / " + first.english + " - " + last.english + ", ";
         AppendDecimal(out_, turns);
         Bilingual(texts_.turns, "");
         AppendDecimal(out_, turns);
         out_ += turns == 1 ? " turn\n" : " turns\n";
     }
 
-    // The figure at the first and last turns, and the best one with the turn it first came.
+    // The figure at the first and last turns, and the best one with the turn it first came
+    // (the analysis's, from the stored figures).
     void FirstLastBest(std::uint16_t turns, unsigned (Summary::*value)(std::uint16_t) const,
-                       bool lowerIsBetter, std::string_view bestWord) {
-        std::uint16_t best = 1;
-        for (std::uint16_t turn = 2; turn <= turns; ++turn) {
-            const unsigned candidate = (this->*value)(turn);
-            const unsigned current = (this->*value)(best);
-            if (lowerIsBetter ? candidate < current : candidate > current) best = turn;
-        }
+                       std::uint16_t best, std::string_view bestWord) {
         Bilingual(texts_.first, "first");
         Number((this->*value)(1));
         out_ += ", ";
@@ -150,17 +139,20 @@ class Summary {
         Turn(best);
         out_ += ")\n";
     }
-    unsigned ShownKokudaka(std::uint16_t turn) const { return Kokudaka(turn) / 10U; }
+    unsigned ShownKokudaka(std::uint16_t turn) const {
+        return static_cast<unsigned>(ManKoku(static_cast<int>(Kokudaka(turn))));
+    }
 
     void KokudakaLine(std::uint16_t turns) {
         Bilingual(texts_.kokudaka, "kokudaka (");
         out_ += texts_.man + "): ";
-        FirstLastBest(turns, &Summary::ShownKokudaka, false, "peak");
+        FirstLastBest(turns, &Summary::ShownKokudaka, analysis_.Turning()->peakKokudaka.turn,
+                      "peak");
     }
 
     void RankLine(std::uint16_t turns) {
         Bilingual(texts_.rank, "rank: ");
-        FirstLastBest(turns, &Summary::Rank, true, "best");
+        FirstLastBest(turns, &Summary::Rank, analysis_.Turning()->bestRank.turn, "best");
     }
 
     void Counts(std::uint16_t turn) {
@@ -186,11 +178,10 @@ class Summary {
         out_ += '\n';
     }
 
-    // A change of the kokudaka as shown, in 万石, with its sign.
-    void Change(int man) {
-        out_ += man < 0 ? " -" : " +";
-        AppendDecimal(out_, static_cast<unsigned>(man < 0 ? -man : man));
-        out_ += texts_.man;
+    // A change of the stored kokudaka, in 万石, with its sign.
+    void Change(int thousands) {
+        out_ += ' ';
+        out_ += Encoded(KokudakaChangeWords(thousands).japanese);
     }
 
     // The turning points the analysis finds besides the peak and the best rank (on the lines
@@ -206,18 +197,14 @@ class Summary {
             Bilingual(japanese, english);
             separator = "; ";
         };
-        const auto shownChange = [&](std::uint16_t turn) {
-            return static_cast<int>(ShownKokudaka(turn)) -
-                   static_cast<int>(ShownKokudaka(static_cast<std::uint16_t>(turn - 1)));
-        };
         if (points->largestRise) {
             entry(texts_.largestRise, "largest rise");
-            Change(shownChange(points->largestRise->turn));
+            Change(points->largestRise->value);
             When(points->largestRise->turn);
         }
         if (points->largestFall) {
             entry(texts_.largestFall, "largest fall");
-            Change(shownChange(points->largestFall->turn));
+            Change(points->largestFall->value);
             When(points->largestFall->turn);
         }
         if (points->mostChanges) {
@@ -281,6 +268,7 @@ SummaryTexts MakeSummaryTexts(const OutputCharset& charset) {
         texts = LabelsIn(used);
     }
     if (!texts) throw std::runtime_error("no converter from Shift-JIS to UTF-8");
+    texts->charset = used;
     AddRamp(*texts, used);
     return *std::move(texts);
 }

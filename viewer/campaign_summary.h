@@ -12,12 +12,12 @@
 #include "turn_record.h"
 
 struct SummaryTexts {
-    std::string recorded, year, turns, kokudaka, man, first, last, peak, rank, colors;
-    std::array<std::string, 4> seasonNames;
+    std::string recorded, turns, kokudaka, man, first, last, peak, rank, colors;
     std::string blue, yellow, white, byYear, logScale, noTurn;
     std::string turningPoints, largestRise, largestFall, mostChanges;
     // Eight steps from low to high: block elements where the charset has them, else ASCII.
     std::array<std::string, 8> ramp;
+    OutputCharset charset;  // the one the labels are in
 };
 
 // The labels in `charset` (UTF-8 when it cannot hold them), the chart's steps as it can.

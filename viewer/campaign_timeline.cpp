@@ -8,6 +8,7 @@
 #include "start_turn.h"
 #include "text_encoding.h"
 #include "turn_queries.h"
+#include "wording.h"
 
 namespace {
 
@@ -16,7 +17,6 @@ constexpr std::string_view BlueWord = "\x90\xC2";    // 青
 constexpr std::string_view YellowWord = "\x89\xA9";  // 黄
 constexpr std::string_view WhiteWord = "\x94\x92";   // 白
 constexpr std::string_view Arrow = "\x81\xA8";       // →
-constexpr std::string_view Year = "\x94\x4E";        // 年
 
 std::string InCharset(std::string_view shiftJis, const ProgramTexts& texts) {
     return EncodeText(shiftJis, texts.charset).value_or(std::string(shiftJis));
@@ -58,7 +58,6 @@ const char* EnglishColorWord(std::uint8_t color) {
 
 std::string FormatCampaignTimeline(const CampaignAnalysis& analysis, const ProgramTexts& texts) {
     const std::string arrow = InCharset(Arrow, texts);
-    const std::string year = InCharset(Year, texts);
     // Converted once: a whole campaign has thousands of changes.
     const auto word = [&, blue = ColorWord(Blue, texts), yellow = ColorWord(Yellow, texts),
                        white = ColorWord(White, texts)](std::uint8_t color) -> const std::string& {
@@ -72,15 +71,14 @@ std::string FormatCampaignTimeline(const CampaignAnalysis& analysis, const Progr
     timeline.reserve(changes * 80);
     for (std::uint16_t turn = 2; turn <= analysis.RecordedTurns(); ++turn) {
         if (analysis.ChangesAt(turn).empty()) continue;
-        // "77<TAB>1570年春<TAB>spring 1570<TAB>", the same for every change of the turn.
+        // "77<TAB>1570年 春<TAB>spring 1570<TAB>", the same for every change of the turn.
+        const Words date = DateWords(turn);
         std::string season;
         AppendDecimal(season, turn);
         season += '\t';
-        AppendDecimal(season, YearOfTurn(turn));
-        season += year;
-        season += texts.seasonNames[SeasonOfTurn(turn)];
+        season += InCharset(date.japanese, texts);
         season += '\t';
-        season += EnglishTurnName(turn);
+        season += date.english;
         season += '\t';
         for (const ProvinceChange& change : analysis.ChangesAt(turn)) {
             timeline += season;

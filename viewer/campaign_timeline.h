@@ -2,7 +2,7 @@
 // without escape sequences, its fields separated by tabs so that grep and cut take it apart:
 //   turn, season in Japanese, season in English, province in Japanese, province in English,
 //   colours in Japanese, colours in English
-//   "77<TAB>1570年春<TAB>spring 1570<TAB>尾張<TAB>Owari<TAB>白→黄<TAB>white→yellow"
+//   "77<TAB>1570年 春<TAB>spring 1570<TAB>尾張<TAB>Owari<TAB>白→黄<TAB>white→yellow"
 #pragma once
 
 #include <cstdint>

@@ -25,7 +25,8 @@ void AppendField(std::string& csv, unsigned value) {
 void AppendTurnRow(std::string& csv, const TurnRecord& record, const ProgramTexts& texts,
                    std::uint16_t year, std::uint8_t season) {
     AppendDecimal(csv, year);
-    AppendField(csv, season);
+    // Seasons count from 1, as --at and g read them (1570-1 is spring).
+    AppendField(csv, season + 1U);
     csv += ',';
     csv += texts.seasonNames[season];
     AppendField(csv, UnshownWordAt(record, year, season));

@@ -1,5 +1,7 @@
 #include "start_turn.h"
 
+#include <algorithm>
+
 #include "season_names.h"
 #include "turn_queries.h"
 #include "turn_record.h"
@@ -44,27 +46,85 @@ std::string_view YearKanji(const ProgramTexts& texts) {
 
 }  // namespace
 
+namespace {
+
+std::string_view TrimmedSpaces(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+unsigned Decimal(std::string_view digits) {
+    unsigned value = 0;
+    for (char c : digits) value = value * 10 + static_cast<unsigned>(c - '0');
+    return value;
+}
+
+// "99", or "99/228" as the status line writes it: a turn by its number.
+std::optional<StartTurn> TurnNumber(std::string_view text) {
+    const std::size_t slash = text.find('/');
+    const std::string_view number = text.substr(0, slash);
+    if (!AllDigits(number) || number.size() > 3) return std::nullopt;
+    if (slash != std::string_view::npos && !AllDigits(text.substr(slash + 1))) return std::nullopt;
+    const unsigned turn = Decimal(number);
+    if (turn == 0 || turn > MaxTurns) return std::nullopt;
+    return StartTurn{StartTurn::Kind::Number, 0, 0, static_cast<std::uint16_t>(turn)};
+}
+
+StartTurn Season(unsigned year, std::uint8_t season) {
+    return {StartTurn::Kind::Season, static_cast<std::uint16_t>(year), season};
+}
+
+// "autumn 1575", as the summary and the timeline write it in English.
+std::optional<StartTurn> SeasonThenYear(std::string_view text, const ProgramTexts& texts) {
+    const std::size_t space = text.find(' ');
+    if (space == std::string_view::npos) return std::nullopt;
+    const std::string_view year = TrimmedSpaces(text.substr(space));
+    const std::optional<std::uint8_t> season = SeasonNamed(text.substr(0, space), texts);
+    if (!season || text.substr(0, space).empty() || year.size() != 4 || !AllDigits(year) ||
+        AllDigits(text.substr(0, space))) {
+        return std::nullopt;
+    }
+    return Season(Decimal(year), *season);
+}
+
+// What follows a year: nothing (its spring), "-" and a season by name or number, the year's
+// kanji and a season kanji (with or without the screen's spaces), or a space and a season's
+// name.
+std::optional<std::uint8_t> SeasonAfterYear(std::string_view rest, const ProgramTexts& texts) {
+    if (rest.empty()) return 0;
+    if (rest.starts_with('-'))
+        return rest.size() > 1 ? SeasonNamed(rest.substr(1), texts) : std::nullopt;
+    if (!YearKanji(texts).empty() && rest.starts_with(YearKanji(texts))) {
+        return SeasonNamed(TrimmedSpaces(rest.substr(YearKanji(texts).size())), texts);
+    }
+    if (rest.starts_with(' ')) {
+        const std::string_view name = TrimmedSpaces(rest);
+        if (AllDigits(name)) return std::nullopt;  // "1570 1": a number is a season after "-"
+        return name.empty() ? std::nullopt : SeasonNamed(name, texts);
+    }
+    // "15701", "1570x": only a kanji season follows the year itself.
+    if (static_cast<unsigned char>(rest[0]) < 0x80) return std::nullopt;
+    return SeasonNamed(rest, texts);
+}
+
+}  // namespace
+
 std::optional<StartTurn> ParseStartTurn(std::string_view text, const ProgramTexts& texts) {
+    text = TrimmedSpaces(text);
     if (SameWord(text, "first")) return StartTurn{StartTurn::Kind::First};
     if (SameWord(text, "last")) return StartTurn{StartTurn::Kind::Last};
-    if (text.size() < 4) return std::nullopt;
-    unsigned year = 0;
-    for (char c : text.substr(0, 4)) {
-        if (c < '0' || c > '9') return std::nullopt;
-        year = year * 10 + static_cast<unsigned>(c - '0');
-    }
-    std::string_view rest = text.substr(4);
-    if (rest.starts_with('-')) {
-        rest.remove_prefix(1);
-        if (rest.empty()) return std::nullopt;
-    } else if (!YearKanji(texts).empty() && rest.starts_with(YearKanji(texts))) {
-        rest.remove_prefix(YearKanji(texts).size());
-    } else if (!rest.empty() && rest[0] >= 0 && rest[0] < 0x7F) {
-        return std::nullopt;  // "15701", "1570x": only a kanji season follows the year itself
-    }
-    const std::optional<std::uint8_t> season = SeasonNamed(rest, texts);
+    if (const std::optional<StartTurn> number = TurnNumber(text)) return number;
+    if (const std::optional<StartTurn> english = SeasonThenYear(text, texts)) return english;
+    if (text.size() < 4 || !AllDigits(text.substr(0, 4))) return std::nullopt;
+    const std::optional<std::uint8_t> season = SeasonAfterYear(text.substr(4), texts);
     if (!season) return std::nullopt;
-    return StartTurn{StartTurn::Kind::Season, static_cast<std::uint16_t>(year), *season};
+    return Season(Decimal(text.substr(0, 4)), *season);
 }
 
 std::optional<std::uint16_t> ResolveStartTurn(const StartTurn& start, std::uint16_t recordedTurns) {
@@ -74,6 +134,8 @@ std::optional<std::uint16_t> ResolveStartTurn(const StartTurn& start, std::uint1
             return 1;
         case StartTurn::Kind::Last:
             return last;
+        case StartTurn::Kind::Number:
+            return start.turn <= last ? std::optional<std::uint16_t>(start.turn) : std::nullopt;
         case StartTurn::Kind::Season:
             break;
     }

@@ -1,5 +1,7 @@
-// The turn a viewing starts at, as the user names it with --at: a year (its spring), a year
-// and season ("1570-summer", "1570-2", "1570夏" in the locale's characters), "first" or "last".
+// The turn a viewing starts at, as the user names it with --at or g: every form the program
+// writes a turn in reads back to it. A turn's number ("99", or "99/228" as the status line
+// writes it), a year (its spring), a year and season ("1570-summer", "1570-2", "summer 1570",
+// "1570年 夏", "1570年夏" or "1570年  夏" in the locale's characters), "first" or "last".
 #pragma once
 
 #include <array>
@@ -11,15 +13,16 @@
 #include "program_texts.h"
 
 struct StartTurn {
-    enum class Kind : std::uint8_t { First, Last, Season };
+    enum class Kind : std::uint8_t { First, Last, Season, Number };
     Kind kind = Kind::First;
     std::uint16_t year = 0;  // for a Season
     std::uint8_t season = 0;
+    std::uint16_t turn = 0;  // for a Number
     bool operator==(const StartTurn&) const = default;
 };
 
-// nullopt when `text` names no turn. Seasons by number count from 1 (1570-1 is spring), by
-// name in English (any case; fall is autumn) or as the screen writes them.
+// nullopt when `text` names no turn. Seasons by number count from 1 (1570-1 is spring), as the
+// CSV numbers them; by name in English (any case; fall is autumn) or as the screen writes them.
 std::optional<StartTurn> ParseStartTurn(std::string_view text, const ProgramTexts& texts);
 
 // The turn to show, between 1 and the last that may be shown (turn 1 even when nothing is

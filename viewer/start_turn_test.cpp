@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "turn_queries.h"
+#include "turn_record.h"
+#include "wording.h"
+
 namespace {
 
 using Kind = StartTurn::Kind;
@@ -25,6 +29,14 @@ TEST(StartTurn, EveryFormNamesItsTurn) {
                  texts.seasonNames[3],
              {Kind::Season, 1570, 3}},
             {"1700", {Kind::Season, 1700, 0}},  // a year, if not a recorded one
+            {"99", {Kind::Number, 0, 0, 99}},
+            {"99/228", {Kind::Number, 0, 0, 99}},
+            {" 7 ", {Kind::Number, 0, 0, 7}},
+            {"autumn 1575", {Kind::Season, 1575, 2}},
+            {"Winter 1607", {Kind::Season, 1607, 3}},
+            {"1575 autumn", {Kind::Season, 1575, 2}},
+            {"1570" + texts.yearSuffix, {Kind::Season, 1570, 0}},
+            {"1570" + texts.yearSuffix + texts.seasonNames[2], {Kind::Season, 1570, 2}},
         };
         for (const auto& [text, start] : cases) {
             EXPECT_EQ(ParseStartTurn(text, texts), start) << text << " " << charset.codeset;
@@ -34,9 +46,38 @@ TEST(StartTurn, EveryFormNamesItsTurn) {
 
 TEST(StartTurn, AnythingElseNamesNoTurn) {
     const ProgramTexts texts = MakeProgramTexts(OutputCharset::Utf8);
-    for (const char* text : {"", "157", "15700", "1570-", "1570-0", "1570-5", "1570-summers",
-                             "1570summer", "1570 summer", "firsts", "x570", "1570-春x", "春"}) {
+    for (const char* text :
+         {"",           "0",      "289",    "1000/228",     "99/",        "99/x",   "15700",
+          "1570-",      "1570-0", "1570-5", "1570-summers", "1570summer", "1570 1", "summer",
+          "summer 157", "1 1570", "firsts", "x570",         "1570-春x",   "春"}) {
         EXPECT_EQ(ParseStartTurn(text, texts), std::nullopt) << text;
+    }
+}
+
+// Every form the program writes a turn in, read back, lands on that turn: the wording's dates
+// in both languages, the screen's date, the status line's and the timeline's number, and the
+// CSV's year and season.
+TEST(StartTurn, EveryFormTheProgramWritesReadsBack) {
+    for (const OutputCharset& charset :
+         {OutputCharset::Utf8, OutputCharset::ShiftJis, OutputCharset{"EUC-JP"}}) {
+        const ProgramTexts texts = MakeProgramTexts(charset);
+        for (std::uint16_t turn = 1; turn <= MaxTurns; ++turn) {
+            const Words date = DateWords(turn);
+            const std::string year = std::to_string(YearOfTurn(turn));
+            const std::string forms[] = {
+                EncodeText(date.japanese, charset).value(),
+                date.english,
+                year + texts.yearSuffix + texts.seasonNames[SeasonOfTurn(turn)],
+                std::to_string(turn),
+                std::to_string(turn) + "/" + std::to_string(MaxTurns),
+                year + "-" + std::to_string(SeasonOfTurn(turn) + 1),
+            };
+            for (const std::string& form : forms) {
+                const std::optional<StartTurn> start = ParseStartTurn(form, texts);
+                ASSERT_TRUE(start) << form << " in " << charset.codeset;
+                EXPECT_EQ(ResolveStartTurn(*start, MaxTurns), turn) << form;
+            }
+        }
     }
 }
 
@@ -59,6 +100,8 @@ TEST(StartTurn, ResolvesWithinTheRecordedTurns) {
         {{Kind::Last}, 0, 1},
         {{Kind::Season, 1551, 0}, 0, 1},
         {{Kind::Season, 1551, 1}, 0, std::nullopt},
+        {{Kind::Number, 0, 0, 99}, 228, 99},
+        {{Kind::Number, 0, 0, 229}, 228, std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ResolveStartTurn(c.start, c.recorded), c.turn)
