@@ -174,12 +174,36 @@ TEST(CsvExport, EveryRecordedTurnFieldByFieldInEitherCharset) {
     }
 }
 
-TEST(CsvExport, LoadFailuresReportWithoutAColourAndHeadEndsItCleanly) {
-    const ProcessResult missing = RunTurnview({"--csv", "/nonexistent/TURN.BIN"});
-    EXPECT_EQ(missing.exitStatus, 217);
-    EXPECT_EQ(missing.out, "");
-    EXPECT_NE(missing.err.find("EInOutError: Invalid filename\n"), std::string::npos);
+// A file the text options cannot use is said in one line that names it and what is wrong,
+// with no addresses; the status is the failure's, and nothing goes to standard output.
+TEST(TextOptions, AFileThatCannotBeUsedIsOneLineInTheUsersWords) {
+    TempDir dir;
+    const std::string shortFile = dir.Write("SHORT.BIN", std::vector<std::uint8_t>(1000));
+    const std::string empty = dir.Write("EMPTY.BIN", std::vector<std::uint8_t>());
+    const struct {
+        std::string path, says;
+    } cases[] = {
+        {shortFile, "the file is too short for a turn history: 1,000 bytes, 6,264 needed"},
+        {empty, "the file is empty: 0 bytes, 6,264 needed"},
+        {dir.Path() + "/NONE.BIN", "there is no such file"},
+        {"/nonexistent/TURN.BIN", "a folder on the path does not exist, or the name is too long"},
+        {dir.Path(), "this is a folder, not a file"},
+    };
+    for (const char* option : {"--csv", "--summary", "--timeline"}) {
+        for (const auto& c : cases) {
+            const ProcessResult run = RunTurnview({option, c.path});
+            EXPECT_EQ(run.exitStatus, 217) << option << " " << c.path;
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err, "turnview: " + c.path + ": " + c.says + "\n") << option;
+        }
+    }
+    // The viewer itself keeps its report.
+    const ProcessResult viewer = RunTurnview({shortFile});
+    EXPECT_EQ(viewer.exitStatus, 217);
+    EXPECT_NE(viewer.err.find("EInOutError: Read past end of file\n"), std::string::npos);
+}
 
+TEST(CsvExport, HeadEndsItCleanly) {
     const ProcessResult head = RunProcess({"/bin/bash", "-c",
                                            "set -o pipefail; " + Turnview + " --csv " +
                                                DEMO_HISTORY + " | head -c 10; echo \" $?\""});

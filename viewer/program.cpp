@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <variant>
@@ -7,8 +8,10 @@
 #include "campaign_summary.h"
 #include "campaign_timeline.h"
 #include "console_input.h"
+#include "failure_report.h"
 #include "history_csv.h"
 #include "line_input.h"
+#include "load_problem.h"
 #include "program_arguments.h"
 #include "program_texts.h"
 #include "record_loader.h"
@@ -35,10 +38,27 @@ void ShowInstructionScreen(const ProgramTexts& texts) {
     ReadAndDiscardLine();
 }
 
+// Loads `path` for an option that writes text; false where the file cannot be used, said in
+// one line on standard error that names the file and what is wrong with it.
+bool LoadForText(const std::string& path) {
+    try {
+        LoadTurnRecord(path.c_str());
+        return true;
+    } catch (const InOutError& error) {
+        std::error_code sizeError;
+        std::error_code folderError;
+        const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+        const bool folder = std::filesystem::is_directory(path, folderError);
+        WriteReport(LoadProblemLine(ShownWord(path), error,
+                                    sizeError ? std::nullopt : std::optional(size), folder));
+        return false;
+    }
+}
+
 // The history as data: no screen, so no colour, only the load's own failures.
 int ExportCsv(const std::string& path) {
     const ProgramTexts texts = MakeProgramTexts(ChooseOutputCharset());
-    LoadTurnRecord(path.c_str());
+    if (!LoadForText(path)) return FailureExitStatus;
     // A reader that stops early (| head) has all it wanted.
     WriteText(FormatHistoryCsv(LoadedTurnRecord(), texts));
     return 0;
@@ -47,7 +67,7 @@ int ExportCsv(const std::string& path) {
 // The campaign in a few lines, in the locale's characters: text, no screen.
 int ExportSummary(const std::string& path) {
     const SummaryTexts texts = MakeSummaryTexts(ChooseOutputCharset());
-    LoadTurnRecord(path.c_str());
+    if (!LoadForText(path)) return FailureExitStatus;
     WriteText(FormatCampaignSummary(LoadedTurnRecord(), texts));
     return 0;
 }
@@ -55,7 +75,7 @@ int ExportSummary(const std::string& path) {
 // Every change of the campaign, one a line, in the locale's characters: text, no screen.
 int ExportTimeline(const std::string& path) {
     const ProgramTexts texts = MakeProgramTexts(ChooseOutputCharset());
-    LoadTurnRecord(path.c_str());
+    if (!LoadForText(path)) return FailureExitStatus;
     WriteText(FormatCampaignTimeline(CampaignAnalysis(LoadedTurnRecord()), texts));
     return 0;
 }

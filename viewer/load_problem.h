@@ -1,0 +1,19 @@
+// What went wrong with a file that could not be used, in a player's words: the options that
+// write text (--csv, --summary, --timeline) say it in one line on standard error, and the page
+// says the same over its welcome screen. The viewer without options keeps its failure report.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "io_error.h"
+#include "wording.h"
+
+// The words for `error` with a file of `size` bytes (nullopt where its size is not known);
+// `folder` when the path names a folder.
+Words LoadProblemWords(const InOutError& error, std::optional<std::uintmax_t> size, bool folder);
+
+// "turnview: SHORT.BIN: the file is too short for a turn history: 1,000 bytes, 6,264 needed".
+std::string LoadProblemLine(std::string_view shownPath, const InOutError& error,
+                            std::optional<std::uintmax_t> size, bool folder);
