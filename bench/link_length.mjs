@@ -8,9 +8,9 @@ import { performance } from 'node:perf_hooks';
 import { createDeflate } from 'node:zlib';
 
 import {
-  LongestHistoryText, linkFragment, packHistory, readFragment, unpackHistory,
+  linkFragment, linkLimits, packHistory, readFragment, unpackHistory,
 } from '../web/page/share_link.js';
-import { MaxTurns, makeHistory } from '../web/tests/page_support.mjs';
+import { MaxTurns, makeHistory, RecordBytes } from '../web/tests/page_support.mjs';
 
 const fragmentLength = async (bytes, turn) =>
   linkFragment({ history: await packHistory(bytes), name: 'TURN.BIN', turn }).length;
@@ -36,16 +36,16 @@ function zerosDeflated(megabytes) {
 // How long the page's reading takes to refuse `text` as a link's history, in ms.
 async function refusal(text) {
   const started = performance.now();
-  const link = readFragment(`#h=${text}&t=1`);
+  const link = readFragment(`#h=${text}&t=1`, RecordBytes);
   if (!link.problem) {
-    await unpackHistory(link.history, 6264).then(() => { throw new Error('a bomb was read'); },
+    await unpackHistory(link.history, RecordBytes).then(() => { throw new Error('a bomb was read'); },
       () => {});
   }
   return (performance.now() - started).toFixed(2);
 }
 
 let largest = 1;
-while ((await zerosDeflated(largest * 2)).length <= LongestHistoryText) largest *= 2;
+while ((await zerosDeflated(largest * 2)).length <= linkLimits(RecordBytes).history) largest *= 2;
 console.log(JSON.stringify({
   demo_turn_chars: linkFragment({ turn: 228 }).length,
   demo_file_chars: await fragmentLength(demo, 228),

@@ -18,7 +18,7 @@ while IFS= read -r file; do
         echo "layout: $file includes a system header outside a platform folder" >&2
         status=1
     fi
-done < <(git ls-files 'ioerror/*' 'turnrecord/*' 'terminal/*' 'viewer/*' 'tools/*' 'web/*' |
+done < <(git ls-files 'ioerror/*' 'turnrecord/*' 'terminal/*' 'campaign/*' 'viewer/*' 'tools/*' 'web/*' |
     grep -E '\.(cpp|h)$')
 
 # The page's own scripts, tests aside: tracked, or new and not ignored.

@@ -36,7 +36,7 @@ finish() {
 # What the first build needs comes first; the rest installs while it compiles.
 stage "packages"
 bash tools/ensure-packages.sh cmake make g++ libgtest-dev libgmock-dev libvterm-dev pkg-config \
-    python3
+    python3 clang-format
 later_packages=(clang libclang-rt-14-dev tmux binutils hyperfine strace valgrind time
     g++-mingw-w64-x86-64 wine64 wine dpkg-dev ncurses-term ncurses-bin xterm rxvt-unicode stterm
     xvfb xdotool lintian mandoc file gzip emscripten chromium firefox-esr fonts-vlgothic
@@ -50,6 +50,10 @@ stage "native build"
 cmake -S . -B build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build -j "$jobs"
 finish packages
+
+# The C++ as .clang-format lays it out.
+stage "format"
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 stage "native tests"
 ctest --test-dir build -j "$jobs" --output-on-failure --no-tests=error

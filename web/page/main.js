@@ -177,7 +177,7 @@ const started = startModule({
     byId('download-csv').addEventListener('click', () => saveCsv(state));
     byId('download-png').addEventListener('click', () => savePng(state));
     bridge.start();
-    if (readFragment(location.hash)) openLink(location.hash);
+    if (readFragment(location.hash, state.facts.recordBytes)) openLink(location.hash);
     document.documentElement.dataset.turnview = 'ready';
   },
   (error) => {
@@ -280,7 +280,8 @@ async function openProblem(problem) {
 // A link opened, or the address's fragment changed: the campaign it carries at its turn; a
 // turn alone goes there in the campaign shown (or about to be), or in the demo.
 async function openLink(hash) {
-  const link = readFragment(hash);
+  await started;
+  const link = readFragment(hash, state.facts.recordBytes);
   if (!link) return openNothing();
   if (link.problem) return openProblem(link.problem);
   if (link.history === null) {

@@ -16,16 +16,19 @@ export const LinkProblems = {
     'The link is too long to hold a turn history.'],
 };
 
-// The longest history's text: a history that deflate cannot shrink is stored, a few bytes of
-// headers and checksum around its bytes, then written four characters for three bytes.
-const LongestHistoryBytes = 6264 + 64;
-export const LongestHistoryText = Math.ceil(LongestHistoryBytes / 3) * 4;
 // A name is shown at most this many characters; percent-encoded, a character takes at most
 // nine (three UTF-8 bytes, each "%XX"), or twelve for the pair of a character past U+FFFF.
 export const LongestName = 255;
 const LongestNameText = LongestName * 9;
-// The whole fragment: the history, the name, the turn and the keys between them.
-export const LongestFragment = 1 + LongestHistoryText + LongestNameText + 32;
+
+// The longest texts a link of a history of `recordBytes` holds: its history (one that deflate
+// cannot shrink is stored, a few bytes of headers and checksum around its bytes, then written
+// four characters for three bytes), and the whole fragment (the history, the name, the turn
+// and the keys between them).
+export function linkLimits(recordBytes) {
+  const history = Math.ceil((recordBytes + 64) / 3) * 4;
+  return { history, fragment: 1 + history + LongestNameText + 32 };
+}
 // Inflating goes this many bytes of input at a time, so that a stream that grows too fast is
 // caught after little more than a history's size, not after all it would make.
 const InflateSlice = 256;
@@ -106,7 +109,7 @@ async function inflateWithin(compressed, limit) {
 // The bytes of a history of `recordBytes` from the fragment's text; a LinkError where the
 // text is too long, damaged or holds anything but a history's size.
 export async function unpackHistory(text, recordBytes) {
-  if (text.length > LongestHistoryText) throw new LinkError('tooLong');
+  if (text.length > linkLimits(recordBytes).history) throw new LinkError('tooLong');
   const compressed = fromBase64Url(text);
   let bytes;
   try {
@@ -133,11 +136,11 @@ const LinkKeys = new Set(['h', 'n', 't']);
 // What a fragment asks for: { history, name, turn }, history and name null for a turn alone
 // (of the demo, or of the campaign shown); { problem } for a fragment that holds no history
 // (another page's, a link whose keys were changed, a name without its history) or is longer
-// than any link; null for none at all.
-export function readFragment(hash) {
+// than any link of a history of `recordBytes`; null for none at all.
+export function readFragment(hash, recordBytes) {
   const text = hash.replace(/^#/, '');
   if (text === '') return null;
-  if (text.length > LongestFragment) return { problem: 'tooLong' };
+  if (text.length > linkLimits(recordBytes).fragment) return { problem: 'tooLong' };
   const fields = new URLSearchParams(text);
   const keys = [...fields.keys()];
   const notHistory = { problem: 'notHistory' };

@@ -5,12 +5,14 @@ import { randomBytes } from 'node:crypto';
 import { deflateRawSync, deflateSync } from 'node:zlib';
 import { test } from 'node:test';
 import {
-  fromBase64Url, LinkError, linkFragment, LongestFragment, LongestHistoryText, LongestName,
-  packHistory, readFragment, toBase64Url, unpackHistory,
+  fromBase64Url, LinkError, linkFragment, linkLimits, LongestName, packHistory, readFragment,
+  toBase64Url, unpackHistory,
 } from '../page/share_link.js';
 import { Facts } from './facts_fixture.mjs';
 
 const { recordBytes } = Facts;
+const limits = linkLimits(recordBytes);
+const read = (hash) => readFragment(hash, recordBytes);
 
 async function problemOf(text) {
   try {
@@ -70,9 +72,9 @@ test('the fragment carries the history, the name and the turn; the demo only the
   assert.equal(linkFragment({ turn: 77 }), '#t=77');
   const fragment = linkFragment({ history: 'eJz-_0', name: 'my & campaign #2.BIN', turn: 5 });
   assert.equal(fragment, '#h=eJz-_0&n=my%20%26%20campaign%20%232.BIN&t=5');
-  assert.deepEqual(readFragment(fragment),
+  assert.deepEqual(read(fragment),
     { history: 'eJz-_0', name: 'my & campaign #2.BIN', turn: 5 });
-  assert.deepEqual(readFragment('#t=77'), { history: null, name: null, turn: 77 });
+  assert.deepEqual(read('#t=77'), { history: null, name: null, turn: 77 });
 });
 
 test('fragments read as they ask, and one that is no link of the page as none', () => {
@@ -96,30 +98,30 @@ test('fragments read as they ask, and one that is no link of the page as none', 
     ['#t=12&h=abc&n=', { history: 'abc', name: 'TURN.BIN', turn: 12 }],
     ['#h=&t=3', { history: '', name: 'TURN.BIN', turn: 3 }],
   ];
-  for (const [hash, expected] of cases) assert.deepEqual(readFragment(hash), expected, hash);
+  for (const [hash, expected] of cases) assert.deepEqual(read(hash), expected, hash);
 });
 
 test('a link longer than any history\'s is refused before anything is inflated', async () => {
   // A gigabyte of zeros deflates to about a megabyte: far past the longest link.
   const bomb = deflateSync(Buffer.alloc(64 << 20)).toString('base64url');
-  assert.ok(bomb.length > LongestHistoryText);
-  assert.deepEqual(readFragment(`#h=${bomb}&t=1`), { problem: 'tooLong' });
+  assert.ok(bomb.length > limits.history);
+  assert.deepEqual(read(`#h=${bomb}&t=1`), { problem: 'tooLong' });
   assert.equal(await problemOf(bomb), 'tooLong');
-  assert.deepEqual(readFragment(`#h=${'A'.repeat(2e6)}`), { problem: 'tooLong' });
+  assert.deepEqual(read(`#h=${'A'.repeat(2e6)}`), { problem: 'tooLong' });
   // The longest history that deflate cannot shrink, with the longest name, is no longer.
   const incompressible = await packHistory(randomBytes(recordBytes));
-  assert.ok(incompressible.length <= LongestHistoryText, `${incompressible.length}`);
+  assert.ok(incompressible.length <= limits.history, `${incompressible.length}`);
   const longest = linkFragment({ history: incompressible, name: '夏'.repeat(LongestName),
     turn: 288 });
-  assert.ok(longest.length <= LongestFragment, `${longest.length} > ${LongestFragment}`);
-  assert.equal(readFragment(longest).history, incompressible);
+  assert.ok(longest.length <= limits.fragment, `${longest.length} > ${limits.fragment}`);
+  assert.equal(read(longest).history, incompressible);
 });
 
 test('a bomb short enough to be read stops at a history\'s size', async () => {
   // As many zeros as the longest text can hold deflated: megabytes, refused unmade.
   let zeros = 1 << 20;
   while (deflateSync(Buffer.alloc(zeros * 2)).toString('base64url').length <=
-    LongestHistoryText) zeros *= 2;
+    limits.history) zeros *= 2;
   const bomb = deflateSync(Buffer.alloc(zeros)).toString('base64url');
   assert.ok(zeros > 500 * recordBytes, `${zeros}`);
   assert.equal(await problemOf(bomb), 'notHistory');
