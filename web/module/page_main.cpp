@@ -137,6 +137,17 @@ EMSCRIPTEN_KEEPALIVE const std::uint16_t* turnview_page_figures(int* count) {
     return figures.data();
 }
 
+// Every recorded turn's kokudaka in words, as JSON; valid until the next call; "[]" when no
+// history is shown.
+EMSCRIPTEN_KEEPALIVE const char* turnview_page_figure_words() {
+    static std::string words;
+    words = GuardedQuery<std::string>([] {
+        const CampaignAnalysis* analysis = TheSession().Analysis();
+        return analysis ? FigureWordsJson(*analysis) : std::string("[]");
+    });
+    return words.c_str();
+}
+
 // Each recorded turn's 67 province colours (palette indexes), turn after turn, for the
 // timelapse; valid until the next call. `count` receives how many bytes there are.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* turnview_page_colors(int* count) {

@@ -73,14 +73,17 @@ class Bridge {
   // The history as the console program's --csv writes it.
   csv() { return this.module.UTF8ToString(this.module._turnview_page_csv()); }
 
-  // Every recorded turn's figures for the charts.
+  // Every recorded turn's figures for the charts (the kokudaka in 万石), with the kokudaka in
+  // words.
   figures() {
     const [pointer, length] = this.array(this.module._turnview_page_figures);
     const values = this.module.HEAPU16.slice(pointer >> 1, (pointer >> 1) + length);
     const figures = [];
+    // The kokudaka in words, as every view words it: [Japanese, English] a turn.
+    const words = JSON.parse(this.module.UTF8ToString(this.module._turnview_page_figure_words()));
     for (let i = 0; i + 4 < length; i += 5) {
       figures.push({ kokudaka: values[i], rank: values[i + 1], blue: values[i + 2],
-        yellow: values[i + 3], white: values[i + 4] });
+        yellow: values[i + 3], white: values[i + 4], words: words[i / 5] });
     }
     return figures;
   }

@@ -6,7 +6,7 @@ import {
 } from './chart_shapes.js';
 import { byId, say, svgElement } from './dom.js';
 import { MarkerColour, Theme } from './theme.js';
-import { count, turnName } from './wording.js';
+import { turnName } from './wording.js';
 
 export const BandFills = { white: Theme.brightWhite, yellow: Theme.brightYellow, blue: Theme.blue };
 
@@ -107,8 +107,8 @@ export class Charts {
     if (!figure) return;
     const [japanese, english] = turnName(this.facts, turn);
     say(byId('chart-readout'),
-      `${japanese}: 石高 ${figure.kokudaka}万石、順位 ${figure.rank}`,
-      `${english}: kokudaka ${count(figure.kokudaka * 10000)} koku, rank ${figure.rank}`);
+      `${japanese}: 石高 ${figure.words[0]}、順位 ${figure.rank}`,
+      `${english}: kokudaka ${figure.words[1]}, rank ${figure.rank}`);
   }
 
   hide() {

@@ -2,32 +2,25 @@
 // differences, the provinces in each colour at both ends, and the provinces that came into or
 // left each colour. Pure: node's test runner loads it without a browser.
 import { colourWords } from './changes.js';
-import { count, turnName } from './wording.js';
 
 // A change with its sign: +3, −2, ±0.
-const signed = (change, format = String) =>
-  (change > 0 ? `+${format(change)}` : change < 0 ? `−${format(-change)}` : '±0');
+const signed = (change) => (change > 0 ? `+${change}` : change < 0 ? `−${change * -1}` : '±0');
 const difference = (from, to) => signed(to - from);
 
-// `comparison` as the module gives it: { from, to, changed, fromCounts, toCounts,
-// fromKokudaka, toKokudaka (thousands of koku), fromRank, toRank }.
+// `comparison` as the module gives it: { from, to, changed, fromCounts, toCounts, and the
+// dates, kokudaka, its change and the ranks in words ([Japanese, English] each) }.
 export function comparisonWords(facts, comparison) {
   const words = colourWords(facts);
-  const [fromJa, fromEn] = turnName(facts, comparison.from);
-  const [toJa, toEn] = turnName(facts, comparison.to);
-  const fromMan = Math.trunc(comparison.fromKokudaka / 10);
-  const toMan = Math.trunc(comparison.toKokudaka / 10);
+  const said = comparison.words;
   const { blue, yellow, white } = facts.palette;
   const counts = [blue, yellow, white].map((colour, i) => ({
     colour, from: comparison.fromCounts[i], to: comparison.toCounts[i],
   }));
-  const ja = `${fromJa} → ${toJa}: 石高 ${fromMan}→${toMan}万石（${difference(fromMan, toMan)}）、` +
-    `順位 ${comparison.fromRank}→${comparison.toRank}（${difference(comparison.fromRank, comparison.toRank)}）、` +
+  const ja = `${said.fromDate[0]} → ${said.toDate[0]}: 石高 ${said.fromKokudaka[0]}→` +
+    `${said.toKokudaka[0]}（${said.kokudakaChange[0]}）、${said.rank[0]}、` +
     counts.map((c) => `${words[c.colour][0]} ${c.from}→${c.to}（${difference(c.from, c.to)}）`).join('、');
-  const en = `${fromEn} → ${toEn}: kokudaka ${count(comparison.fromKokudaka * 1000)}→` +
-    `${count(comparison.toKokudaka * 1000)} koku ` +
-    `(${signed((comparison.toKokudaka - comparison.fromKokudaka) * 1000, count)}), ` +
-    `rank ${comparison.fromRank}→${comparison.toRank} (${difference(comparison.fromRank, comparison.toRank)}), ` +
+  const en = `${said.fromDate[1]} → ${said.toDate[1]}: kokudaka ${said.fromKokudaka[1]}→` +
+    `${said.toKokudaka[1]} (${said.kokudakaChange[1]}), ${said.rank[1]}, ` +
     counts.map((c) => `${words[c.colour][1]} ${c.from}→${c.to} (${difference(c.from, c.to)})`).join(', ');
   // Gained into and lost from each colour, the provinces by name.
   const moves = [];

@@ -1,7 +1,7 @@
 // What a timelapse of the campaign holds, whatever it is saved as: the turns chosen, how long
 // each is shown, the provinces that changed at each, and the words over each frame. Pure:
 // node's test runner loads it without a browser.
-import { count, turnName } from './wording.js';
+import { turnName } from './wording.js';
 
 // A whole campaign shown at the automatic pace lasts at most this long, its last frame held.
 export const LongestTimelapse = 30000;
@@ -50,12 +50,12 @@ export function changedAt(colours, provinceCount, turn) {
   return changed;
 }
 
-// The words over a frame: the date, and the kokudaka and rank, each in both languages.
-export function frameWords(facts, turn, { kokudaka, rank }) {
+// The words over a frame: the date, and the kokudaka (as the module words it) and rank, each
+// in both languages.
+export function frameWords(facts, turn, { words, rank }) {
   const [japanese, english] = turnName(facts, turn);
   return {
     date: `${japanese} / ${english}`,
-    figures: `石高 ${count(kokudaka)}万石 · ${rank}位 / ` +
-      `kokudaka ${count(kokudaka * 10000)} koku · rank ${rank}`,
+    figures: `石高 ${words[0]} · ${rank}位 / kokudaka ${words[1]} · rank ${rank}`,
   };
 }

@@ -61,11 +61,10 @@ export function downloadName(name) {
 // The name files made from a history are named after: its name without the extension.
 export const historyName = (fileName) => printable(fileName).replace(/\.[^.]*$/, '') || 'TURN';
 
-// Turn number `turn` (1 is spring of the first year) in Japanese and English.
+// Turn number `turn` (1 is spring of the first year) in Japanese and English, as the module
+// words every date.
 export function turnName(facts, turn) {
-  const year = facts.firstYear + Math.floor((turn - 1) / 4);
-  const season = (turn - 1) % 4;
-  return [`${year}年 ${facts.seasons.ja[season]}`, `${facts.seasons.en[season]} ${year}`];
+  return facts.dates[turn - 1];
 }
 
 // The header's position: "12 / 228 季 · 1553年 冬" and "turn 12 of 228, winter 1553"; a

@@ -1,5 +1,7 @@
 #include "page_json.h"
 
+#include "wording.h"
+
 #include <array>
 #include <initializer_list>
 #include <span>
@@ -122,6 +124,31 @@ void AppendSeasons(std::string& json) {
     json += '}';
 }
 
+// One thing's words as ["日本語", "English"].
+void AppendWords(std::string& json, const Words& words) {
+    json += '[';
+    AppendString(json, Utf8(words.japanese));
+    json += ',';
+    AppendString(json, words.english);
+    json += ']';
+}
+
+void AppendNamedWords(std::string& json, std::string_view name, const Words& words) {
+    AppendKey(json, name);
+    AppendWords(json, words);
+}
+
+// Every turn's date, as every view writes it.
+void AppendDates(std::string& json) {
+    AppendKey(json, "dates");
+    json += '[';
+    for (std::uint16_t turn = 1; turn <= MaxTurns; ++turn) {
+        if (turn > 1) json += ',';
+        AppendWords(json, DateWords(turn));
+    }
+    json += ']';
+}
+
 void AppendProvinces(std::string& json) {
     AppendKey(json, "provinces");
     json += '[';
@@ -151,6 +178,7 @@ std::string PageFactsJson() {
     AppendObject(json, "palette", {{"blue", Blue}, {"yellow", Yellow}, {"white", White}});
     AppendObject(json, "errors", {{"readPastEnd", ReadPastEndOfFile}});
     AppendSeasons(json);
+    AppendDates(json);
     AppendProvinces(json);
     json += '}';
     return json;
@@ -178,16 +206,27 @@ std::string PageTurnJson(const PageTurn& turn) {
 
 namespace {
 
+void AppendSigned(std::string& json, int value) {
+    if (value < 0) json += '-';
+    AppendNumber(json, static_cast<unsigned>(value < 0 ? -value : value));
+}
+
+// [turn, value, [its value in Japanese, in English]].
 void AppendPoint(std::string& json, std::string_view name,
-                 const std::optional<TurningPoint>& point) {
+                 const std::optional<TurningPoint>& point, Words (*words)(int)) {
     if (!point) return;
     AppendKey(json, name);
     json += '[';
     AppendNumber(json, point->turn);
     json += ',';
-    if (point->value < 0) json += '-';
-    AppendNumber(json, static_cast<unsigned>(point->value < 0 ? -point->value : point->value));
+    AppendSigned(json, point->value);
+    json += ',';
+    AppendWords(json, words(point->value));
     json += ']';
+}
+
+Words CountWords(int value) {
+    return {std::to_string(value), std::to_string(value)};
 }
 
 }  // namespace
@@ -217,11 +256,11 @@ std::string CampaignJson(const CampaignAnalysis& analysis) {
     AppendKey(json, "turning");
     json += '{';
     if (const std::optional<TurningPoints> points = analysis.Turning()) {
-        AppendPoint(json, "peakKokudaka", points->peakKokudaka);
-        AppendPoint(json, "bestRank", points->bestRank);
-        AppendPoint(json, "largestRise", points->largestRise);
-        AppendPoint(json, "largestFall", points->largestFall);
-        AppendPoint(json, "mostChanges", points->mostChanges);
+        AppendPoint(json, "peakKokudaka", points->peakKokudaka, KokudakaWords);
+        AppendPoint(json, "bestRank", points->bestRank, CountWords);
+        AppendPoint(json, "largestRise", points->largestRise, KokudakaChangeWords);
+        AppendPoint(json, "largestFall", points->largestFall, KokudakaChangeWords);
+        AppendPoint(json, "mostChanges", points->mostChanges, CountWords);
     }
     json += "}}";
     return json;
@@ -248,6 +287,29 @@ std::string ComparisonJson(const TurnComparison& comparison) {
     AppendField(json, "toKokudaka", comparison.toKokudaka);
     AppendField(json, "fromRank", comparison.fromRank);
     AppendField(json, "toRank", comparison.toRank);
-    json += '}';
+    const auto kokudaka = [](unsigned thousands) {
+        return KokudakaWords(static_cast<int>(thousands));
+    };
+    AppendKey(json, "words");
+    json += '{';
+    AppendNamedWords(json, "fromDate", DateWords(comparison.fromTurn));
+    AppendNamedWords(json, "toDate", DateWords(comparison.toTurn));
+    AppendNamedWords(json, "fromKokudaka", kokudaka(comparison.fromKokudaka));
+    AppendNamedWords(json, "toKokudaka", kokudaka(comparison.toKokudaka));
+    AppendNamedWords(json, "kokudakaChange",
+                     KokudakaChangeWords(static_cast<int>(comparison.toKokudaka) -
+                                         static_cast<int>(comparison.fromKokudaka)));
+    AppendNamedWords(json, "rank", RankChangeWords(comparison.fromRank, comparison.toRank));
+    json += "}}";
+    return json;
+}
+
+std::string FigureWordsJson(const CampaignAnalysis& analysis) {
+    std::string json = "[";
+    for (std::uint16_t turn = 1; turn <= analysis.RecordedTurns(); ++turn) {
+        if (turn > 1) json += ',';
+        AppendWords(json, KokudakaWords(static_cast<int>(analysis.KokudakaAt(turn))));
+    }
+    json += ']';
     return json;
 }

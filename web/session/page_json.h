@@ -10,8 +10,8 @@
 
 // The record's size, the province count with each province's names and tile, the first year,
 // the most turns a record holds, the map's size, the key codes the controls send, the palette
-// indexes of the province colours, the loader's error numbers the page words itself, and the
-// season names in Japanese and English.
+// indexes of the province colours, the loader's error numbers the page words itself, the
+// season names in Japanese and English, and every turn's date as [Japanese, English].
 std::string PageFactsJson();
 
 // `turn` as the page reads it after each showing.
@@ -19,10 +19,14 @@ std::string PageTurnJson(const PageTurn& turn);
 
 // The campaign's story for the page: every change as [turn, province, from, to] in order,
 // each province's history as runs of one colour ([first turn, last turn, colour]), and the
-// turning points as [turn, value] (kokudaka in thousands of koku as stored), those the
-// campaign has.
+// turning points as [turn, value, [value in Japanese, in English]] (kokudaka in thousands of
+// koku as stored), those the campaign has.
 std::string CampaignJson(const CampaignAnalysis& analysis);
 
 // Two turns compared: {"from", "to", "changed": [[province, from, to], ...], and at both ends
-// the counts of blue, yellow and white, the kokudaka (thousands of koku) and the rank}.
+// the counts of blue, yellow and white, the kokudaka (thousands of koku) and the rank, and
+// "words": both dates, both kokudaka, the change and the ranks, each [Japanese, English]}.
 std::string ComparisonJson(const TurnComparison& comparison);
+
+// Every recorded turn's kokudaka in words, [Japanese, English] a turn.
+std::string FigureWordsJson(const CampaignAnalysis& analysis);

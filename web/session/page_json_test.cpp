@@ -77,9 +77,12 @@ TEST(CampaignJson, ChangesInOrderAndTheTurningPointsThereAre) {
     // Province 5 yellow in summer only; province 66 white from autumn.
     EXPECT_TRUE(Has(json, ",[[1,1,1],[2,2,14],[3,3,1]],")) << json;
     EXPECT_TRUE(
-        json.ends_with(",[[1,2,1],[3,3,15]]],\"turning\":{\"peakKokudaka\":[1,100],"
-                       "\"bestRank\":[1,1],\"largestRise\":[3,30],"
-                       "\"largestFall\":[2,-60],\"mostChanges\":[3,2]}}"))
+        json.ends_with(",[[1,2,1],[3,3,15]]],\"turning\":{"
+                       "\"peakKokudaka\":[1,100,[\"10万石\",\"100,000 koku\"]],"
+                       "\"bestRank\":[1,1,[\"1\",\"1\"]],"
+                       "\"largestRise\":[3,30,[\"+3万石\",\"+30,000 koku\"]],"
+                       "\"largestFall\":[2,-60,[\"-6万石\",\"-60,000 koku\"]],"
+                       "\"mostChanges\":[3,2,[\"2\",\"2\"]]}}"))
         << json;
     HistoryImage none;
     const std::string empty = CampaignJson(CampaignAnalysis(none.Decoded()));
@@ -103,7 +106,12 @@ TEST(ComparisonJson, BothEndsAndWhatDiffers) {
     EXPECT_EQ(ComparisonJson(CampaignAnalysis(record).Compare(1, 4)),
               "{\"from\":1,\"to\":4,\"changed\":[[1,1,14],[66,1,15]],\"fromCounts\":[67,0,0],"
               "\"toCounts\":[65,1,1],\"fromKokudaka\":100,\"toKokudaka\":90,\"fromRank\":1,"
-              "\"toRank\":6}");
+              "\"toRank\":6,\"words\":{\"fromDate\":[\"1551年 春\",\"spring 1551\"],"
+              "\"toDate\":[\"1551年 冬\",\"winter 1551\"],"
+              "\"fromKokudaka\":[\"10万石\",\"100,000 koku\"],"
+              "\"toKokudaka\":[\"9万石\",\"90,000 koku\"],"
+              "\"kokudakaChange\":[\"-1万石\",\"-10,000 koku\"],"
+              "\"rank\":[\"順位 1→6 (↓5)\",\"rank 1 to 6 (down 5)\"]}}");
 }
 
 }  // namespace

@@ -203,7 +203,7 @@ TEST_F(PageSessionTest, ControlsGoToTurnsWithinTheRecordedOnes) {
     EXPECT_EQ(page.shown.back().words.japanese,
               "1551年 夏。石高 123万石、順位 1。黄 1、白 0、青 66");
     EXPECT_EQ(page.shown.back().words.english,
-              "summer 1551, kokudaka 1.23 million koku, rank 1; yellow 1, white 0, blue 66");
+              "summer 1551, kokudaka 1,234,000 koku, rank 1; yellow 1, white 0, blue 66");
 }
 
 TEST_F(PageSessionTest, PlayStepsAtEachTickToTheLastTurnAndStops) {

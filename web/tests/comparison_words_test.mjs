@@ -12,10 +12,16 @@ test('the figures at both ends with their differences, and the provinces that mo
     from: 45, to: 77, changed: [[0, 15, 14], [1, 15, 14], [2, 14, 1]],
     fromCounts: [30, 12, 25], toCounts: [31, 13, 23],
     fromKokudaka: 3005, toKokudaka: 4729, fromRank: 21, toRank: 21,
+    words: {
+      fromDate: ['1562年 春', 'spring 1562'], toDate: ['1570年 春', 'spring 1570'],
+      fromKokudaka: ['300万石', '3,005,000 koku'], toKokudaka: ['472万石', '4,729,000 koku'],
+      kokudakaChange: ['+172万石', '+1,724,000 koku'], rank: ['順位 21→21', 'rank 21 to 21'],
+    },
   });
+  // The figures and dates as the module words them, the counts' differences around them.
   assert.deepEqual(words.summary, [
-    '1562年 春 → 1570年 春: 石高 300→472万石（+172）、順位 21→21（±0）、青 30→31（+1）、黄 12→13（+1）、白 25→23（−2）',
-    'spring 1562 → spring 1570: kokudaka 3,005,000→4,729,000 koku (+1,724,000), rank 21→21 (±0), ' +
+    '1562年 春 → 1570年 春: 石高 300万石→472万石（+172万石）、順位 21→21、青 30→31（+1）、黄 12→13（+1）、白 25→23（−2）',
+    'spring 1562 → spring 1570: kokudaka 3,005,000 koku→4,729,000 koku (+1,724,000 koku), rank 21 to 21, ' +
       'blue 30→31 (+1), yellow 12→13 (+1), white 25→23 (−2)',
   ]);
   assert.deepEqual(words.moves, [

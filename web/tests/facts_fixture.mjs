@@ -13,3 +13,8 @@ export const Facts = {
   errors: { readPastEnd: 100 },
   seasons: { ja: ['春', '夏', '秋', '冬'], en: ['spring', 'summer', 'autumn', 'winter'] },
 };
+// Every turn's date as the module words it (page_test holds these to the module's own).
+Facts.dates = Array.from({ length: Facts.maxTurns }, (_, i) => {
+  const year = Facts.firstYear + Math.floor(i / 4);
+  return [`${year}年 ${Facts.seasons.ja[i % 4]}`, `${Facts.seasons.en[i % 4]} ${year}`];
+});

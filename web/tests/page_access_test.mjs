@@ -11,7 +11,7 @@ import { test } from 'node:test';
 import { KnownDevices } from 'puppeteer-core';
 import { launchBrowser } from './headless_chromium.mjs';
 import {
-  andWaitForScreens, choose, focusTerminal, makeHistory, nativeSnapshot, openPage, pagePath,
+  andWaitForScreens, choose, csvHistory, focusTerminal, makeHistory, nativeSnapshot, openPage, pagePath,
   pageSnapshot, press, rowTexts, screenshot, seriousViolations, settle, useBrowser, writeHistory,
 } from './page_support.mjs';
 
@@ -310,12 +310,13 @@ test('the header, the legend and the live region say what the terminal shows', a
   const white = counts['15'] ?? 0;
   const blue = counts['4'] ?? 0;
   assert.equal(yellow + white + blue, 67);
-  const millions = (Number(kokudaka) / 100).toFixed(2);
+  // Spoken in koku from the stored thousands, as every view words them.
+  const koku = (Number(csvHistory(file).rows[1].fields[4]) * 1000).toLocaleString('en');
   const announced = await page.$eval('#announcer', (element) =>
     [...element.querySelectorAll('span')].map((span) => [span.lang, span.textContent]));
   assert.deepEqual(announced, [
     ['ja', `1551年 夏。石高 ${kokudaka}万石、順位 ${rank}。黄 ${yellow}、白 ${white}、青 ${blue}`],
-    ['en', `summer 1551, kokudaka ${millions} million koku, rank ${rank}; ` +
+    ['en', `summer 1551, kokudaka ${koku} koku, rank ${rank}; ` +
       `yellow ${yellow}, white ${white}, blue ${blue}`],
   ]);
   assert.equal(await page.$eval('#announcer', (element) => element.getAttribute('aria-live')), 'polite');

@@ -190,14 +190,16 @@ test('the PNG holds the header, the map in this turn\'s colours and the chart\'s
     const season = ['spring', 'summer', 'autumn', 'winter'][(turn - 1) % 4];
     const year = 1551 + Math.floor((turn - 1) / 4);
     assert.equal(picture.name, `PICTURE-${year}-${season}.png`);
-    const [kokudaka, rank] = figures[turn - 1].map(Number);
+    const [, rank] = figures[turn - 1].map(Number);
+    // The written rule: 万石 the stored thousands over ten, toward zero; koku the thousands.
+    const thousands = Number(csvHistory(file).rows[turn - 1].fields[4]);
     const texts = await page.evaluate(() => window.painted.splice(0));
     assert.deepEqual(texts.slice(0, 3), [
       'turnview · PICTURE.BIN',
       `${turn} / ${turns} 季 · ${year}年 ${'春夏秋冬'[(turn - 1) % 4]} / turn ${turn} of ${turns}, ` +
         `${season} ${year}`,
-      `石高 ${kokudaka}万石 · 順位 ${rank} / kokudaka ${(kokudaka * 10000).toLocaleString('en')} ` +
-        `koku, rank ${rank}`,
+      `石高 ${Math.trunc(thousands / 10)}万石 · 順位 ${rank} / kokudaka ` +
+        `${(thousands * 1000).toLocaleString('en')} koku, rank ${rank}`,
     ]);
     assert.deepEqual([...picture.bytes.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 13, 10, 26, 10]);
     // Decoded by the browser: the picture is 700 wide at twice the pixels, the map's top left

@@ -192,7 +192,7 @@ test('the turning points, each with its value and season, as the CSV has them; a
         peakKokudaka: `peak kokudaka ${koku(value)}, `,
         bestRank: `best rank ${value}, `,
         largestRise: `largest rise +${koku(value)}, `,
-        largestFall: `largest fall −${koku(value)}, `,
+        largestFall: `largest fall -${koku(value)}, `,
         mostChanges: `most provinces changed: ${value}, `,
       }[kind];
       assert.ok(words.startsWith(figure), `${kind}: "${words}" begins "${figure}"`);
