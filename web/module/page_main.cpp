@@ -13,6 +13,7 @@
 
 #include "demo_history.h"
 #include "page_json.h"
+#include "province_search.h"
 #include "page_session.h"
 
 extern "C" {
@@ -182,6 +183,21 @@ EMSCRIPTEN_KEEPALIVE const char* turnview_page_compare(int fromTurn, int toTurn)
                                                 static_cast<std::uint16_t>(toTurn)));
     });
     return comparison.c_str();
+}
+
+// The provinces a player's text names (FindProvinces), as a JSON array of their indexes; valid
+// until the next call.
+EMSCRIPTEN_KEEPALIVE const char* turnview_page_find_provinces(const char* typed) {
+    static std::string found;
+    found = GuardedQuery<std::string>([&] {
+        std::string json = "[";
+        for (const std::uint8_t province : FindProvinces(typed)) {
+            if (json.size() > 1) json += ',';
+            json += std::to_string(province);
+        }
+        return json + "]";
+    });
+    return found.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void turnview_page_set_play_interval(int milliseconds) {

@@ -93,6 +93,15 @@ class Bridge {
     return JSON.parse(this.module.UTF8ToString(this.module._turnview_page_campaign()));
   }
 
+  // The provinces a player's text names: every one a word of it names ("Omi": both halves).
+  findProvinces(text) {
+    let found = [];
+    this.withText(text, (pointer) => {
+      found = JSON.parse(this.module.UTF8ToString(this.module._turnview_page_find_provinces(pointer)));
+    });
+    return found;
+  }
+
   // Two recorded turns compared; null where either is not recorded.
   compare(fromTurn, toTurn) {
     const comparison = JSON.parse(this.module.UTF8ToString(

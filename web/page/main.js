@@ -155,7 +155,8 @@ const started = startModule({
   (bridge) => {
     state.bridge = bridge;
     state.facts = bridge.facts;
-    const timeline = new Timeline(state.facts, actions.goTo);
+    const timeline = new Timeline(state.facts, actions.goTo,
+      (text) => state.bridge.findProvinces(text));
     const history = new ProvinceHistory(state.facts, actions.goTo);
     const choose = (province) => {
       timeline.chooseProvince(province);

@@ -1,21 +1,23 @@
 // The timeline beside the map, like a chess game's move list, under the campaign's turning
 // points (each a button to its season): every season with a change, its
 // changes in words, the season shown highlighted and kept in view; a click, a tap or Enter on
-// one goes to its season. It narrows to one province (typed in Japanese or English, or a tile
-// chosen on the map) and to changes into or out of one colour. The arrow keys, Home and End
-// move through it.
+// one goes to its season. It narrows to the provinces a name typed finds (in Japanese or
+// English; "Omi" finds both halves of Ōmi, and says so), or to a tile chosen on the map, and to
+// changes into or out of one colour. The arrow keys, Home and End move through it.
 import { colourWords } from './changes.js';
 import { byId, inLanguage, say } from './dom.js';
 import {
-  entryAt, entryWords, findProvince, narrowEntries, timelineEntries,
+  entryAt, entryWords, narrowEntries, timelineEntries,
 } from './timeline_entries.js';
 import { turningPointWords } from './turning_points.js';
 
 export class Timeline {
-  // `goTo(turn)` is called for an entry chosen.
-  constructor(facts, goTo) {
+  // `goTo(turn)` is called for an entry chosen; `findProvinces(text)` gives the provinces a
+  // text names.
+  constructor(facts, goTo, findProvinces) {
     this.facts = facts;
     this.goTo = goTo;
+    this.findProvinces = findProvinces;
     this.list = byId('timeline');
     this.provinceInput = byId('timeline-province');
     this.colourSelect = byId('timeline-colour');
@@ -89,21 +91,26 @@ export class Timeline {
   }
 
   narrow() {
-    const typed = this.provinceInput.value;
-    const province = findProvince(this.facts, typed);
+    const typed = this.provinceInput.value.trim();
+    const provinces = typed ? this.findProvinces(typed) : null;
     const [way, colour] = this.colourSelect.value ? this.colourSelect.value.split('-') : ['into', ''];
     this.entries = narrowEntries(this.all, {
-      province: typed.trim() ? province ?? -1 : null,
+      provinces,
       colour: colour ? Number(colour) : null,
       way: way === 'out' ? 'out of' : 'into',
     });
     const changes = this.entries.reduce((sum, entry) => sum + entry.changes.length, 0);
-    if (typed.trim() && province === null) {
-      say(byId('timeline-count'), `「${typed.trim()}」という国はありません`,
-        `no province called “${typed.trim()}”`);
+    const counted = [`${this.entries.length} 季、${changes} 件の変化`,
+      `${this.entries.length} seasons, ${changes} changes`];
+    if (provinces !== null && provinces.length === 0) {
+      say(byId('timeline-count'), `「${typed}」という国はありません`, `no province called “${typed}”`);
+    } else if (provinces !== null && provinces.length > 1) {
+      // A name several provinces share: all of them, each named.
+      const names = (key) => provinces.map((p) => this.facts.provinces[p][key]);
+      say(byId('timeline-count'), `${names('ja').join('、')}: ${counted[0]}`,
+        `${names('en').join(', ')}: ${counted[1]}`);
     } else {
-      say(byId('timeline-count'), `${this.entries.length} 季、${changes} 件の変化`,
-        `${this.entries.length} seasons, ${changes} changes`);
+      say(byId('timeline-count'), ...counted);
     }
     this.draw();
   }

@@ -17,27 +17,14 @@ export function timelineEntries(changes) {
   return entries;
 }
 
-// The entries with only the changes `filter` keeps: { province } (an index, or null for any)
+// The entries with only the changes `filter` keeps: { provinces } (indexes, or null for any)
 // and { colour, way } ('into' or 'out of' that palette index; null colour for any).
-export function narrowEntries(entries, { province = null, colour = null, way = 'into' } = {}) {
-  const keeps = (change) => (province === null || change.province === province) &&
+export function narrowEntries(entries, { provinces = null, colour = null, way = 'into' } = {}) {
+  const keeps = (change) => (provinces === null || provinces.includes(change.province)) &&
     (colour === null || (way === 'into' ? change.to === colour : change.from === colour));
   return entries
     .map((entry) => ({ turn: entry.turn, changes: entry.changes.filter(keeps) }))
     .filter((entry) => entry.changes.length > 0);
-}
-
-// The province a player typed, in Japanese or English (any case, a prefix will do when it names
-// only one); null for none.
-export function findProvince(facts, typed) {
-  const text = typed.trim().toLowerCase();
-  if (!text) return null;
-  const exact = facts.provinces.findIndex((p) => p.ja === text || p.en.toLowerCase() === text);
-  if (exact >= 0) return exact;
-  const matches = facts.provinces
-    .map((p, index) => (p.ja.startsWith(text) || p.en.toLowerCase().startsWith(text) ? index : -1))
-    .filter((index) => index >= 0);
-  return matches.length === 1 ? matches[0] : null;
 }
 
 // An entry in words: ["1562年 夏: 飛騨 白→黄、美濃 白→黄", "summer 1562: Hida white→yellow,

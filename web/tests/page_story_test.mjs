@@ -75,10 +75,13 @@ test('narrowed to a province typed or chosen on the map, and to a colour', async
   const page = await openPage(session, { viewport: { width: 1300, height: 900 } });
   const file = writeHistory(session, 'NARROW.BIN', makeHistory(60, 95));
   await choose(page, file);
-  const owari = expectedEntries(file)
-    .map((entry) => [entry.split(': ')[0], entry.split(': ')[1].split('、').filter((c) => c.startsWith('尾張 '))])
+  // The entries with only the changes of the provinces named.
+  const entriesOf = (...names) => expectedEntries(file)
+    .map((entry) => [entry.split(': ')[0], entry.split(': ')[1].split('、')
+      .filter((c) => names.some((name) => c.startsWith(`${name} `)))])
     .filter(([, changes]) => changes.length > 0)
     .map(([season, changes]) => `${season}: ${changes.join('、')}`);
+  const owari = entriesOf('尾張');
   assert.ok(owari.length > 0);
   await page.click('#timeline-province');
   await page.keyboard.type('owari');
@@ -95,6 +98,14 @@ test('narrowed to a province typed or chosen on the map, and to a colour', async
   await page.keyboard.type('Edo');
   assert.deepEqual(await timelineTexts(page), []);
   assert.match(await page.$eval('#timeline-count', (status) => status.textContent), /no province called “Edo”/);
+  // A name several provinces share finds them all, and says which.
+  for (const [typed, names] of [['Omi', ['北近江', '南近江']], ['越', ['越後', '越中', '越前']]]) {
+    await page.click('#timeline-province', { count: 3 });
+    await page.keyboard.type(typed);
+    assert.deepEqual(await timelineTexts(page), entriesOf(...names), typed);
+    assert.match(await page.$eval('#timeline-count', (status) => status.textContent),
+      new RegExp(`^${names.join('、')}: `), typed);
+  }
   // A tile clicked on the map narrows the timeline to its province.
   await page.click('#map .tile:nth-of-type(18)');
   assert.equal(await page.$eval('#timeline-province', (input) => input.value), '尾張');
@@ -282,7 +293,13 @@ test('two turns compared: the CSV\'s two rows in words and on the map, in the PN
     const count = (row, colour) => row.filter((c) => c === colour).length;
     const [fromRow, toRow] = [rows[9].fields, rows[to - 1].fields];
     const summary = await page.$eval('#comparison-summary [lang=ja]', (span) => span.textContent);
-    assert.ok(summary.includes(`石高 ${fromRow[5]}→${toRow[5]}万石`), summary);
+    // The written rule: 万石 the stored thousands over ten toward zero, a change the stored
+    // difference by the same rule.
+    const change = Number(toRow[4]) - Number(fromRow[4]);
+    const man = (thousands) => Math.trunc(thousands / 10);
+    const changeWords = `${change > 0 ? '+' : change < 0 ? '-' : ''}${Math.abs(man(change))}万石`;
+    assert.ok(summary.includes(`石高 ${man(fromRow[4])}万石→${man(toRow[4])}万石（${changeWords}）`),
+      summary);
     assert.ok(summary.includes(`順位 ${fromRow[6]}→${toRow[6]}`), summary);
     const whites = count(into, 2) - count(from, 2);
     const signed = whites > 0 ? `+${whites}` : whites < 0 ? `−${-whites}` : '±0';

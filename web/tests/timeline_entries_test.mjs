@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-  entryAt, entryWords, findProvince, narrowEntries, timelineEntries,
+  entryAt, entryWords, narrowEntries, timelineEntries,
 } from '../page/timeline_entries.js';
 import { Facts } from './facts_fixture.mjs';
 
@@ -32,19 +32,14 @@ test('narrowed to a province, to changes into or out of a colour, or both', () =
     .map((entry) => [entry.turn, entry.changes.map((change) => change.province)]);
   const cases = [
     [{}, [[2, [0, 1]], [5, [2]], [9, [0, 3]]]],
-    [{ province: 0 }, [[2, [0]], [9, [0]]]],
+    [{ provinces: [0] }, [[2, [0]], [9, [0]]]],
     [{ colour: B }, [[5, [2]], [9, [0]]]],
     [{ colour: B, way: 'out of' }, [[9, [3]]]],
-    [{ colour: Y, way: 'out of', province: 0 }, [[9, [0]]]],
-    [{ province: -1 }, []],
+    [{ colour: Y, way: 'out of', provinces: [0] }, [[9, [0]]]],
+    [{ provinces: [] }, []],
+    [{ provinces: [0, 3] }, [[2, [0]], [9, [0, 3]]]],
   ];
   for (const [filter, expected] of cases) assert.deepEqual(turns(filter), expected, JSON.stringify(filter));
-});
-
-test('provinces as players type them', () => {
-  const cases = [['尾張', 0], ['owari', 0], ['  MINO ', 1], ['Hi', 2], ['飛', 2], ['kita', 3],
-    ['shinano', null], ['信濃', null], ['', null], ['Edo', null]];
-  for (const [typed, province] of cases) assert.equal(findProvince(facts, typed), province, typed);
 });
 
 test('an entry as a whole sentence in both languages', () => {

@@ -1,0 +1,59 @@
+#include "province_search.h"
+
+#include <gtest/gtest.h>
+
+#include "province_names.h"
+#include "turn_record.h"
+
+namespace {
+
+using Found = std::vector<std::uint8_t>;
+
+std::uint8_t Named(std::string_view english) {
+    for (std::uint8_t province = 0; province < ProvinceCount; ++province) {
+        if (ProvinceEnglishName(province) == english) return province;
+    }
+    ADD_FAILURE() << "no province " << english;
+    return 0;
+}
+
+TEST(FindProvinces, EveryNameFindsItsProvinceAlone) {
+    for (std::uint8_t province = 0; province < ProvinceCount; ++province) {
+        const std::string english(ProvinceEnglishName(province));
+        EXPECT_EQ(FindProvinces(english), Found{province}) << english;
+    }
+}
+
+TEST(FindProvinces, AsPlayersTypeThem) {
+    const struct {
+        std::string typed;
+        Found found;
+    } cases[] = {
+        {"尾張", {Named("Owari")}},
+        {"  owari ", {Named("Owari")}},
+        {"T\xC5\x8Dt\xC5\x8Dmi", {Named("Totomi")}},  // Tōtōmi
+        {"kita omi", {Named("Kita-Omi")}},
+        {"KITAOMI", {Named("Kita-Omi")}},
+        {"Omi", {Named("Kita-Omi"), Named("Minami-Omi")}},
+        {"\xC5\x8Cmi", {Named("Kita-Omi"), Named("Minami-Omi")}},  // Ōmi
+        {"Dewa", {Named("Kita-Dewa"), Named("Minami-Dewa")}},
+        {"mutsu", {Named("Kita-Mutsu"), Named("Naka-Mutsu"), Named("Minami-Mutsu")}},
+        {"Awa", {Named("Awa (Chiba)"), Named("Awa (Tokushima)")}},
+        {"awa tokushima", {Named("Awa (Tokushima)")}},
+        {"Owa", {Named("Owari")}},
+        {"越", {Named("Etchu"), Named("Echigo"), Named("Echizen")}},
+        {"近江", {Named("Kita-Omi"), Named("Minami-Omi")}},
+        {"Edo", {}},
+        {"", {}},
+        {"   ", {}},
+    };
+    for (const auto& c : cases) {
+        Found sorted = FindProvinces(c.typed);
+        Found expected = c.found;
+        std::sort(sorted.begin(), sorted.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(sorted, expected) << c.typed;
+    }
+}
+
+}  // namespace
