@@ -607,6 +607,32 @@ TEST_F(CampaignKeysInTerminal, TheMapGoesAnywhereAndMarksWhatChanged) {
     EXPECT_EQ(WEXITSTATUS(*status), 0);
 }
 
+// In a wide terminal the key hints take its width (all of them from 100 columns), and PgDn
+// says why the turn it reached is notable.
+TEST_F(CampaignKeysInTerminal, WideHintsAndWhyPgDnStopped) {
+    TempDir dir;
+    HistoryImage image;
+    image.RecordTurns(40);
+    for (std::size_t turn = 0; turn < 40; ++turn) {
+        image.SetRank(turn, turn < 10 ? 21 : 7);  // 21 to 7 at turn 11, autumn 1553
+    }
+    TerminalOptions wide;
+    wide.columns = 120;
+    Launch({Turnview, "--map", dir.Write("TURN.BIN", image.bytes)}, wide);
+    ASSERT_TRUE(ShowsTurn("1551年  春", "1/40 ・"));
+    EXPECT_NE(Screen().RowText(KeysRow).find("PgDn/PgUp 転機 turning point"), std::string::npos)
+        << Screen().RowText(KeysRow);
+    session_->Send("\x1B[6~");  // PgDn
+    ASSERT_TRUE(ShowsTurn("1553年  秋", "11/40 ・ "));
+    EXPECT_EQ(Screen().RowText(PositionRow),
+              "11/40 ・ 最高の順位、順位 21→7 (↑14) / best rank, rank 21 to 7 (up 14)");
+    session_->Send("\x1B[C");  // Right: the reason goes with the move that found it
+    ASSERT_TRUE(ShowsTurn("1553年  冬", "12/40 ・ "));
+    EXPECT_EQ(Screen().RowText(PositionRow).find("最高"), std::string::npos);
+    session_->Send("\x1B");
+    EXPECT_TRUE(session_->WaitForExit());
+}
+
 // Without an option the same keys only redraw, as they always have: the bytes through a pipe
 // are those of as many redraws of the first turn.
 TEST(CampaignKeys, WithoutAnOptionTheKeysOnlyRedraw) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "campaign_analysis.h"
+#include "wording.h"
 
 enum class CampaignMove : std::uint8_t {
     None,  // no move of its own: the key acts as in any view
@@ -40,6 +41,11 @@ class CampaignKeys {
 // The turns PgDn and PgUp stop at, in order: the turning points and every turn whose rank
 // differs from the turn before.
 std::vector<std::uint16_t> NotableTurns(const CampaignAnalysis& analysis);
+
+// Why `turn` is notable, in Japanese (Shift-JIS) and English: the turning points it is, by
+// name, and its rank's change ("最大の増加、順位 21→7 (↑14)" / "largest rise, rank 21 to 7
+// (up 14)"); empty for a turn that is none.
+Words WhyNotable(const CampaignAnalysis& analysis, std::uint16_t turn);
 
 // Where `move` leads from `turn`; nullopt where it cannot move (an end: the beep).
 std::optional<std::uint16_t> TurnAfter(CampaignMove move, std::uint16_t turn,

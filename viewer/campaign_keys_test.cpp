@@ -44,7 +44,7 @@ struct Campaign {
         GoToTurn(state, start);
         Autoplay autoplay(std::chrono::milliseconds(1000), start, texts);
         autoplay.Pause();
-        CampaignView view(record, texts, TurnLayout::Grid);
+        CampaignView view(record, texts);
         TurnDisplay display(record, texts,
                             {[this](std::string_view screen) { writes.emplace_back(screen); }, {}},
                             false);

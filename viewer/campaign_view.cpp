@@ -14,16 +14,14 @@ constexpr std::uint8_t Delete = 127;
 
 }  // namespace
 
-CampaignView::CampaignView(const TurnRecord& record, const ProgramTexts& texts, TurnLayout layout)
-    : texts_(texts),
-      analysis_(record),
-      notable_(NotableTurns(analysis_)),
-      width_(static_cast<std::size_t>(TurnScreenSize(layout, 0).columns)) {}
+CampaignView::CampaignView(const TurnRecord& record, const ProgramTexts& texts)
+    : texts_(texts), analysis_(record), notable_(NotableTurns(analysis_)) {}
 
 KeyOutcome CampaignView::TakeKey(ViewerState& state, std::uint8_t code,
                                  const std::function<void()>& beep) {
     if (question_) return Answer(state, code, beep);
     answerRefused_.clear();
+    why_.reset();
     const bool extended = keys_.Announced();
     const CampaignMove move = keys_.Take(code);
     if (keys_.Announced()) return KeyOutcome::Pending;
@@ -36,6 +34,9 @@ KeyOutcome CampaignView::TakeKey(ViewerState& state, std::uint8_t code,
             TurnAfter(move, state.Turn, state.RecordedTurns, notable_);
         if (turn) {
             GoToTurn(state, *turn);
+            const bool notable =
+                move == CampaignMove::NextNotable || move == CampaignMove::PreviousNotable;
+            if (notable) why_ = WhyNotable(analysis_, *turn);
         } else {
             beep();
         }
@@ -75,12 +76,14 @@ KeyOutcome CampaignView::Answer(ViewerState& state, std::uint8_t code,
 }
 
 std::vector<std::string> CampaignView::StatusLines(const ViewerState& state,
-                                                   const Autoplay& autoplay) const {
-    return {PositionLine(state), std::string(autoplay.StatusLine(state)), KeysLine()};
+                                                   const Autoplay& autoplay,
+                                                   std::size_t columns) const {
+    return {PositionLine(state, columns), std::string(autoplay.StatusLine(state)),
+            KeysLine(columns)};
 }
 
 // "77/228 ・ 尾張 白→黄, 美濃 白→黄 +3 / changes"; the question while asking.
-std::string CampaignView::PositionLine(const ViewerState& state) const {
+std::string CampaignView::PositionLine(const ViewerState& state, std::size_t columns) const {
     if (question_) return texts_.askPrompt + question_->Text();
     if (!answerRefused_.empty()) return texts_.askInvalid + answerRefused_;
     std::string line;
@@ -90,21 +93,27 @@ std::string CampaignView::PositionLine(const ViewerState& state) const {
     line += ' ';
     line += EncodeText("\x81\x45", texts_.charset).value_or("-");  // ・
     line += ' ';
+    if (why_ && !why_->english.empty()) {
+        const std::string japanese =
+            EncodeText(why_->japanese, texts_.charset).value_or(why_->english);
+        const std::string both = line + japanese + " / " + why_->english;
+        return TextColumns(both, texts_.charset) <= columns ? both : line + japanese;
+    }
     const bool recorded = state.Turn <= analysis_.RecordedTurns();
     const std::size_t changes = recorded ? analysis_.ChangesAt(state.Turn).size() : 0;
     if (changes == 0) return line + texts_.noChange;
     constexpr std::string_view Label = " / changes";
     const std::size_t room =
-        width_ - std::min(width_, TextColumns(line, texts_.charset) + Label.size());
+        columns - std::min(columns, TextColumns(line, texts_.charset) + Label.size());
     return line + DescribeChanges(analysis_, state.Turn, texts_, room) + std::string(Label);
 }
 
 // As many of the extra keys as the width holds, two blanks apart.
-std::string CampaignView::KeysLine() const {
+std::string CampaignView::KeysLine(std::size_t columns) const {
     std::string line;
     for (const std::string& entry : texts_.campaignKeys) {
         const std::size_t more = (line.empty() ? 0 : 2) + TextColumns(entry, texts_.charset);
-        if (TextColumns(line, texts_.charset) + more > width_) break;
+        if (TextColumns(line, texts_.charset) + more > columns) break;
         if (!line.empty()) line += "  ";
         line += entry;
     }

@@ -1,7 +1,9 @@
 // What the campaign views (--map, --at, --play) add to the turn screen: the keys to go
 // anywhere (campaign_keys.h), g's question for a turn, and the lines under the key line: where
 // we are and what changed this season ("77/228 ・ 尾張 白→黄, 美濃 白→黄 +3 / changes"), the
-// player's state (playing, paused), and the extra keys, each fitted to the screen's width.
+// player's state (playing, paused), and the extra keys, each fitted to the terminal's width
+// (all the keys from 100 columns). After PgDn or PgUp the first line says why the turn reached
+// is notable ("最大の増加、順位 21→7 (↑14) / largest rise, rank 21 to 7 (up 14)").
 #pragma once
 
 #include <cstdint>
@@ -27,21 +29,23 @@ enum class KeyOutcome : std::uint8_t {
 
 class CampaignView {
   public:
-    CampaignView(const TurnRecord& record, const ProgramTexts& texts, TurnLayout layout);
+    CampaignView(const TurnRecord& record, const ProgramTexts& texts);
 
     // The campaign's part of a key: a move, the question, or nothing of its own.
     KeyOutcome TakeKey(ViewerState& state, std::uint8_t code, const std::function<void()>& beep);
-    std::vector<std::string> StatusLines(const ViewerState& state, const Autoplay& autoplay) const;
+    // The lines for a terminal `columns` wide.
+    std::vector<std::string> StatusLines(const ViewerState& state, const Autoplay& autoplay,
+                                         std::size_t columns) const;
 
   private:
     KeyOutcome Answer(ViewerState& state, std::uint8_t code, const std::function<void()>& beep);
-    std::string PositionLine(const ViewerState& state) const;
-    std::string KeysLine() const;
+    std::string PositionLine(const ViewerState& state, std::size_t columns) const;
+    std::string KeysLine(std::size_t columns) const;
 
     const ProgramTexts& texts_;
     CampaignAnalysis analysis_;
     std::vector<std::uint16_t> notable_;
-    std::size_t width_;
+    std::optional<Words> why_;  // why the turn PgDn or PgUp reached is notable
     CampaignKeys keys_;
     std::optional<TypedText> question_;  // what was typed so far, while asking
     std::string answerRefused_;          // the last answer that named no recorded turn

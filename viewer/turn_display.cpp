@@ -64,6 +64,13 @@ void TurnDisplay::Show(std::uint16_t year, std::uint8_t season) {
     Draw(year, season, false);
 }
 
+std::size_t TurnDisplay::StatusColumns() const {
+    const auto screen = static_cast<std::size_t>(TurnScreenSize(layout_, 0).columns);
+    const std::optional<ScreenSize> size = ports_.screenSize ? ports_.screenSize() : std::nullopt;
+    if (!size || static_cast<std::size_t>(size->columns) <= screen + 1) return screen;
+    return static_cast<std::size_t>(size->columns) - 1;
+}
+
 void TurnDisplay::ShowLater(std::uint16_t year, std::uint8_t season) {
     owed_ = Owed{year, season};
 }

@@ -53,6 +53,10 @@ class TurnDisplay {
     void SetStatusLine(std::string_view line);
     // The lines under the key line from the next showing on.
     void SetStatusLines(std::vector<std::string> lines);
+    // How wide the lines under the key line may be: the terminal's width but its last column
+    // (a line that fills it leaves some terminals' cursor past its end), and never narrower
+    // than the turn screen; the screen's width where the terminal's is not known.
+    std::size_t StatusColumns() const;
     // The last showing was the too-small notice rather than the turn.
     bool ShowingNotice() const { return showingNotice_; }
 

@@ -51,7 +51,7 @@ void GoToTurn(ViewerState& state, std::uint16_t turn) {
 void SetStatusLines(TurnDisplay& display, const ViewerState& state, const Autoplay& autoplay,
                     const CampaignView* campaign) {
     if (campaign) {
-        display.SetStatusLines(campaign->StatusLines(state, autoplay));
+        display.SetStatusLines(campaign->StatusLines(state, autoplay, display.StatusColumns()));
     } else {
         display.SetStatusLine(autoplay.StatusLine(state));
     }
