@@ -1,7 +1,7 @@
 #include "autoplay.h"
 
 #include "screen_control.h"
-#include "turn_navigation.h"
+#include "viewer_state.h"
 
 namespace {
 

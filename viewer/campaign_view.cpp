@@ -4,7 +4,7 @@
 #include "screen_control.h"
 #include "start_turn.h"
 #include "text_encoding.h"
-#include "turn_navigation.h"
+#include "viewer_state.h"
 
 namespace {
 

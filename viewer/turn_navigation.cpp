@@ -1,7 +1,6 @@
 #include "turn_navigation.h"
 
 #include "campaign_view.h"
-#include "turn_queries.h"
 
 namespace {
 
@@ -29,23 +28,11 @@ void StepBack(ViewerState& state, const std::function<void()>& beep) {
 
 }  // namespace
 
-ViewerState StartViewerState(const TurnRecord& record) {
-    ViewerState state;
-    state.RecordedTurns = CountRecordedTurns(record);
-    return state;
-}
-
 bool HandleKey(ViewerState& state, std::uint8_t key, const std::function<void()>& beep) {
     if (key == EscapeKeyCode) return false;
     if (key == SpaceKey) StepForward(state, beep);
     if (key == BackspaceKey) StepBack(state, beep);
     return true;
-}
-
-void GoToTurn(ViewerState& state, std::uint16_t turn) {
-    state.Turn = turn;
-    state.Year = YearOfTurn(turn);
-    state.Season = SeasonOfTurn(turn);
 }
 
 void SetStatusLines(TurnDisplay& display, const ViewerState& state, const Autoplay& autoplay,

@@ -10,23 +10,7 @@
 #include "event_stream.h"
 #include "turn_display.h"
 #include "turn_record.h"
-
-inline constexpr std::uint8_t SpaceKey = 32;
-inline constexpr std::uint8_t BackspaceKey = 8;
-inline constexpr std::uint8_t EscapeKeyCode = 27;
-
-struct ViewerState {
-    std::uint16_t Turn = 1;  // 1 is spring of the first year
-    std::uint16_t RecordedTurns = 0;
-    std::uint16_t Year = FirstYear;
-    std::uint8_t Season = 0;
-};
-
-ViewerState StartViewerState(const TurnRecord& record);
-
-// Shows `turn` (1 is spring of the first year) from now on; the caller keeps it between 1 and
-// the last turn that may be shown.
-void GoToTurn(ViewerState& state, std::uint16_t turn);
+#include "viewer_state.h"
 
 // Acts on one key code; false when the key ends the viewing.
 bool HandleKey(ViewerState& state, std::uint8_t key, const std::function<void()>& beep);
