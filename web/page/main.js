@@ -228,7 +228,7 @@ async function openFile(file, isFolder = false) {
     try {
       // The loader reads no further than the record's size; neither does the page.
       bytes = new Uint8Array(await file.slice(0, state.facts.recordBytes).arrayBuffer());
-    } catch (error) {
+    } catch {
       bytes = null;
     }
   }

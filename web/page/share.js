@@ -82,7 +82,7 @@ export class ShareLink {
     try {
       await navigator.clipboard.writeText(address);
       say(status, 'リンクをコピーしました。', 'The link is copied.');
-    } catch (error) {
+    } catch {
       // No clipboard here (an older browser, or one that refuses the page): the link, ready
       // for the visitor's own copy.
       this.field.focus();

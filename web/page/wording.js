@@ -7,6 +7,7 @@ export const count = (n) => n.toLocaleString('en');
 // C0 and C1 controls would be commands to a terminal; bidirectional controls (Unicode's
 // Bidi_Control set: U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069) would turn the
 // text around the name.
+// eslint-disable-next-line no-control-regex -- matching control characters is its purpose
 const Controls = /[\u0000-\u001f\u007f-\u009f\u061c\u200e\u200f\u202a-\u202e\u2066-\u2069]/g;
 
 // A file's name as the page shows it, every control as '?', as the terminal shows it.
