@@ -51,21 +51,27 @@ Words Joined(std::string_view japanese, std::string_view english, const Words& m
 }  // namespace
 
 Words LoadProblemWords(const InOutError& error, std::optional<std::uintmax_t> size, bool folder) {
-    if (folder) return Joined(Folder, "this is a folder, not a file");
+    if (folder) return Joined(Folder, "This is a folder, not a file");
     if (error.known && error.code == ReadPastEndOfFile && size) {
-        if (*size == 0) return Joined(Empty, "the file is empty", SizeWords(0));
-        return Joined(TooShort, "the file is too short for a turn history", SizeWords(*size));
+        if (*size == 0) return Joined(Empty, "The file is empty", SizeWords(0));
+        return Joined(TooShort, "The file is too short for a turn history", SizeWords(*size));
     }
-    if (error.known && error.code == FileNotFound) return Joined(NoFile, "there is no such file");
+    if (error.known && error.code == FileNotFound) return Joined(NoFile, "There is no such file");
     if (error.known && error.code == InvalidFilename) {
-        return Joined(BadPath, "a folder on the path does not exist, or the name is too long");
+        return Joined(BadPath, "A folder on the path does not exist, or the name is too long");
     }
-    if (error.known && error.code == AccessDenied) return Joined(Denied, "access is denied");
-    return Joined(Unreadable, "the file could not be read (" + InOutMessage(error) + ")");
+    if (error.known && error.code == AccessDenied) {
+        return Joined(Unreadable, "The file could not be read: access is denied",
+                      {"\x81\x69" + std::string(Denied) + "\x81\x6A", ""});  // （…）
+    }
+    return Joined(Unreadable, "The file could not be read (" + InOutMessage(error) + ")");
 }
 
 std::string LoadProblemLine(std::string_view shownPath, const InOutError& error,
                             std::optional<std::uintmax_t> size, bool folder) {
-    return "turnview: " + std::string(shownPath) + ": " +
-           LoadProblemWords(error, size, folder).english + "\n";
+    std::string words = LoadProblemWords(error, size, folder).english;
+    // Within a line, after the file's name, the sentence goes on in lower case.
+    if (!words.empty() && words[0] >= 'A' && words[0] <= 'Z')
+        words[0] = static_cast<char>(words[0] - 'A' + 'a');
+    return "turnview: " + std::string(shownPath) + ": " + words + "\n";
 }

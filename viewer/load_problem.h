@@ -11,7 +11,7 @@
 #include "wording.h"
 
 // The words for `error` with a file of `size` bytes (nullopt where its size is not known);
-// `folder` when the path names a folder.
+// `folder` when the path names a folder. Sentences as a heading shows them: "The file is ...".
 Words LoadProblemWords(const InOutError& error, std::optional<std::uintmax_t> size, bool folder);
 
 // "turnview: SHORT.BIN: the file is too short for a turn history: 1,000 bytes, 6,264 needed".

@@ -12,9 +12,10 @@
 #include <vector>
 
 #include "demo_history.h"
+#include "load_problem.h"
 #include "page_json.h"
-#include "province_search.h"
 #include "page_session.h"
+#include "province_search.h"
 
 extern "C" {
 // Provided by the page's script.
@@ -183,6 +184,21 @@ EMSCRIPTEN_KEEPALIVE const char* turnview_page_compare(int fromTurn, int toTurn)
                                                 static_cast<std::uint16_t>(toTurn)));
     });
     return comparison.c_str();
+}
+
+// What is wrong with a file that could not be shown, as JSON ["日本語", "English"]: the loader's
+// error number `code`, the file's size in bytes (negative where not known), and whether it is
+// a folder; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* turnview_page_load_problem(int code, double size, int folder) {
+    static std::string words;
+    words = GuardedQuery<std::string>([&] {
+        InOutError error;
+        error.code = code;
+        const std::optional<std::uintmax_t> known =
+            size < 0 ? std::nullopt : std::optional(static_cast<std::uintmax_t>(size));
+        return WordsJson(LoadProblemWords(error, known, folder != 0));
+    });
+    return words.c_str();
 }
 
 // The provinces a player's text names (FindProvinces), as a JSON array of their indexes; valid

@@ -93,6 +93,13 @@ class Bridge {
     return JSON.parse(this.module.UTF8ToString(this.module._turnview_page_campaign()));
   }
 
+  // What is wrong with a file that could not be shown, [Japanese, English]: the loader's error
+  // number, the file's size in bytes (null where not known), whether it is a folder.
+  loadProblem(code, size, folder) {
+    return JSON.parse(this.module.UTF8ToString(
+      this.module._turnview_page_load_problem(code, size ?? -1, folder ? 1 : 0)));
+  }
+
   // The provinces a player's text names: every one a word of it names ("Omi": both halves).
   findProvinces(text) {
     let found = [];

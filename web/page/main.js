@@ -19,7 +19,7 @@ import { ShareLink } from './share.js';
 import { LinkError, LinkProblems, readFragment, unpackHistory } from './share_link.js';
 import { PageTerminal } from './terminal.js';
 import { Timeline } from './timeline.js';
-import { failureWords, loadNotes, shownName } from './wording.js';
+import { loadNotes, shownName } from './wording.js';
 
 // A read that takes longer than this says that it is under way.
 const ReadingNoticeMilliseconds = 200;
@@ -111,7 +111,8 @@ function hideCampaign() {
 
 function failed(code, line) {
   hideCampaign();
-  parts.header.showFailure(failureWords(state.facts, code, state.load), line);
+  const { size, folder } = state.load;
+  parts.header.showFailure(state.bridge.loadProblem(code, size, folder), line);
 }
 
 // A link that holds no campaign: the welcome screen, and why.

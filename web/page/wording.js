@@ -1,6 +1,7 @@
-// The page's words that depend on nothing but their arguments: numbers as the page writes
-// them, file names made safe to show, a turn's name, and what went wrong with a file, in
-// Japanese and English. Pure: node's test runner loads it without a browser.
+// The page's words that depend on nothing but their arguments: counts as the page writes them,
+// file names made safe to show and cut to a length, a turn's name and position (the module's
+// dates), and notes on a file that loaded, in Japanese and English. Pure: node's test runner
+// loads it without a browser.
 
 export const count = (n) => n.toLocaleString('en');
 
@@ -79,22 +80,6 @@ export function positionWords(facts, shown) {
     `turn ${shown.turn} of ${shown.recordedTurns}, ${english}` +
       (atEnd ? ', last recorded turn' : ''),
   ];
-}
-
-// Why a file could not be shown, from the loader's error number and what the page knew of
-// the file (`size` in bytes, `folder`).
-export function failureWords(facts, code, { size, folder }) {
-  const needed = count(facts.recordBytes);
-  if (code === facts.errors.readPastEnd) {
-    if (size === 0) {
-      return [`ファイルが空です: 0 バイト、${needed} バイト必要`,
-        `The file is empty: 0 bytes, ${needed} needed`];
-    }
-    return [`ファイルが短すぎます: ${count(size)} バイト、${needed} バイト必要`,
-      `The file is too short for a turn history: ${count(size)} bytes, ${needed} needed`];
-  }
-  if (folder) return ['フォルダーです', 'This is a folder, not a file'];
-  return ['ファイルを読めません', 'The file could not be read'];
 }
 
 // Notes below the header about a history that loaded.

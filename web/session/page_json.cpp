@@ -176,7 +176,6 @@ std::string PageFactsJson() {
     AppendField(json, "mapRows", unsigned{MapRows});
     AppendObject(json, "keys", {{"next", SpaceKey}, {"previous", BackspaceKey}, {"play", PlayKey}});
     AppendObject(json, "palette", {{"blue", Blue}, {"yellow", Yellow}, {"white", White}});
-    AppendObject(json, "errors", {{"readPastEnd", ReadPastEndOfFile}});
     AppendSeasons(json);
     AppendDates(json);
     AppendProvinces(json);
@@ -212,8 +211,8 @@ void AppendSigned(std::string& json, int value) {
 }
 
 // [turn, value, [its value in Japanese, in English]].
-void AppendPoint(std::string& json, std::string_view name,
-                 const std::optional<TurningPoint>& point, Words (*words)(int)) {
+void AppendPoint(std::string& json, std::string_view name, const std::optional<TurningPoint>& point,
+                 Words (*words)(int)) {
     if (!point) return;
     AppendKey(json, name);
     json += '[';
@@ -301,6 +300,12 @@ std::string ComparisonJson(const TurnComparison& comparison) {
                                          static_cast<int>(comparison.fromKokudaka)));
     AppendNamedWords(json, "rank", RankChangeWords(comparison.fromRank, comparison.toRank));
     json += "}}";
+    return json;
+}
+
+std::string WordsJson(const Words& words) {
+    std::string json;
+    AppendWords(json, words);
     return json;
 }
 

@@ -7,10 +7,11 @@
 
 #include "campaign_analysis.h"
 #include "page_session.h"
+#include "wording.h"
 
 // The record's size, the province count with each province's names and tile, the first year,
 // the most turns a record holds, the map's size, the key codes the controls send, the palette
-// indexes of the province colours, the loader's error numbers the page words itself, the
+// indexes of the province colours, the
 // season names in Japanese and English, and every turn's date as [Japanese, English].
 std::string PageFactsJson();
 
@@ -27,6 +28,9 @@ std::string CampaignJson(const CampaignAnalysis& analysis);
 // the counts of blue, yellow and white, the kokudaka (thousands of koku) and the rank, and
 // "words": both dates, both kokudaka, the change and the ranks, each [Japanese, English]}.
 std::string ComparisonJson(const TurnComparison& comparison);
+
+// One thing's words as ["日本語", "English"], the Japanese given in Shift-JIS.
+std::string WordsJson(const Words& words);
 
 // Every recorded turn's kokudaka in words, [Japanese, English] a turn.
 std::string FigureWordsJson(const CampaignAnalysis& analysis);

@@ -18,7 +18,9 @@ TEST(PageFactsJson, TheFormatsFactsAndEveryProvinceOnce) {
          {"\"recordBytes\":6264", "\"provinceCount\":67", "\"firstYear\":1551", "\"maxTurns\":288",
           "\"mapColumns\":11", "\"mapRows\":13",
           "\"keys\":{\"next\":32,\"previous\":8,\"play\":112}",
-          "\"palette\":{\"blue\":1,\"yellow\":14,\"white\":15}", "\"errors\":{\"readPastEnd\":100}",
+          "\"palette\":{\"blue\":1,\"yellow\":14,\"white\":15}",
+          "\"dates\":[[\"1551年 春\",\"spring 1551\"],[\"1551年 夏\",\"summer 1551\"],",
+          "[\"1622年 冬\",\"winter 1622\"]]",
           "\"seasons\":{\"ja\":[\"春\",\"夏\",\"秋\",\"冬\"],\"en\":[\"spring\",\"summer\","
           "\"autumn\",\"winter\"]}"}) {
         EXPECT_TRUE(Has(json, fact)) << fact;

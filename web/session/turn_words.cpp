@@ -49,13 +49,12 @@ TurnInWords DescribeTurn(const TurnRecord& record, std::uint16_t year, std::uint
     const ColorCounts counts = CountColors(ShownProvinceColors(record, year, season));
     TurnInWords words;
     words.japanese = InUtf8(date.japanese) + InUtf8(Kokudaka) + InUtf8(kokudaka.japanese) +
-                     InUtf8(AndRank) + Number(rank) +
-                     InUtf8(YellowText) + Number(static_cast<unsigned>(counts.yellow)) +
-                     InUtf8(WhiteText) + Number(static_cast<unsigned>(counts.white)) +
-                     InUtf8(BlueText) + Number(static_cast<unsigned>(counts.blue));
+                     InUtf8(AndRank) + Number(rank) + InUtf8(YellowText) +
+                     Number(static_cast<unsigned>(counts.yellow)) + InUtf8(WhiteText) +
+                     Number(static_cast<unsigned>(counts.white)) + InUtf8(BlueText) +
+                     Number(static_cast<unsigned>(counts.blue));
     words.english = date.english + ", kokudaka " + kokudaka.english + ", rank " + Number(rank) +
-                    "; yellow " +
-                    Number(static_cast<unsigned>(counts.yellow)) + ", white " +
+                    "; yellow " + Number(static_cast<unsigned>(counts.yellow)) + ", white " +
                     Number(static_cast<unsigned>(counts.white)) + ", blue " +
                     Number(static_cast<unsigned>(counts.blue));
     return words;

@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-  count, downloadName, failureWords, historyName, loadNotes, LongestDownloadBytes, LongestName,
+  count, downloadName, historyName, loadNotes, LongestDownloadBytes, LongestName,
   positionWords, printable, shownName, turnName,
 } from '../page/wording.js';
 import { Facts } from './facts_fixture.mjs';
@@ -67,20 +67,6 @@ test('turns by number, in both languages, and the header\'s position', () => {
     ['228 / 228 季 · 1607年 冬 · 最後の記録', 'turn 228 of 228, winter 1607, last recorded turn']);
   assert.deepEqual(positionWords(Facts, { turn: 1, recordedTurns: 0 }),
     ['記録なし', 'no turn recorded']);
-});
-
-test('what went wrong with a file, in a player\'s words', () => {
-  const cases = [
-    [100, { size: 0, folder: false }, 'ファイルが空です: 0 バイト、6,264 バイト必要',
-      'The file is empty: 0 bytes, 6,264 needed'],
-    [100, { size: 1000, folder: false }, 'ファイルが短すぎます: 1,000 バイト、6,264 バイト必要',
-      'The file is too short for a turn history: 1,000 bytes, 6,264 needed'],
-    [5, { size: 0, folder: true }, 'フォルダーです', 'This is a folder, not a file'],
-    [5, { size: 7000, folder: false }, 'ファイルを読めません', 'The file could not be read'],
-  ];
-  for (const [code, file, japanese, english] of cases) {
-    assert.deepEqual(failureWords(Facts, code, file), [japanese, english]);
-  }
 });
 
 test('notes on a history that loaded', () => {
