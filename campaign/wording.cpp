@@ -26,13 +26,6 @@ std::string Decimal(unsigned value) {
     return text;
 }
 
-// 8425000 as "8,425,000".
-std::string WithCommas(unsigned long long value) {
-    std::string digits = std::to_string(value);
-    for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
-    return digits;
-}
-
 std::string_view Sign(int value) {
     return value > 0 ? "+" : value < 0 ? "-" : "";
 }
@@ -48,6 +41,12 @@ std::size_t ColorIndex(std::uint8_t color) {
 }
 
 }  // namespace
+
+std::string WithCommas(unsigned long long value) {
+    std::string digits = std::to_string(value);
+    for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+    return digits;
+}
 
 int ManKoku(int thousands) {
     return thousands / 10;

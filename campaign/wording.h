@@ -18,6 +18,9 @@ struct Words {
     bool operator==(const Words&) const = default;
 };
 
+// 8425000 as "8,425,000": a count in English, its thousands set apart with commas.
+std::string WithCommas(unsigned long long value);
+
 // 842 for 8,425: the figure in 万石 (ten thousand koku).
 int ManKoku(int thousands);
 

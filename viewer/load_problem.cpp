@@ -28,13 +28,6 @@ constexpr std::string_view Denied =
 constexpr std::string_view Unreadable =
     "\x83\x74\x83\x40\x83\x43\x83\x8B\x82\xF0\x93\xC7\x82\xDF\x82\xDC\x82\xB9\x82\xF1";  // ファイルを読めません
 
-// 6264 as "6,264".
-std::string WithCommas(std::uintmax_t value) {
-    std::string digits = std::to_string(value);
-    for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
-    return digits;
-}
-
 // ": 1,000 バイト、6,264 バイト必要" / ": 1,000 bytes, 6,264 needed".
 Words SizeWords(std::uintmax_t size) {
     const std::string has = WithCommas(size);
