@@ -201,6 +201,11 @@ EMSCRIPTEN_KEEPALIVE const char* turnview_page_load_problem(int code, double siz
     return words.c_str();
 }
 
+// The recorded turn a player's text names, in any form g reads; 0 where it names none.
+EMSCRIPTEN_KEEPALIVE int turnview_page_turn_named(const char* text) {
+    return GuardedQuery<int>([&] { return int{TheSession().TurnNamed(text).value_or(0)}; });
+}
+
 // The provinces a player's text names (FindProvinces), as a JSON array of their indexes; valid
 // until the next call.
 EMSCRIPTEN_KEEPALIVE const char* turnview_page_find_provinces(const char* typed) {

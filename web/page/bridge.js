@@ -100,6 +100,14 @@ class Bridge {
       this.module._turnview_page_load_problem(code, size ?? -1, folder ? 1 : 0)));
   }
 
+  // The recorded turn a player's text names, in any form g reads ("1570年 夏", "summer 1570",
+  // "99"); null where it names none.
+  turnNamed(text) {
+    let turn = 0;
+    this.withText(text, (pointer) => { turn = this.module._turnview_page_turn_named(pointer); });
+    return turn || null;
+  }
+
   // The provinces a player's text names: every one a word of it names ("Omi": both halves).
   findProvinces(text) {
     let found = [];

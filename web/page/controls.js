@@ -1,11 +1,11 @@
 // The controls under the terminal: first, previous, play/pause, next and last, a slider over
-// the recorded turns and the speed of playing. They drive the same session as the keys, and
-// show where it is after each showing.
-import { byId } from './dom.js';
+// the recorded turns, the speed of playing, and a field to go to a turn typed as g takes it.
+// They drive the same session as the keys, and show where it is after each showing.
+import { byId, say } from './dom.js';
 import { turnName } from './wording.js';
 
 export class Controls {
-  // `actions`: press(key code), goTo(turn), setPlayInterval(ms).
+  // `actions`: press(key code), goTo(turn), setPlayInterval(ms), turnNamed(text).
   constructor(facts, actions) {
     this.facts = facts;
     this.box = byId('controls');
@@ -21,6 +21,23 @@ export class Controls {
     this.slider.addEventListener('input', () => actions.goTo(Number(this.slider.value)));
     byId('speed').addEventListener('change', (event) =>
       actions.setPlayInterval(Number(event.target.value)));
+    byId('go-to').addEventListener('submit', (event) => {
+      event.preventDefault();
+      this.goToTyped(actions);
+    });
+  }
+
+  // The turn typed, in any form g reads; a text that names no recorded turn is said so.
+  goToTyped(actions) {
+    const typed = byId('go-to-turn').value.trim();
+    const turn = typed ? actions.turnNamed(typed) : null;
+    if (turn === null) {
+      say(byId('go-to-status'), `「${typed}」は記録された季ではありません`,
+        `“${typed}” is not a recorded turn`);
+      return;
+    }
+    byId('go-to-status').replaceChildren();
+    actions.goTo(turn);
   }
 
   show(shown) {

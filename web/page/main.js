@@ -141,6 +141,9 @@ const actions = {
   setPlayInterval(milliseconds) {
     state.bridge?.setPlayInterval(milliseconds);
   },
+  turnNamed(text) {
+    return state.bridge?.turnNamed(text) ?? null;
+  },
   openFile,
   openDemo,
 };

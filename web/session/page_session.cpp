@@ -6,6 +6,7 @@
 #include "history_csv.h"
 #include "io_error.h"
 #include "screen_control.h"
+#include "start_turn.h"
 #include "turn_queries.h"
 #include "turn_record.h"
 #include "typed_text.h"
@@ -226,6 +227,12 @@ std::array<std::uint16_t, ProvinceCount> ColorSince(const TurnRecord& record, st
 
 std::string PageSession::HistoryCsv() const {
     return display_ ? FormatHistoryCsv(record_, texts_) : std::string();
+}
+
+std::optional<std::uint16_t> PageSession::TurnNamed(std::string_view text) const {
+    if (!display_) return std::nullopt;
+    const std::optional<StartTurn> start = ParseStartTurn(text, texts_);
+    return start ? ResolveStartTurn(*start, state_.RecordedTurns) : std::nullopt;
 }
 
 std::vector<std::uint16_t> PageSession::HistoryFigures() const {

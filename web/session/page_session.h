@@ -94,6 +94,9 @@ class PageSession {
     // For the charts, five figures a recorded turn: the kokudaka as shown (万石), the rank, and
     // how many provinces the screen shows blue, yellow and white.
     std::vector<std::uint16_t> HistoryFigures() const;
+    // The recorded turn `text` (UTF-8) names in any form g and --at read ("1570年 夏",
+    // "summer 1570", "99", ...); nullopt where it names none of them.
+    std::optional<std::uint16_t> TurnNamed(std::string_view text) const;
     // For the timelapse, each recorded turn's 67 province colours as the screen shows them,
     // turn after turn; empty when no history is shown.
     std::vector<std::uint8_t> HistoryColors() const;

@@ -178,6 +178,20 @@ TEST_F(PageSessionTest, EscWaitsForTheTimerThenLeavesTheLastScreenAndAnInvitatio
     EXPECT_EQ(page.writes.back(), TurnScreen(1551, 3));
 }
 
+// The page's go-to field reads what g reads, in UTF-8, within the recorded turns.
+TEST_F(PageSessionTest, ATurnNamedAsGReadsIt) {
+    ControlledPage page;
+    EXPECT_EQ(page.session.TurnNamed("1551"), std::nullopt);  // nothing shown yet
+    page.session.Open(image.bytes, "TURN.BIN");
+    const std::pair<const char*, std::optional<std::uint16_t>> cases[] = {
+        {"1551年 夏", 2},    {"1551年  秋", 3},
+        {"winter 1551", 4},  {"5", 5},
+        {"4/5", 4},          {"1552-1", 5},
+        {"last", 5},         {"1552 summer", std::nullopt},
+        {"6", std::nullopt}, {"Owari", std::nullopt}};
+    for (const auto& [text, turn] : cases) EXPECT_EQ(page.session.TurnNamed(text), turn) << text;
+}
+
 TEST_F(PageSessionTest, ControlsGoToTurnsWithinTheRecordedOnes) {
     ControlledPage page;
     page.session.Open(image.bytes, "TURN.BIN");

@@ -210,6 +210,28 @@ test('a link with only a turn opens the demo there, or goes there in the campaig
   await page.close();
 });
 
+test('the go-to field takes every form g takes, and says when a text names no recorded turn', async () => {
+  const page = await openPage(session, { viewport: { width: 1300, height: 900 } });
+  await clickDemo(page);
+  const cases = [['1570年 夏', 78], ['autumn 1575', 99], ['99/228', 99], ['12', 12], ['1560-2', 38]];
+  for (const [typed, turn] of cases) {
+    await page.click('#go-to-turn', { count: 3 });
+    await page.keyboard.type(typed);
+    await page.keyboard.press('Enter');
+    await settle(page);
+    assert.deepEqual(await pageSnapshot(page),
+      await nativeSnapshot(page, demoHistory, ' '.repeat(turn - 1)), typed);
+  }
+  await page.click('#go-to-turn', { count: 3 });
+  await page.keyboard.type('1700');
+  await page.keyboard.press('Enter');
+  await settle(page);
+  assert.match(await page.$eval('#go-to-status', (status) => status.textContent),
+    /^「1700」は記録された季ではありません \/ “1700” is not a recorded turn$/);
+  assert.match(await page.$eval('#position', (element) => element.textContent), / 38 \/ 228 /);
+  await page.close();
+});
+
 test('a damaged link shows why, in both languages, over the welcome screen', async () => {
   const welcomePage = await openPage(session);
   const welcome = await pageSnapshot(welcomePage);
