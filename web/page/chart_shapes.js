@@ -3,6 +3,8 @@
 // provinces in each colour as a stacked band. Pure: node's test runner loads it without a
 // browser. `figures` holds a turn's { kokudaka, rank, blue, yellow, white } per recorded turn.
 
+import { Theme } from './theme.js';
+
 // The charts are drawn as wide as they stand, up to ChartWidth units (a unit a CSS pixel
 // where they are narrower), so that their labels keep their size on a phone; `width` below
 // is that width, ChartWidth where not given.
@@ -15,10 +17,10 @@ export const ChartRight = chartRight();
 export const ChartHeight = 250;
 // The year axis's labels, under the last panel.
 const YearLabelY = 242;
-// Each series in a style of its own, not by colour alone: the kokudaka a solid line, the
-// rank a dashed one.
+// Each series in a style of its own, not by colour alone: the kokudaka a solid line (in the
+// terminal's blue), the rank a dashed one.
 export const SeriesStyles = {
-  kokudaka: { stroke: '#7aa5ff', dash: null },
+  kokudaka: { stroke: Theme.blue, dash: null },
   rank: { stroke: '#ffb74d', dash: [6, 3] },
 };
 

@@ -19,6 +19,7 @@ import { ShareLink } from './share.js';
 import { LinkError, LinkProblems, readFragment, unpackHistory } from './share_link.js';
 import { PageTerminal } from './terminal.js';
 import { Timeline } from './timeline.js';
+import { applyProvinceColours } from './theme.js';
 import { loadNotes, shownName } from './wording.js';
 
 // A read that takes longer than this says that it is under way.
@@ -39,6 +40,7 @@ const state = {
   turnAfterLoad: null,  // a turn named by the address while a load was under way
 };
 
+applyProvinceColours(document.documentElement);
 const terminal = new PageTerminal(byId('terminal'), (keys) => state.bridge?.feed(keys));
 // The page's own font once the first screen is up: reading it would otherwise come first.
 const fontsInstalled = terminal.firstScreenShown

@@ -13,6 +13,14 @@ export const Theme = {
 
 export const MarkerColour = '#ff5252';
 
+// The province colours for the page's style sheet (--blue, --yellow, --white), from the one
+// theme, so that the legend's swatches and the map are the terminal's colours.
+export function applyProvinceColours(root) {
+  root.style.setProperty('--blue', Theme.blue);
+  root.style.setProperty('--yellow', Theme.brightYellow);
+  root.style.setProperty('--white', Theme.brightWhite);
+}
+
 // A province colour's fill, by palette index.
 export function colourFills(facts) {
   const { blue, yellow, white } = facts.palette;
