@@ -126,9 +126,18 @@ function turningMarks(figures, turning, width) {
   return marks;
 }
 
+// A light rule across the plot at each labelled value of the kokudaka's and the rank's panels,
+// under their lines.
+export const GridColour = '#3a3a3a';
+function gridRules(panel, width) {
+  return [panel.top, panel.top + panel.height].map((y) =>
+    ({ rule: [[ChartLeft, y], [chartRight(width), y]], stroke: GridColour }));
+}
+
 // Every shape of the charts `width` wide; `fills` gives the band's colours by name, `turning`
-// the turning points to mark. Shapes are texts ({ text, x, y, anchor }), lines ({ line, stroke, dash }) and
-// filled paths ({ path, fill, stroke }).
+// the turning points to mark. Shapes are texts ({ text, x, y, anchor }), rules
+// ({ rule: [from, to], stroke }), lines ({ line, stroke, dash }) and filled paths
+// ({ path, fill, stroke }).
 export function chartShapes(figures, provinceCount, fills, firstYear, turning = {},
   width = ChartWidth) {
   const shapes = [];
@@ -139,6 +148,7 @@ export function chartShapes(figures, provinceCount, fills, firstYear, turning = 
     if (panel.name === 'band') {
       shapes.push(...chartBand(figures, panel, provinceCount, fills, width));
     } else {
+      shapes.push(...gridRules(panel, width));
       shapes.push({ line: chartLine(values, panel, panel.name === 'rank', width),
         ...SeriesStyles[panel.name] });
     }

@@ -5,7 +5,7 @@ import {
   ChartHeight, chartShapes, ChartWidth, chartX, MarkerSpans, NarrowestChart, turnAtX,
 } from './chart_shapes.js';
 import { byId, say, svgElement } from './dom.js';
-import { MarkerColour, Theme } from './theme.js';
+import { CursorColour, MarkerColour, Theme } from './theme.js';
 import { turnName } from './wording.js';
 
 export const BandFills = { white: Theme.brightWhite, yellow: Theme.brightYellow, blue: Theme.blue };
@@ -29,10 +29,15 @@ export class Charts {
     });
     this.svg.addEventListener('pointermove', (event) => {
       if (this.figures.length === 0) return;
-      if (this.dragging) this.goTo(this.turnAtPointer(event));
-      else this.readOut(this.turnAtPointer(event));
+      const turn = this.turnAtPointer(event);
+      this.pointAt(turn);
+      if (this.dragging) this.goTo(turn);
+      else this.readOut(turn);
     });
-    this.svg.addEventListener('pointerleave', () => this.readOut(this.shown));
+    this.svg.addEventListener('pointerleave', () => {
+      this.pointAt(null);
+      this.readOut(this.shown);
+    });
     for (const end of ['pointerup', 'pointercancel']) {
       this.svg.addEventListener(end, () => { this.dragging = false; });
     }
@@ -71,7 +76,10 @@ export class Charts {
     this.width = this.fittedWidth();
     this.svg.setAttribute('viewBox', `0 0 ${this.width} ${ChartHeight}`);
     this.marker = svgElement('path', { stroke: MarkerColour, 'stroke-width': 2 });
-    this.svg.replaceChildren(...this.shapes().map(svgOfShape), this.marker);
+    // Where the pointer is: a thin line through the plots, beside the marker of the turn shown.
+    this.cursor = svgElement('path', { stroke: CursorColour, 'stroke-width': 1,
+      'stroke-dasharray': '3 3', id: 'chart-cursor', visibility: 'hidden' });
+    this.svg.replaceChildren(...this.shapes().map(svgOfShape), this.cursor, this.marker);
     if (this.shown) this.mark(this.shown);
   }
 
@@ -99,6 +107,15 @@ export class Charts {
     this.svg.setAttribute('aria-valuenow', String(turn));
     this.svg.setAttribute('aria-valuetext', `${japanese} / ${english}`);
     this.readOut(turn);
+  }
+
+  // The cursor line at `turn`, or none.
+  pointAt(turn) {
+    if (!this.cursor) return;
+    this.cursor.setAttribute('visibility', turn === null ? 'hidden' : 'visible');
+    if (turn === null) return;
+    const x = chartX(this.figures.length, turn, this.width).toFixed(1);
+    this.cursor.setAttribute('d', MarkerSpans.map(([top, bottom]) => `M${x} ${top}V${bottom}`).join(''));
   }
 
   // The figures at `turn` in words, under the charts: the turn shown, or the one pointed at.
@@ -135,6 +152,11 @@ export class Charts {
 }
 
 function svgOfShape(shape) {
+  if (shape.rule) {
+    const [[x1, y1], [x2, y2]] = shape.rule;
+    return svgElement('line', { x1, y1, x2, y2, stroke: shape.stroke, 'stroke-width': 1,
+      class: 'grid', 'shape-rendering': 'crispEdges' });
+  }
   if (shape.text) {
     const label = svgElement('text', { x: shape.x, y: shape.y, class: 'axis',
       'text-anchor': shape.anchor ?? 'start' });

@@ -12,6 +12,7 @@ export const Theme = {
 };
 
 export const MarkerColour = '#ff5252';
+export const CursorColour = '#c0c0c0';
 
 // The province colours for the page's style sheet (--blue, --yellow, --white), from the one
 // theme, so that the legend's swatches and the map are the terminal's colours.

@@ -41,6 +41,12 @@ test('the kokudaka highest at the top, rank 1 at the top, the band the provinces
     .map((shape) => [shape.stroke, shape.dash]);
   assert.notDeepEqual(kokudakaStyle, rankStyle);
   assert.deepEqual(rankStyle, [SeriesStyles.rank.stroke, SeriesStyles.rank.dash]);
+  // A light rule at each labelled value of the two line panels, under their lines.
+  const rules = shapes.filter((shape) => shape.rule);
+  assert.deepEqual(rules.map((shape) => shape.rule.map(([, y]) => y)),
+    [[20, 20], [90, 90], [115, 115], [160, 160]]);
+  assert.ok(rules.every((shape) => shape.rule[0][0] === ChartLeft && shape.rule[1][0] === ChartRight));
+  assert.ok(shapes.indexOf(rules[0]) < shapes.findIndex((shape) => shape.line));
   const band = shapes.filter((shape) => shape.path);
   assert.deepEqual(band.map((shape) => shape.fill), ['W', 'Y', 'B']);
   // A turn all blue has no white or yellow height; one all white no blue.
@@ -84,6 +90,7 @@ test('drawn narrower, every shape stands within the width, from the first turn t
     const shapes = chartShapes(figures, 67, Fills, 1551, turning, width);
     const xs = shapes.flatMap((shape) => {
       if (shape.line) return shape.line.map(([x]) => x);
+      if (shape.rule) return shape.rule.map(([x]) => x);
       if (shape.text) return [shape.x];
       return [...shape.path.matchAll(/M(-?[\d.]+)/g)].map((match) => Number(match[1]));
     });

@@ -152,6 +152,21 @@ test('the charts\' figures are the CSV\'s, and a click on a turn\'s place goes t
     assert.equal(await page.$eval('#chart', (chart) => chart.getAttribute('aria-valuenow')),
       String(turn));
   }
+  // The pointer over a turn: a cursor line there and its figures read out; gone on leaving.
+  const over = await page.$eval('#chart', (chart, count) => {
+    const rect = chart.getBoundingClientRect();
+    const x = 40 + ((12 - 1) / (count - 1)) * 550;
+    return { x: rect.left + (x / 600) * rect.width, y: rect.top + (60 / 230) * rect.height };
+  }, turns);
+  await page.mouse.move(over.x, over.y);
+  const cursor = await page.$eval('#chart-cursor', (line) =>
+    [line.getAttribute('visibility'), line.getAttribute('d')]);
+  assert.equal(cursor[0], 'visible');
+  assert.match(cursor[1], new RegExp(`^M${(40 + (11 / (turns - 1)) * 550).toFixed(1)} `));
+  assert.match(await page.$eval('#chart-readout', (readout) => readout.textContent), /^1553年 冬: /);
+  await page.mouse.move(5, 5);
+  assert.equal(await page.$eval('#chart-cursor', (line) => line.getAttribute('visibility')), 'hidden');
+  assert.equal(await page.$$eval('#chart line.grid', (rules) => rules.length) > 0, true);
   // The chart follows the controls, and the keys move it.
   await page.click('#previous');
   await settle(page);

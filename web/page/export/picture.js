@@ -63,7 +63,12 @@ export function paintChart(context, shapes, left, top, turn, turns) {
   context.font = `12px ${PictureFont}`;
   const anchors = { start: 'start', middle: 'center', end: 'end' };
   for (const shape of shapes) {
-    if (shape.text) {
+    if (shape.rule) {
+      // Rules run across: one pixel from the first point to the second.
+      const [[x1, y], [x2]] = shape.rule;
+      context.fillStyle = shape.stroke;
+      context.fillRect(x1, y, x2 - x1, 1);
+    } else if (shape.text) {
       context.fillStyle = PictureMuted;
       context.textAlign = anchors[shape.anchor ?? 'start'];
       context.fillText(shape.text, shape.x, shape.y);
