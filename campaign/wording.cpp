@@ -81,6 +81,33 @@ Words ProvinceWords(std::uint8_t province) {
     return {std::string(name), std::string(ProvinceEnglishName(province))};
 }
 
+Words RunWords(std::uint8_t color, std::uint16_t first, std::uint16_t last, bool toTheEnd) {
+    // Shift-JIS; the comments give the text.
+    constexpr std::string_view From = "\x82\xA9\x82\xE7";     // から
+    constexpr std::string_view Until = "\x82\xDC\x82\xC5";    // まで
+    constexpr std::string_view Open = "\x81\x69";             // （
+    constexpr std::string_view Seasons = "\x8B\x47\x81\x6A";  // 季）
+    const Words colour = ColorWords(color);
+    const Words start = DateWords(first);
+    const Words end = DateWords(last);
+    const unsigned length = last - first + 1U;
+    // A single season that did not last is that season alone.
+    const bool single = length == 1 && !toTheEnd;
+    Words words{colour.japanese + " " + start.japanese + (single ? "" : std::string(From)),
+                colour.english +
+                    (single     ? " in "
+                     : toTheEnd ? " since "
+                                : " from ") +
+                    start.english};
+    if (!toTheEnd && !single) {
+        words.japanese += " " + end.japanese + std::string(Until);
+        words.english += " to " + end.english;
+    }
+    words.japanese += std::string(Open) + Decimal(length) + std::string(Seasons);
+    words.english += " (" + Decimal(length) + (length == 1 ? " season)" : " seasons)");
+    return words;
+}
+
 Words RankChangeWords(unsigned from, unsigned to) {
     Words words{std::string(RankWord) + " " + Decimal(from) + std::string(Arrow) + Decimal(to),
                 "rank " + Decimal(from) + " to " + Decimal(to)};

@@ -34,5 +34,10 @@ Words DateWords(std::uint16_t turn);
 Words ColorWords(std::uint8_t color);
 // "尾張" / "Owari": the name without the screen's padding.
 Words ProvinceWords(std::uint8_t province);
+// A run of one colour from turn `first` to `last`: "黄 1562年 夏から 1570年 春まで（32季）" /
+// "yellow from summer 1562 to spring 1570 (32 seasons)"; one that lasts `toTheEnd`,
+// "黄 1562年 夏から（46季）" / "yellow since summer 1562 (46 seasons)"; a single season that did
+// not last, "黄 1562年 夏（1季）" / "yellow in summer 1562 (1 season)".
+Words RunWords(std::uint8_t color, std::uint16_t first, std::uint16_t last, bool toTheEnd);
 // "順位 21→7 (↑14)" / "rank 21 to 7 (up 14)": a better rank is a lower number, said as up.
 Words RankChangeWords(unsigned from, unsigned to);

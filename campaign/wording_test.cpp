@@ -53,6 +53,14 @@ TEST(Wording, ColoursProvincesAndRanks) {
                                              "14)",
                                              "rank 21 to 7 (up 14)"}));
     EXPECT_EQ(RankChangeWords(6, 9).english, "rank 6 to 9 (down 3)");
+    // 黄 1562年 夏から 1570年 春まで（32季）, and a last run without its end.
+    EXPECT_EQ(RunWords(Yellow, 46, 77, false),
+              (Words{"\x89\xA9 1562" + Year + " \x89\xC4\x82\xA9\x82\xE7 1570" + Year +
+                         " \x8F\x74\x82\xDC\x82\xC5\x81\x69"
+                         "32\x8B\x47\x81\x6A",
+                     "yellow from summer 1562 to spring 1570 (32 seasons)"}));
+    EXPECT_EQ(RunWords(Blue, 5, 5, true).english, "blue since spring 1552 (1 season)");
+    EXPECT_EQ(RunWords(White, 5, 5, false).english, "white in spring 1552 (1 season)");
     EXPECT_EQ(RankChangeWords(5, 5).english, "rank 5 to 5");
 }
 

@@ -1,21 +1,25 @@
 // A province's history under the map, for the tile chosen: its colour across the whole
-// campaign as a strip, each run of one colour as long as it lasted, and the runs in words
-// ("黄 1562年 夏から / yellow since summer 1562"), each going to the season it began.
-import { colourWords } from './changes.js';
+// campaign as a strip with its years along it, each run of one colour as long as it lasted,
+// and the runs in the module's words with their start, end and length ("黄 1562年 夏から
+// 1570年 春まで（32季） / yellow from summer 1562 to spring 1570 (32 seasons)"), each going to
+// the season it began.
+import { yearTicks } from './chart_shapes.js';
 import { byId, say, svgElement } from './dom.js';
 import { colourFills } from './theme.js';
-import { turnName } from './wording.js';
 
 const StripWidth = 600;
 const StripHeight = 16;
 
-// The runs in words: [{ turn, ja, en }], one a run of one colour.
-export function runWords(facts, runs) {
-  const words = colourWords(facts);
-  return runs.map(([first, , colour]) => {
-    const [ja, en] = turnName(facts, first);
-    return { turn: first, ja: `${words[colour][0]} ${ja}から`, en: `${words[colour][1]} since ${en}` };
-  });
+// The runs as the module gives them ([first, last, colour, [Japanese, English]]):
+// [{ turn, ja, en }], one a run of one colour.
+export function runWords(runs) {
+  return runs.map(([first, , , [ja, en]]) => ({ turn: first, ja, en }));
+}
+
+// Where each labelled year stands along a strip of `turns`, in percent of its width.
+export function yearPlaces(turns, firstYear) {
+  return yearTicks(turns, firstYear).map(({ year, turn }) =>
+    ({ year, left: ((turn - 1) / turns) * 100 }));
 }
 
 export class ProvinceHistory {
@@ -49,7 +53,14 @@ export class ProvinceHistory {
       width: ((last - first + 1) / turns) * StripWidth, fill: this.fills[colour],
       'shape-rendering': 'crispEdges',
     })));
-    byId('province-runs').replaceChildren(...runWords(this.facts, runs).map((run) => {
+    byId('province-years').replaceChildren(...yearPlaces(turns, this.facts.firstYear).map(
+      ({ year, left }) => {
+        const label = document.createElement('span');
+        label.style.left = `${left.toFixed(2)}%`;
+        label.textContent = String(year);
+        return label;
+      }));
+    byId('province-runs').replaceChildren(...runWords(runs).map((run) => {
       const item = document.createElement('li');
       const button = document.createElement('button');
       button.type = 'button';

@@ -240,14 +240,26 @@ std::string CampaignJson(const CampaignAnalysis& analysis) {
         }
     }
     json += ']';
-    // Each province's history as runs of one colour: [first turn, last turn, colour].
+    // Each province's history as runs of one colour: [first turn, last turn, colour, [the run
+    // in Japanese, in English]].
     AppendKey(json, "histories");
     json += '[';
     for (std::uint8_t province = 0; province < ProvinceCount; ++province) {
         if (province > 0) json += ',';
         json += '[';
+        bool first = true;
         for (const ColorRun& run : analysis.HistoryOf(province)) {
-            AppendTuple(json, {run.firstTurn, run.lastTurn, run.color});
+            if (!first) json += ',';
+            first = false;
+            json += '[';
+            for (const unsigned value :
+                 {unsigned{run.firstTurn}, unsigned{run.lastTurn}, unsigned{run.color}}) {
+                AppendNumber(json, value);
+                json += ',';
+            }
+            AppendWords(json, RunWords(run.color, run.firstTurn, run.lastTurn,
+                                       run.lastTurn == analysis.RecordedTurns()));
+            json += ']';
         }
         json += ']';
     }

@@ -73,13 +73,19 @@ TEST(CampaignJson, ChangesInOrderAndTheTurningPointsThereAre) {
     image.SetState(1551, 2, 66, 2);
     const TurnRecord record = image.Decoded();
     const std::string json = CampaignJson(CampaignAnalysis(record));
-    EXPECT_TRUE(json.starts_with(
-        "{\"changes\":[[2,5,1,14],[3,5,14,1],[3,66,1,15]],\"histories\":[[[1,3,1]],"))
+    EXPECT_TRUE(
+        json.starts_with("{\"changes\":[[2,5,1,14],[3,5,14,1],[3,66,1,15]],\"histories\":"
+                         "[[[1,3,1,[\"青 1551年 春から（3季）\",\"blue since spring 1551 "
+                         "(3 seasons)\"]]],"))
         << json;
     // Province 5 yellow in summer only; province 66 white from autumn.
-    EXPECT_TRUE(Has(json, ",[[1,1,1],[2,2,14],[3,3,1]],")) << json;
+    EXPECT_TRUE(Has(json,
+                    ",[[1,1,1,[\"青 1551年 春（1季）\",\"blue in spring 1551 (1 season)\"]],"
+                    "[2,2,14,["))
+        << json;
     EXPECT_TRUE(
-        json.ends_with(",[[1,2,1],[3,3,15]]],\"turning\":{"
+        json.ends_with(",[3,3,15,[\"白 1551年 秋から（1季）\",\"white since autumn 1551 (1 "
+                       "season)\"]]]],\"turning\":{"
                        "\"peakKokudaka\":[1,100,[\"10万石\",\"100,000 koku\"]],"
                        "\"bestRank\":[1,1,[\"1\",\"1\"]],"
                        "\"largestRise\":[3,30,[\"+3万石\",\"+30,000 koku\"]],"

@@ -224,17 +224,26 @@ test('a tile chosen shows its province\'s history, the CSV\'s column in runs; a 
   const words = ['青', '黄', '白'];
   for (const province of [17, 0, 66]) {
     const column = rows.map(({ colours }) => colours[province]);
+    // Each run from its first season to its last, with its length; the last one to the end.
+    const date = (i) => `${rows[i].fields[0]}年 ${rows[i].fields[2]}`;
     const expected = [];
     column.forEach((colour, i) => {
-      if (i === 0 || colour !== column[i - 1]) {
-        expected.push(`${words[colour]} ${rows[i].fields[0]}年 ${rows[i].fields[2]}から`);
-      }
+      if (i > 0 && colour === column[i - 1]) return;
+      let last = i;
+      while (last + 1 < column.length && column[last + 1] === colour) last += 1;
+      const seasons = `（${last - i + 1}季）`;
+      if (last === column.length - 1) expected.push(`${words[colour]} ${date(i)}から${seasons}`);
+      else if (last === i) expected.push(`${words[colour]} ${date(i)}${seasons}`);
+      else expected.push(`${words[colour]} ${date(i)}から ${date(last)}まで${seasons}`);
     });
     await page.click(`#map .tile:nth-of-type(${province + 1})`);
     const shown = await page.$$eval('#province-runs button [lang=ja]', (spans) => spans.map((span) => span.textContent));
     assert.deepEqual(shown, expected, `province ${province}`);
     const strip = await page.$$eval('#province-strip rect', (rects) => rects.length);
     assert.equal(strip, expected.length);
+    // The years along the strip: 50 turns, every two years from 1552.
+    assert.deepEqual(await page.$$eval('#province-years span', (spans) => spans.map((span) => span.textContent)),
+      ['1552', '1554', '1556', '1558', '1560', '1562']);
   }
   await page.click('#province-runs li:last-child button');
   await settle(page);

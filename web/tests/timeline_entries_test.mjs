@@ -55,11 +55,14 @@ test('the entry of the season shown: its own, or the last before it', () => {
   assert.equal(entryAt([], 5), -1);
 });
 
-test('a province\'s runs of one colour in words, each from the season it began', async () => {
-  const { runWords } = await import('../page/province_history.js');
-  assert.deepEqual(runWords(facts, [[1, 5, W], [6, 6, Y], [7, 20, B]]), [
-    { turn: 1, ja: '白 1551年 春から', en: 'white since spring 1551' },
-    { turn: 6, ja: '黄 1552年 夏から', en: 'yellow since summer 1552' },
-    { turn: 7, ja: '青 1552年 秋から', en: 'blue since autumn 1552' },
+test('a province\'s runs as the module words them, each going to the season it began', async () => {
+  const { runWords, yearPlaces } = await import('../page/province_history.js');
+  assert.deepEqual(runWords([[1, 5, W, ['白 1551年 春から 1552年 春まで（5季）', 'white from spring 1551 to spring 1552 (5 seasons)']],
+    [6, 20, B, ['青 1552年 夏から（15季）', 'blue since summer 1552 (15 seasons)']]]), [
+    { turn: 1, ja: '白 1551年 春から 1552年 春まで（5季）', en: 'white from spring 1551 to spring 1552 (5 seasons)' },
+    { turn: 6, ja: '青 1552年 夏から（15季）', en: 'blue since summer 1552 (15 seasons)' },
   ]);
+  // The years along a strip of 20 turns, each at its spring.
+  assert.deepEqual(yearPlaces(20, 1551), [{ year: 1551, left: 0 }, { year: 1552, left: 20 },
+    { year: 1553, left: 40 }, { year: 1554, left: 60 }, { year: 1555, left: 80 }]);
 });
