@@ -84,11 +84,11 @@ TEST(AtOption, ATurnNotRecordedOrNotATurnIsAUsageErrorAndNothingIsDrawn) {
         {{"--at=1550", path}, "1550 is outside the recorded turns, spring 1551 to winter 1607"},
         {{"--at", "1560", empty}, "1560 is outside the recorded turns: none is recorded"},
         {{"--at", "1570-5", path},
-         "invalid turn '1570-5' for '--at' (a year such as 1570, 1570-summer, 1570-2, first or "
-         "last) (see 'turnview --help')"},
+         "invalid turn '1570-5' for '--at' (a turn such as 1570, 1570-summer, summer 1570, "
+         "1570-2, 99, first or last) (see 'turnview --help')"},
         {{"--at", "soon", path},
-         "invalid turn 'soon' for '--at' (a year such as 1570, 1570-summer, 1570-2, first or "
-         "last) (see 'turnview --help')"},
+         "invalid turn 'soon' for '--at' (a turn such as 1570, 1570-summer, summer 1570, "
+         "1570-2, 99, first or last) (see 'turnview --help')"},
     };
     for (const auto& c : cases) {
         const ProcessResult result = RunTurnview(c.arguments);
@@ -448,12 +448,20 @@ TEST(CommandLine, WordsUsersTypeAreReadAsMeantOrRefusedWithAUsageError) {
          "with '-' follows '--') (see 'turnview --help')"},
         {{"--at", "\x1b[2J\xff", path},
          2,
-         "turnview: invalid turn '?[2J?' for '--at' (a year such as 1570, 1570-summer, 1570-2, "
-         "first or last) (see 'turnview --help')"},
+         "turnview: invalid turn '?[2J?' for '--at' (a turn such as 1570, 1570-summer, summer "
+         "1570, 1570-2, 99, first or last) (see 'turnview --help')"},
         {{"--at", "1700\x07", path},
          2,
-         "turnview: invalid turn '1700?' for '--at' (a year such as 1570, 1570-summer, 1570-2, "
-         "first or last) (see 'turnview --help')"},
+         "turnview: invalid turn '1700?' for '--at' (a turn such as 1570, 1570-summer, summer "
+         "1570, 1570-2, 99, first or last) (see 'turnview --help')"},
+        // Bidirectional controls (a right-to-left override, the Arabic letter mark) as '?'.
+        {{"--at",
+          "\xe2\x80\xae"
+          "0751\xd8\x9c",
+          path},
+         2,
+         "turnview: invalid turn '?0751?' for '--at' (a turn such as 1570, 1570-summer, summer "
+         "1570, 1570-2, 99, first or last) (see 'turnview --help')"},
     };
     for (const auto& c : cases) {
         const ProcessResult run = RunTurnview(c.arguments);

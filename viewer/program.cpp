@@ -93,8 +93,8 @@ std::variant<std::uint16_t, int> ChooseStartTurn(const std::string& path, const 
     const std::optional<StartTurn> start = ParseStartTurn(at, texts);
     if (!start) {
         return UsageError("invalid turn '" + ShownWord(at) +
-                          "' for '--at' (a year such as 1570, 1570-summer, 1570-2, first or last)"
-                          " (see 'turnview --help')");
+                          "' for '--at' (a turn such as 1570, 1570-summer, summer 1570, 1570-2, 99,"
+                          " first or last) (see 'turnview --help')");
     }
     LoadTurnRecord(path.c_str());
     const std::uint16_t recordedTurns = CountRecordedTurns(LoadedTurnRecord());
