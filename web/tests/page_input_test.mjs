@@ -289,7 +289,9 @@ test('a fragment that holds no history, or is longer than any link, says so and 
     ['its key in capitals', `#H=${packed}&t=40`, noHistory],
     ['its = encoded', `#h%3D${packed}&t=40`, noHistory],
     ['a space before its key', `#%20h=${packed}&t=40`, noHistory],
-    ['two million characters', `#h=${'A'.repeat(2e6)}&t=1`, tooLong],
+    // Longer than any link (the longest, with the longest name, is under 11,000 characters);
+    // the node tests hold bombs of a gigabyte to the same check.
+    ['twenty thousand characters', `#h=${'A'.repeat(20000)}&t=1`, tooLong],
   ];
   for (const [what, fragment, words] of cases) {
     const page = await openPage(session, { fragment });
@@ -307,12 +309,15 @@ test('Back and Forward show what each entry\'s fragment holds, the welcome scree
   await page.goto(`${pageUrl}#t=40`);
   await settle(page);
   assert.deepEqual(await pageSnapshot(page), await nativeSnapshot(page, demoHistory, ' '.repeat(39)));
-  await page.goBack();
+  // The browser's Back and Forward, as its buttons give them.
+  await page.evaluate(() => history.back());
   await page.waitForFunction(() => document.getElementById('position').hidden);
+  await settle(page);
   assert.deepEqual(await pageSnapshot(page), welcome);
   assert.equal(await fragmentOf(page), '');
-  await page.goForward();
+  await page.evaluate(() => history.forward());
   await page.waitForFunction(() => !document.getElementById('position').hidden);
+  await settle(page);
   assert.deepEqual(await pageSnapshot(page), await nativeSnapshot(page, demoHistory, ' '.repeat(39)));
   await page.close();
 });
