@@ -130,13 +130,17 @@ echo "| 18 | a link refused: a 1 GiB deflate bomb (too long), the largest bomb a
 played=$(python3 bench/pty_driver.py play "$turnview" "$demo" "$play_seconds")
 echo "| 10 | --play=1 for ${play_seconds} s in a pseudo-terminal | $(field "$played" screens) steps, $(field "$played" wakeups) wake-ups, $(field "$played" cpu_seconds) s CPU | 1 wake-up a step | | no CPU between steps |"
 
-# 11. The map: the same one write a screen, and its bytes against the grid's.
-strace -f -e trace=write -o "$work/strace-map" "$turnview" --map "$demo" < "$work/keys" > /dev/null
+# 11. The map: a screen in as many writes as the grid's, and its bytes against the grid's. Each
+# first screen alone: keys through a pipe arrive together, and the map, a campaign view, draws a
+# burst of them once.
+strace -f -e trace=write -o "$work/strace-map" "$turnview" --map "$demo" < "$work/esc" > /dev/null
+strace -f -e trace=write -o "$work/strace-grid" "$turnview" "$demo" < "$work/esc" > /dev/null
 map_writes=$(grep -c '^[0-9]* *write(1,' "$work/strace-map" || true)
-[ "$map_writes" -eq $((screens + 2)) ] || { echo "map write count $map_writes is not $((screens + 2))" >&2; exit 1; }
-grid_bytes=$("$turnview" "$demo" < "$work/keys" | wc -c)
-map_bytes=$("$turnview" --map "$demo" < "$work/keys" | wc -c)
-echo "| 11 | --map over $keys keys: writes, bytes a screen | $map_writes writes, $((map_bytes / screens)) bytes | grid: $((grid_bytes / screens)) bytes | $(ratio "$map_bytes" "$grid_bytes")× | 1 write a screen, ≤ 1.5× |"
+grid_writes=$(grep -c '^[0-9]* *write(1,' "$work/strace-grid" || true)
+[ "$map_writes" -eq "$grid_writes" ] || { echo "map writes $map_writes are not the grid's $grid_writes" >&2; exit 1; }
+grid_bytes=$("$turnview" "$demo" < "$work/esc" | wc -c)
+map_bytes=$("$turnview" --map "$demo" < "$work/esc" | wc -c)
+echo "| 11 | --map's first screen: writes, bytes | $map_writes writes, $map_bytes bytes | grid: $grid_writes writes, $grid_bytes bytes | $(ratio "$map_bytes" "$grid_bytes")× | the grid's writes, ≤ 1.5× |"
 
 # 12. The page's campaign views on a history of all 288 turns: a slider move to every view
 # drawn again, and the GIF of every turn.
