@@ -43,24 +43,42 @@ std::size_t ColorIndex(std::uint8_t color) {
 }  // namespace
 
 std::string WithCommas(unsigned long long value) {
-    std::string digits = std::to_string(value);
-    for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
-    return digits;
+    const std::string digits = std::to_string(value);
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+        text += digits[i];
+    }
+    return text;
 }
 
 int ManKoku(int thousands) {
     return thousands / 10;
 }
 
+namespace {
+
+// "1,234,000 koku" for 1,234 thousand, after `sign`.
+std::string Koku(std::string_view sign, int thousands) {
+    std::string koku(sign);
+    koku += WithCommas(Magnitude(thousands) * 1000ULL);
+    koku += " koku";
+    return koku;
+}
+
+}  // namespace
+
 Words KokudakaWords(int thousands) {
-    return {std::to_string(ManKoku(thousands)) + std::string(Man),
-            (thousands < 0 ? "-" : "") + WithCommas(Magnitude(thousands) * 1000ULL) + " koku"};
+    std::string man = std::to_string(ManKoku(thousands));
+    man += Man;
+    return {man, Koku(thousands < 0 ? "-" : "", thousands)};
 }
 
 Words KokudakaChangeWords(int thousands) {
-    const std::string sign(Sign(thousands));
-    return {sign + Decimal(Magnitude(ManKoku(thousands))) + std::string(Man),
-            sign + WithCommas(Magnitude(thousands) * 1000ULL) + " koku"};
+    std::string man(Sign(thousands));
+    man += Decimal(Magnitude(ManKoku(thousands)));
+    man += Man;
+    return {man, Koku(Sign(thousands), thousands)};
 }
 
 Words DateWords(std::uint16_t turn) {
