@@ -469,8 +469,19 @@ test('a machine without Japanese fonts shows the terminal and the map as one wit
       // those differed between two Chromiums now and then on a busy machine, for a cause not
       // found (the terminal's never did).
       const compared = firefox ? ['#terminal', '#map'] : ['#terminal'];
-      pictures.push(await Promise.all(compared.map(async (selector) =>
-        Buffer.from(await (await page.$(selector)).screenshot()).toString('base64'))));
+      const take = async () => Promise.all(compared.map(async (selector) =>
+        Buffer.from(await (await page.$(selector)).screenshot()).toString('base64')));
+      let taken = await take();
+      // A busy machine may still be drawing the terminal's last frame in its new font: the
+      // second browser's pictures are taken again, a few frames apart, before they count as
+      // different (a font that differs stays different).
+      for (let again = 0; pictures.length === 1 && again < 5 &&
+        taken.some((picture, i) => picture !== pictures[0][i]); ++again) {
+        await page.evaluate(() => new Promise((resolve) => setTimeout(() =>
+          requestAnimationFrame(() => requestAnimationFrame(resolve)), 250)));
+        taken = await take();
+      }
+      pictures.push(taken);
       if (!firefox) misses.push(...await namesNotInPageFont(page));
       await page.close();
     }
