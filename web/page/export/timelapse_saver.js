@@ -48,11 +48,9 @@ export class TimelapseSaver {
     this.to.replaceChildren(...options(turns));
   }
 
-  // A file opened, or the demo: a timelapse being made is abandoned, and another may be asked
-  // for at once (the abandoned one stops at its next frame).
+  // A file opened, or the demo: a timelapse being made is abandoned.
   abandon() {
     this.generation += 1;
-    if (this.making) this.end();
   }
 
   // The frames chosen: each turn with its colours, figures and changes, and its delay.
@@ -100,21 +98,18 @@ export class TimelapseSaver {
       const made = kind === 'gif'
         ? await encodeGif(state.facts, context, paint, plan.delays, watch)
         : await recordVideo(canvas, paint, plan.delays, watch);
-      // One abandoned says so, unless another is being made by now.
       if (made === null) {
-        if (!this.making) sayStatus('作成を中止しました。', `The ${Kinds[kind].en} was abandoned.`);
+        sayStatus('作成を中止しました。', `The ${Kinds[kind].en} was abandoned.`);
         return;
       }
       this.saveMade(made, kind, frames, plan.delays);
     } catch (error) {
       // A browser that refused midway (out of memory, a recorder that stopped): said, and the
       // page goes on.
-      if (generation === this.generation) {
-        sayStatus(`${Kinds[kind].ja}を作れませんでした。`,
-          `The ${Kinds[kind].en} could not be made: ${error.message}`);
-      }
+      sayStatus(`${Kinds[kind].ja}を作れませんでした。`,
+        `The ${Kinds[kind].en} could not be made: ${error.message}`);
     } finally {
-      if (generation === this.generation) this.end();
+      this.end();
     }
   }
 
