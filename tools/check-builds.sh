@@ -48,7 +48,7 @@ same() {
     if cmp -s "$1" "$2"; then
         echo "same: $3"
     else
-        echo "DIFFERENT: $3" >&2
+        echo "DIFFERENT: $3 ($(cmp "$1" "$2" 2>&1 | head -1); $(cmp -l "$1" "$2" | wc -l) bytes differ)" >&2
         return 1
     fi
 }
