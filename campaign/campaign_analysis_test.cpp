@@ -2,37 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "history_fixture.h"
-#include "turn_queries.h"
+#include "made_campaign.h"
 
 namespace {
 
 constexpr std::uint8_t B = Blue;
 constexpr std::uint8_t Y = Yellow;
 constexpr std::uint8_t W = White;
-
-// A history of `turns` recorded turns, every province blue (state 0) unless set.
-struct Campaign {
-    HistoryImage image;
-    explicit Campaign(std::size_t turns) { image.RecordTurns(turns); }
-    Campaign& State(std::uint16_t turn, std::uint8_t province, std::uint8_t state) {
-        image.SetState(YearOfTurn(turn), SeasonOfTurn(turn), province, state);
-        return *this;
-    }
-    // `state` from `turn` on, to the last turn a record holds.
-    Campaign& StateFrom(std::uint16_t turn, std::uint8_t province, std::uint8_t state) {
-        for (std::uint16_t t = turn; t <= MaxTurns; ++t) State(t, province, state);
-        return *this;
-    }
-    Campaign& Figures(std::initializer_list<std::pair<std::uint16_t, std::uint8_t>> figures) {
-        std::size_t turn = 0;
-        for (const auto& [kokudaka, rank] : figures) {
-            image.SetKokudaka(turn, kokudaka);
-            image.SetRank(turn++, rank);
-        }
-        return *this;
-    }
-};
 
 struct ChangesCase {
     const char* name;

@@ -1,0 +1,190 @@
+#include "campaign_review.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "made_campaign.h"
+#include "review_words.h"
+
+// Readable failures: gtest finds these beside the types.
+inline void PrintTo(const KeyMoment& moment, std::ostream* out) {
+    *out << "{turn " << moment.turn << ", place " << moment.place << ", score " << moment.score
+         << "}";
+}
+
+inline void PrintTo(const Period& period, std::ostream* out) {
+    *out << "{" << period.firstTurn << " to " << period.lastTurn << ", trend "
+         << static_cast<int>(period.trend) << "}";
+}
+
+namespace {
+
+// `turns` turns whose kokudaka is `kokudaka(turn)` and whose rank is `rank(turn)`.
+Campaign Shaped(std::uint16_t turns, const std::function<std::uint16_t(std::uint16_t)>& kokudaka,
+                const std::function<std::uint8_t(std::uint16_t)>& rank) {
+    Campaign campaign(turns);
+    for (std::uint16_t turn = 1; turn <= turns; ++turn) {
+        campaign.Figure(turn, kokudaka(turn), rank(turn));
+    }
+    return campaign;
+}
+
+std::uint8_t Steady(std::uint16_t) {
+    return 10;
+}
+
+struct ReviewCase {
+    const char* name;
+    Campaign campaign;
+    std::vector<KeyMoment> moments;
+    std::vector<Period> periods;
+};
+
+// Each worked by hand from the measure in campaign_review.h.
+TEST(CampaignReview, KeyMomentsAndPeriodsOfSmallCampaigns) {
+    using enum Trend;
+    const ReviewCase cases[] = {
+        // +10 a season on a peak of 490: 20 thousandths a season, far below 150.
+        {"a steady climb has no turning point",
+         Shaped(
+             40, [](std::uint16_t t) { return static_cast<std::uint16_t>(90 + 10 * t); }, Steady),
+         {},
+         {{1, 40, Growth}}},
+        // 1,000 to 500: 500 of the peak, held (the fall still stands a year later).
+        {"one sudden fall",
+         Shaped(
+             20, [](std::uint16_t t) { return t < 11 ? 1000 : 500; }, Steady),
+         {{11, 1, 500}},
+         {{1, 10, Standstill}, {11, 20, Standstill}}},
+        // The rise (100 to 820 on a peak of 1,000): 720, held; the collapse (1,000 to 200): 800,
+        // held, and first; the years between grow by 180, more than a tenth of the peak.
+        {"a rise, growth, then a collapse",
+         Shaped(
+             24,
+             [](std::uint16_t t) -> std::uint16_t {
+                 if (t < 6) return 100;
+                 if (t < 16) return static_cast<std::uint16_t>(800 + 20 * (t - 5));
+                 return 200;
+             },
+             Steady),
+         {{6, 2, 720}, {16, 1, 800}},
+         {{1, 5, Standstill}, {6, 15, Growth}, {16, 24, Standstill}}},
+        // Undone within the year, the rise counts half (333 * 1/2); the fall, held, whole and
+        // first; the rise lies two seasons from it and is not told apart.
+        {"a rise undone within a year",
+         Shaped(
+             12, [](std::uint16_t t) { return t >= 5 && t < 7 ? 1500 : 1000; }, Steady),
+         {{7, 1, 333}},
+         {{1, 6, Growth}, {7, 12, Standstill}}},
+        // A rank from 20 to 10 at 500 / 20 a step: 250, with the kokudaka unchanged.
+        {"a rank that jumps",
+         Shaped(
+             8, [](std::uint16_t) { return 300; },
+             [](std::uint16_t t) -> std::uint8_t { return t < 4 ? 20 : 10; }),
+         {{4, 1, 250}},
+         {{1, 3, Standstill}, {4, 8, Standstill}}},
+        {"one recorded turn",
+         Shaped(
+             1, [](std::uint16_t) { return 50; }, Steady),
+         {},
+         {{1, 1, Standstill}}},
+        {"no recorded turn", Campaign(0), {}, {}},
+    };
+    for (const ReviewCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        const TurnRecord record = test.campaign.image.Decoded();
+        const CampaignAnalysis analysis(record);
+        const CampaignReview review = ReviewCampaign(analysis, std::nullopt);
+        EXPECT_EQ(review.moments, test.moments);
+        EXPECT_EQ(review.periods, test.periods);
+    }
+}
+
+TEST(CampaignReview, OneProvinceIsNoTurningPointButManyAre) {
+    Campaign campaign = Shaped(
+                            12, [](std::uint16_t) { return 400; }, Steady)
+                            .StateFrom(5, 17, 1);
+    for (std::uint8_t province = 30; province < 42; ++province) campaign.StateFrom(9, province, 1);
+    const TurnRecord record = campaign.image.Decoded();
+    const CampaignAnalysis analysis(record);
+    // 12 provinces: 12,000 / 67 = 179; one: 14.
+    EXPECT_EQ(SeasonScore(analysis, 5, std::nullopt), 14U);
+    EXPECT_EQ(ReviewCampaign(analysis, std::nullopt).moments,
+              (std::vector<KeyMoment>{{9, 1, 179}}));
+    // The player is white: the twelve went from blue to yellow, none of them the player's.
+    EXPECT_TRUE(ReviewCampaign(analysis, White).moments.empty());
+    EXPECT_EQ(ReviewCampaign(analysis, Yellow).moments, (std::vector<KeyMoment>{{9, 1, 179}}));
+}
+
+TEST(CampaignReview, AtMostFiveMomentsTheLargestKept) {
+    // Rises and falls of growing size, six seasons apart, each held: 600 to 1,100 on a peak of
+    // 2,800, from 214 to 392.
+    Campaign campaign(40);
+    std::uint16_t kokudaka = 2000;
+    const std::pair<std::uint16_t, int> swings[] = {{5, 600},   {11, -700}, {17, 800},
+                                                    {23, -900}, {29, 1000}, {35, -1100}};
+    for (std::uint16_t turn = 1; turn <= 40; ++turn) {
+        for (const auto& [when, change] : swings) {
+            if (when == turn) kokudaka = static_cast<std::uint16_t>(kokudaka + change);
+        }
+        campaign.Figure(turn, kokudaka, 5);
+    }
+    const TurnRecord record = campaign.image.Decoded();
+    const CampaignReview review = ReviewCampaign(CampaignAnalysis(record), std::nullopt);
+    EXPECT_EQ(review.moments,
+              (std::vector<KeyMoment>{
+                  {11, 5, 250}, {17, 4, 285}, {23, 3, 321}, {29, 2, 357}, {35, 1, 392}}));
+}
+
+TEST(ReviewWords, AKeyMomentInASentence) {
+    // Autumn 1552: kokudaka 120 to 510, rank 9 to 6, Owari (17) and Mino (18) to yellow.
+    Campaign campaign = Shaped(
+        10, [](std::uint16_t t) { return t < 8 ? 120 : 510; },
+        [](std::uint16_t t) -> std::uint8_t { return t < 8 ? 9 : 6; });
+    campaign.StateFrom(8, 17, 1).StateFrom(8, 18, 1);
+    const TurnRecord record = campaign.image.Decoded();
+    const CampaignAnalysis analysis(record);
+    const CampaignReview review = ReviewCampaign(analysis, std::nullopt);
+    ASSERT_EQ(review.moments.size(), 1U);
+    const KeyMoment moment = review.moments[0];
+    EXPECT_EQ(moment.turn, 8U);
+    EXPECT_EQ(KeyMomentWords(analysis, moment, std::nullopt).english,
+              "winter 1552: kokudaka +390,000 koku, rank 9 to 6 (up 3), Owari and Mino into "
+              "yellow (the largest rise, the peak kokudaka, the best rank, held a year later)");
+    EXPECT_EQ(KeyMomentWords(analysis, moment, Yellow).english,
+              "winter 1552: kokudaka +390,000 koku, rank 9 to 6 (up 3), gained Owari and Mino "
+              "(the largest rise, the peak kokudaka, the best rank, held a year later)");
+    EXPECT_EQ(KeyMomentWords(analysis, moment, Blue).english,
+              "winter 1552: kokudaka +390,000 koku, rank 9 to 6 (up 3), lost Owari and Mino, no "
+              "longer held all of Tokaido, no longer held all of Tosando (the largest rise, the "
+              "peak kokudaka, the best rank, held a year later)");
+    // 1552年 冬: 石高 +39万石、順位 9→6
+    // (↑3)、尾張・美濃を得る（最大の増加、最高の石高、最高の順位、 一年後も保つ）
+    EXPECT_EQ(KeyMomentWords(analysis, moment, Yellow).japanese,
+              "\x31\x35\x35\x32\x94N \x93~: \x90\xCE\x8D\x82 +\x33\x39\x96\x9C\x90\xCE\x81\x41"
+              "\x8F\x87\x88\xCA \x39\x81\xA8\x36 (\x81\xAA\x33)\x81\x41\x94\xF6\x92\xA3\x81\x45"
+              "\x94\xFC\x94Z\x82\xF0\x93\xBE\x82\xE9\x81i\x8D\xC5\x91\xE5\x82\xCC\x91\x9D\x89\xC1"
+              "\x81\x41\x8D\xC5\x8D\x82\x82\xCC\x90\xCE\x8D\x82\x81\x41\x8D\xC5\x8D\x82\x82\xCC"
+              "\x8F\x87\x88\xCA\x81\x41\x88\xEA\x94N\x8C\xE3\x82\xE0\x95\xDB\x82\xC2\x81j");
+    EXPECT_EQ(PeriodWords(analysis, review.periods[0]).english,
+              "spring 1551 to autumn 1552: standstill, kokudaka 120,000 to 120,000 koku");
+    EXPECT_EQ(KeyMomentPlaceWords(1, 1, 1).english, "key moment 1 of 1, ranked 1");
+}
+
+TEST(ReviewWords, ProvinceListsAndWholeRegions) {
+    const std::uint8_t five[] = {17, 18, 19, 20, 32};
+    EXPECT_EQ(ProvinceListWords(five).english, "Owari, Mino, Ise, Kai and Iga");
+    const std::uint8_t six[] = {17, 18, 19, 20, 32, 33};
+    EXPECT_EQ(ProvinceListWords(six).english, "Owari, Mino, Ise, Kai and 2 more");
+    ProvinceColors before{};
+    before.fill(Blue);
+    ProvinceColors after = before;
+    for (std::uint8_t province : ProvincesOf(Region::Kinai)) after[province] = Yellow;
+    EXPECT_EQ(RegionMovesWords(before, after, std::nullopt).english, "all of Kinai into yellow");
+    EXPECT_EQ(RegionMovesWords(before, after, Yellow).english, "won all of Kinai");
+    EXPECT_EQ(RegionMovesWords(before, after, Blue).english, "no longer held all of Kinai");
+    EXPECT_EQ(RegionMovesWords(after, after, Yellow).english, "");
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+// The review's words, in Japanese (Shift-JIS) and English: the provinces and regions a season
+// moved, each key moment in a sentence, each period by what it was. With the player's colour
+// said, provinces are gained and lost; without it, they go into a colour.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "campaign_analysis.h"
+#include "campaign_review.h"
+#include "regions.h"
+#include "wording.h"
+
+// "畿内" / "Kinai", "東海道" / "Tokaido".
+Words RegionWords(Region region);
+// "尾張・美濃" / "Owari and Mino"; past four names, "尾張・美濃・伊勢・甲斐ほか3国" / "Owari, Mino,
+// Ise, Kai and 3 more".
+Words ProvinceListWords(std::span<const std::uint8_t> provinces);
+// With `me`: "尾張・美濃を得る、伊勢を失う" / "gained Owari and Mino, lost Ise"; without, by the
+// colour each went into: "尾張・美濃が黄に" / "Owari and Mino into yellow". Empty for none.
+Words ProvinceMovesWords(std::span<const ProvinceChange> changes, std::optional<std::uint8_t> me);
+// The regions that came to be all of one colour between two turns: "畿内全域が黄に" / "all of
+// Kinai into yellow"; with `me`, "畿内全域を得る" / "won all of Kinai", and for a region that was
+// all the player's and is no longer, "畿内全域を保てず" / "no longer held all of Kinai".
+Words RegionMovesWords(const ProvinceColors& before, const ProvinceColors& after,
+                       std::optional<std::uint8_t> me);
+// "1573年 秋: 石高 +39万石、順位 9→6 (↑3)、尾張・美濃を得る（最大の増加、一年後も保つ）" /
+// "autumn 1573: kokudaka +390,000 koku, rank 9 to 6 (up 3), gained Owari and Mino (the largest
+// rise, held a year later)".
+Words KeyMomentWords(const CampaignAnalysis& analysis, const KeyMoment& moment,
+                     std::optional<std::uint8_t> me);
+// "転機 2/5（1位）" / "key moment 2 of 5, ranked 1": the moment's place in time and in rank.
+Words KeyMomentPlaceWords(std::size_t index, std::size_t count, unsigned place);
+// "1551年 春から 1573年 夏まで: 成長、石高 10万石→120万石" / "spring 1551 to summer 1573:
+// growth, kokudaka 100,000 to 1,200,000 koku".
+Words PeriodWords(const CampaignAnalysis& analysis, const Period& period);
+// "転機なし" / "no turning point".
+Words NoKeyMomentWords();
