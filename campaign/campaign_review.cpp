@@ -10,14 +10,12 @@ constexpr std::uint16_t SeasonsAYear = 4;
 constexpr std::uint16_t NearSeasons = 2;
 
 struct Scale {
-    unsigned peakKokudaka = 1;
     unsigned worstRank = 1;
 };
 
 Scale ScaleOf(const CampaignAnalysis& analysis) {
     Scale scale;
     for (std::uint16_t turn = 1; turn <= analysis.RecordedTurns(); ++turn) {
-        scale.peakKokudaka = std::max(scale.peakKokudaka, analysis.KokudakaAt(turn));
         scale.worstRank = std::max(scale.worstRank, analysis.RankAt(turn));
     }
     return scale;
@@ -54,9 +52,10 @@ unsigned Score(const CampaignAnalysis& analysis, std::uint16_t turn, std::option
                const Scale& scale) {
     if (turn < 2 || turn > analysis.RecordedTurns()) return 0;
     const auto before = static_cast<std::uint16_t>(turn - 1);
+    const unsigned larger = std::max({analysis.KokudakaAt(turn), analysis.KokudakaAt(before), 1U});
     const long long kokudaka =
         Magnitude(Difference(analysis.KokudakaAt(turn), analysis.KokudakaAt(before))) * 1000 /
-        scale.peakKokudaka;
+        larger;
     const long long rank = Magnitude(Difference(analysis.RankAt(turn), analysis.RankAt(before))) *
                            500 / scale.worstRank;
     const auto provinces =
@@ -90,15 +89,11 @@ std::vector<KeyMoment> FindKeyMoments(const CampaignAnalysis& analysis,
     return chosen;
 }
 
-Trend TrendOf(const CampaignAnalysis& analysis, std::uint16_t first, std::uint16_t last,
-              const Scale& scale) {
-    const long long change = Difference(analysis.KokudakaAt(last), analysis.KokudakaAt(first));
-    if (change * 10 >= static_cast<long long>(scale.peakKokudaka) && change > 0) {
-        return Trend::Growth;
-    }
-    if (-change * 10 >= static_cast<long long>(scale.peakKokudaka) && change < 0) {
-        return Trend::Decline;
-    }
+Trend TrendOf(const CampaignAnalysis& analysis, std::uint16_t first, std::uint16_t last) {
+    const long long from = analysis.KokudakaAt(first);
+    const long long to = analysis.KokudakaAt(last);
+    if (to > from && to * 10 >= from * 11) return Trend::Growth;
+    if (to < from && to * 10 <= from * 9) return Trend::Decline;
     return Trend::Standstill;
 }
 
@@ -114,10 +109,9 @@ CampaignReview ReviewCampaign(const CampaignAnalysis& analysis, std::optional<st
     const std::uint16_t turns = analysis.RecordedTurns();
     if (turns == 0) return review;
     review.moments = FindKeyMoments(analysis, me);
-    const Scale scale = ScaleOf(analysis);
     std::uint16_t first = 1;
     const auto close = [&](std::uint16_t last) {
-        review.periods.push_back({first, last, TrendOf(analysis, first, last, scale)});
+        review.periods.push_back({first, last, TrendOf(analysis, first, last)});
     };
     for (const KeyMoment& moment : review.moments) {
         close(static_cast<std::uint16_t>(moment.turn - 1));

@@ -2,21 +2,22 @@
 // ranked, and the periods between them named by what they were.
 //
 // How much a season t changed the campaign, in thousandths (the measure the ranking uses):
-//   kokudaka   |k(t) - k(t-1)| * 1000 / K, K the campaign's peak kokudaka;
+//   kokudaka   |k(t) - k(t-1)| * 1000 / max(k(t-1), k(t)): the change against the larger of
+//              the two figures, so a small domain that doubles counts as much as a large one;
 //   rank       |r(t) - r(t-1)| * 500 / R, R the campaign's worst rank (a rank counts half);
 //   provinces  n * 1000 / 67, n the provinces that changed colour (with the player's colour
 //              said, only those the player gained or lost);
 // summed, then weighed by what followed: the share h (0 to 1) of the kokudaka's change still
 // standing a year later (four seasons on, or at the campaign's last turn) makes the sum count
-// (1 + h) / 2. A season is a key moment when that reaches 150 (say, 15% of the peak kokudaka
-// that held, or 10 provinces and a rank of 20 moving by 2): at most five of them, the highest
+// (1 + h) / 2. A season is a key moment when that reaches 150 (say, a kokudaka 18% higher that
+// held, or 10 provinces and a rank of 20 moving by 2): at most five of them, the highest
 // first, and none within two seasons of a higher one (a collapse over two seasons is one
 // moment, told at its larger season). A campaign of steady change has none, and says so.
 //
 // Periods run from the first turn to the turn before the first key moment, from each key
 // moment to the turn before the next, and from the last to the campaign's end. One whose
-// kokudaka ends at least a tenth of K above its start is growth, a tenth below a decline,
-// anything between a standstill.
+// kokudaka ends at least a tenth above its start is growth, a tenth below a decline, anything
+// between a standstill.
 #pragma once
 
 #include <cstdint>

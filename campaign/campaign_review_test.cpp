@@ -57,8 +57,8 @@ TEST(CampaignReview, KeyMomentsAndPeriodsOfSmallCampaigns) {
              20, [](std::uint16_t t) { return t < 11 ? 1000 : 500; }, Steady),
          {{11, 1, 500}},
          {{1, 10, Standstill}, {11, 20, Standstill}}},
-        // The rise (100 to 820 on a peak of 1,000): 720, held; the collapse (1,000 to 200): 800,
-        // held, and first; the years between grow by 180, more than a tenth of the peak.
+        // The rise (100 to 820): 720 of 820, 878, held, and first; the collapse (1,000 to
+        // 200): 800, held; the years between grow by 180, more than a tenth of the peak.
         {"a rise, growth, then a collapse",
          Shaped(
              24,
@@ -68,7 +68,7 @@ TEST(CampaignReview, KeyMomentsAndPeriodsOfSmallCampaigns) {
                  return 200;
              },
              Steady),
-         {{6, 2, 720}, {16, 1, 800}},
+         {{6, 1, 878}, {16, 2, 800}},
          {{1, 5, Standstill}, {6, 15, Growth}, {16, 24, Standstill}}},
         // Undone within the year, the rise counts half (333 * 1/2); the fall, held, whole and
         // first; the rise lies two seasons from it and is not told apart.
@@ -118,8 +118,8 @@ TEST(CampaignReview, OneProvinceIsNoTurningPointButManyAre) {
 }
 
 TEST(CampaignReview, AtMostFiveMomentsTheLargestKept) {
-    // Rises and falls of growing size, six seasons apart, each held: 600 to 1,100 on a peak of
-    // 2,800, from 214 to 392.
+    // Rises and falls of growing size, six seasons apart, each held: from 600 of 2,600 (230) to
+    // 1,100 of 2,800 (392).
     Campaign campaign(40);
     std::uint16_t kokudaka = 2000;
     const std::pair<std::uint16_t, int> swings[] = {{5, 600},   {11, -700}, {17, 800},
@@ -134,7 +134,7 @@ TEST(CampaignReview, AtMostFiveMomentsTheLargestKept) {
     const CampaignReview review = ReviewCampaign(CampaignAnalysis(record), std::nullopt);
     EXPECT_EQ(review.moments,
               (std::vector<KeyMoment>{
-                  {11, 5, 250}, {17, 4, 285}, {23, 3, 321}, {29, 2, 357}, {35, 1, 392}}));
+                  {11, 5, 269}, {17, 4, 296}, {23, 3, 333}, {29, 2, 357}, {35, 1, 392}}));
 }
 
 TEST(ReviewWords, AKeyMomentInASentence) {

@@ -230,13 +230,15 @@ Words KeyMomentWords(const CampaignAnalysis& analysis, const KeyMoment& moment,
     const std::uint16_t turn = moment.turn;
     const auto before = static_cast<std::uint16_t>(turn - 1);
     Words facts;
-    const Words change = KokudakaChangeWords(
-        static_cast<int>(Difference(analysis.KokudakaAt(turn), analysis.KokudakaAt(before))));
-    facts.japanese += Kokudaka;
-    facts.japanese += ' ';
-    facts.japanese += change.japanese;
-    facts.english += "kokudaka ";
-    facts.english += change.english;
+    const long long difference = Difference(analysis.KokudakaAt(turn), analysis.KokudakaAt(before));
+    if (difference != 0) {
+        const Words change = KokudakaChangeWords(static_cast<int>(difference));
+        facts.japanese += Kokudaka;
+        facts.japanese += ' ';
+        facts.japanese += change.japanese;
+        facts.english += "kokudaka ";
+        facts.english += change.english;
+    }
     if (analysis.RankAt(turn) != analysis.RankAt(before)) {
         Join(facts, RankChangeWords(analysis.RankAt(before), analysis.RankAt(turn)), Comma, ", ");
     }

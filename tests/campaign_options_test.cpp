@@ -166,14 +166,6 @@ std::string Named(const CsvTurn& turn) {
            " " + std::to_string(turn.year);
 }
 
-// The written rule: a figure in 万石 is the stored thousands over ten, toward zero, and a
-// change the difference of the stored figures by the same rule.
-std::string ManChange(int thousands) {
-    const int man = thousands / 10;
-    const std::string sign = thousands > 0 ? "+" : thousands < 0 ? "-" : "";
-    return sign + std::to_string(man < 0 ? -man : man) + "万石";
-}
-
 // Each province's colour as the screen shows it (0 blue, 1 yellow, 2 white): state 3 takes
 // the colour before it, and the screen starts in white.
 std::vector<int> ShownColours(const CsvTurn& turn) {
@@ -186,44 +178,88 @@ std::vector<int> ShownColours(const CsvTurn& turn) {
     return colours;
 }
 
-// The turning points line: the first turn of the largest rise and of the largest fall of the
-// stored kokudaka, and of the most provinces changed, each with its figure.
-std::string TurningPointsLine(const std::vector<CsvTurn>& turns) {
-    std::size_t rise = 0, fall = 0, most = 0;
-    int riseBy = 0, fallBy = 0;
-    std::size_t mostChanged = 0;
-    for (std::size_t t = 1; t < turns.size(); ++t) {
-        const int change =
-            static_cast<int>(turns[t].thousands) - static_cast<int>(turns[t - 1].thousands);
-        if (change > riseBy) std::tie(rise, riseBy) = std::pair{t, change};
-        if (change < fallBy) std::tie(fall, fallBy) = std::pair{t, change};
-        const std::vector<int> before = ShownColours(turns[t - 1]);
-        const std::vector<int> now = ShownColours(turns[t]);
-        std::size_t changed = 0;
-        for (std::size_t p = 0; p < now.size(); ++p) changed += before[p] != now[p];
-        if (changed > mostChanged) std::tie(most, mostChanged) = std::pair{t, changed};
+std::vector<std::string> ProvinceNamesOf(const std::string& csv) {
+    std::vector<std::string> names;
+    std::istringstream header(csv.substr(0, csv.find("\r\n")));
+    for (std::string cell; std::getline(header, cell, ',');) names.push_back(cell);
+    return {names.begin() + 7, names.end()};
+}
+
+// The circuits, by the provinces' names in the CSV's header: the home provinces, then the
+// seven circuits (the split provinces where the whole province belongs).
+const std::pair<const char*, std::vector<std::string>> Circuits[] = {
+    {"畿内 / Kinai", {"山城", "摂津", "河内", "和泉", "大和"}},
+    {"東海道 / Tokaido",
+     {"伊賀", "伊勢", "尾張", "三河", "遠江", "駿河", "伊豆", "甲斐", "相模", "武蔵", "安房",
+      "上総", "下総", "常陸"}},
+    {"東山道 / Tosando",
+     {"北近江", "南近江", "美濃", "飛騨", "北信濃", "南信濃", "上野", "下野", "北陸奥", "中陸奥",
+      "南陸奥", "北出羽", "南出羽"}},
+    {"北陸道 / Hokurikudo", {"若狭", "越前", "加賀", "能登", "越中", "越後"}},
+    {"山陰道 / San'indo", {"丹波", "丹後", "但馬", "因幡", "伯耆", "出雲", "石見"}},
+    {"山陽道 / San'yodo", {"播磨", "美作", "備前", "備中", "備後", "安芸", "周防", "長門"}},
+    {"南海道 / Nankaido", {"紀伊", "阿波", "讃岐", "伊予", "土佐"}},
+    {"西海道 / Saikaido", {"筑前", "筑後", "豊前", "豊後", "肥前", "肥後", "日向", "大隅", "薩摩"}},
+};
+
+// "地方 / regions, 最後 / last:" and a line a circuit: its provinces by colour at the last turn.
+std::string RegionLines(const std::vector<std::string>& names, const CsvTurn& last) {
+    const std::vector<int> colours = ShownColours(last);
+    std::string lines = "地方 / regions, 最後 / last:\n";
+    for (const auto& [circuit, provinces] : Circuits) {
+        int counts[3] = {0, 0, 0};
+        for (const std::string& province : provinces) {
+            const auto at = std::find(names.begin(), names.end(), province);
+            EXPECT_NE(at, names.end()) << province;
+            if (at != names.end()) ++counts[colours[at - names.begin()]];
+        }
+        lines += "  " + std::string(circuit) + ": 青 / blue " + std::to_string(counts[0]) +
+                 ", 黄 / yellow " + std::to_string(counts[1]) + ", 白 / white " +
+                 std::to_string(counts[2]) + "\n";
     }
-    if (rise == 0 && fall == 0 && most == 0) return "";
-    const auto shownChange = [&](std::size_t t) {
-        return ManChange(static_cast<int>(turns[t].thousands) -
-                         static_cast<int>(turns[t - 1].thousands));
-    };
-    std::vector<std::string> entries;
-    if (rise > 0) {
-        entries.push_back("最大の増加 / largest rise " + shownChange(rise) + " (" +
-                          Named(turns[rise]) + ")");
+    return lines;
+}
+
+std::string WithCommas(unsigned long long value) {
+    std::string digits = std::to_string(value);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+    return digits;
+}
+
+// The key moments' English lines ("     summer 1554: kokudaka +372,000 koku, rank 39 to 38 (up
+// 1), ..."): each season's figures against the season before it in the CSV.
+void ExpectKeyMomentFigures(const std::string& section, const std::vector<CsvTurn>& turns) {
+    std::istringstream lines(section);
+    int moments = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("     ")) continue;
+        ++moments;
+        std::istringstream words(line);
+        std::string season;
+        int year = 0;
+        words >> season >> year;
+        const auto index = std::find(std::begin(English), std::end(English), season) - English;
+        const auto turn = std::find_if(turns.begin() + 1, turns.end(), [&](const CsvTurn& t) {
+            return t.year == year && t.season == index;
+        });
+        ASSERT_NE(turn, turns.end()) << line;
+        const CsvTurn& before = *(turn - 1);
+        const long long change =
+            static_cast<long long>(turn->thousands) - static_cast<long long>(before.thousands);
+        if (change != 0) {
+            const std::string expected = "kokudaka " + std::string(change > 0 ? "+" : "-") +
+                                         WithCommas(static_cast<unsigned long long>(
+                                             (change < 0 ? -change : change) * 1000)) +
+                                         " koku";
+            EXPECT_NE(line.find(expected), std::string::npos) << line << " / " << expected;
+        }
+        if (turn->rank != before.rank) {
+            const std::string expected =
+                "rank " + std::to_string(before.rank) + " to " + std::to_string(turn->rank);
+            EXPECT_NE(line.find(expected), std::string::npos) << line << " / " << expected;
+        }
     }
-    if (fall > 0) {
-        entries.push_back("最大の減少 / largest fall " + shownChange(fall) + " (" +
-                          Named(turns[fall]) + ")");
-    }
-    if (most > 0) {
-        entries.push_back("最多の変化 / most provinces changed " + std::to_string(mostChanged) +
-                          " (" + Named(turns[most]) + ")");
-    }
-    std::string line = "転機 / turning points: ";
-    for (std::size_t i = 0; i < entries.size(); ++i) line += (i ? "; " : "") + entries[i];
-    return line + "\n";
+    EXPECT_LE(moments, 5);
 }
 
 std::string ExpectedSummary(const std::vector<CsvTurn>& turns, const char* const ramp[8]) {
@@ -268,7 +304,7 @@ std::string ExpectedSummary(const std::vector<CsvTurn>& turns, const char* const
            "順位 / rank: 最初 / first " + std::to_string(first.rank) + ", 最後 / last " +
            std::to_string(last.rank) + ", 最高 / best " + std::to_string(best->rank) + " (" +
            Named(*best) + ")\n" + "国の色 / provinces: 最初 / first " + Counts(first) +
-           "; 最後 / last " + Counts(last) + "\n" + TurningPointsLine(turns) +
+           "; 最後 / last " + Counts(last) + "\n" +
            "年ごとの石高（対数） / kokudaka by year (log scale): " + std::to_string(first.year) +
            " " + chart + " " + std::to_string(last.year) + "\n";
 }
@@ -302,7 +338,20 @@ TEST(SummaryOption, ItsFiguresAreTheCsvsOwn) {
         const ProcessResult summary = RunTurnview({"--summary", path});
         EXPECT_EQ(summary.exitStatus, 0);
         EXPECT_EQ(summary.err, "");
-        EXPECT_EQ(summary.out, ExpectedSummary(ParseCsv(csv.out), blocks)) << "file " << file;
+        const std::vector<CsvTurn> turns = ParseCsv(csv.out);
+        // The figures' lines, the regions', then the key moments and periods, and the chart.
+        const std::string figures = ExpectedSummary(turns, blocks);
+        const std::size_t chart = figures.rfind("年ごとの石高");
+        const std::string head =
+            figures.substr(0, chart) + RegionLines(ProvinceNamesOf(csv.out), turns.back());
+        SCOPED_TRACE("file " + std::to_string(file));
+        ASSERT_TRUE(summary.out.starts_with(head)) << summary.out;
+        ASSERT_TRUE(summary.out.ends_with(figures.substr(chart))) << summary.out;
+        const std::string review = summary.out.substr(
+            head.size(), summary.out.size() - head.size() - (figures.size() - chart));
+        EXPECT_TRUE(review.starts_with("転機 / key moments:")) << review;
+        EXPECT_NE(review.find("\n時期 / periods:\n"), std::string::npos) << review;
+        ExpectKeyMomentFigures(review.substr(0, review.find("時期 / periods")), turns);
     }
 }
 
@@ -316,9 +365,7 @@ TEST(SummaryOption, ThePeakIsTheHighestStoredFigure) {
     const ProcessResult summary = RunTurnview({"--summary", dir.Write("TIE.BIN", image.bytes)});
     EXPECT_NE(summary.out.find("最高 / peak 472 (1551年 秋 / autumn 1551)"), std::string::npos)
         << summary.out;
-    EXPECT_NE(summary.out.find("最大の増加 / largest rise +462万石 (1551年 夏 / summer 1551)"),
-              std::string::npos)
-        << summary.out;
+    EXPECT_NE(summary.out.find("  1. 1551年 夏: 石高 +462万石"), std::string::npos) << summary.out;
 }
 
 TEST(SummaryOption, ShiftJisHasNoBlockElementsSoTheChartIsAscii) {
@@ -354,14 +401,8 @@ TEST(SummaryOption, AFileWithNoRecordedTurnSaysSo) {
 
 // --- the timeline, every line worked out again from the CSV of the same file
 
-std::vector<std::string> ProvinceNamesOf(const std::string& csv) {
-    std::vector<std::string> names;
-    std::istringstream header(csv.substr(0, csv.find("\r\n")));
-    for (std::string cell; std::getline(header, cell, ',');) names.push_back(cell);
-    return {names.begin() + 7, names.end()};
-}
-
-std::string ExpectedTimeline(const std::string& csv) {
+// With `me` (0 blue, 1 yellow, 2 white), each line ends in its gain or loss for the player.
+std::string ExpectedTimeline(const std::string& csv, int me = -1) {
     const char* const japanese[] = {"青", "黄", "白"};
     const char* const english[] = {"blue", "yellow", "white"};
     const std::vector<CsvTurn> turns = ParseCsv(csv);
@@ -377,7 +418,13 @@ std::string ExpectedTimeline(const std::string& csv) {
                         names[p] + "\t" +
                         std::string(ProvinceEnglishName(static_cast<std::uint8_t>(p))) + "\t" +
                         japanese[before[p]] + "→" + japanese[now[p]] + "\t" + english[before[p]] +
-                        "→" + english[now[p]] + "\n";
+                        "→" + english[now[p]];
+            if (me >= 0) {
+                timeline += now[p] == me      ? "\t得る\tgained"
+                            : before[p] == me ? "\t失う\tlost"
+                                              : "\t\t";
+            }
+            timeline += "\n";
         }
     }
     return timeline;
@@ -396,6 +443,128 @@ TEST(TimelineOption, EveryLineIsAChangeWorkedOutFromTheCsv) {
         EXPECT_EQ(timeline.out, ExpectedTimeline(csv.out)) << "file " << file;
         EXPECT_EQ(timeline.out.find('\x1B'), std::string::npos);
     }
+}
+
+// --- the player's colour: every count and every gain and loss worked out again from the CSV
+
+TEST(MeOption, YoursAndGainsAndLossesAreTheCsvsOwn) {
+    const char* const words[] = {"blue", "黄", "WHITE"};
+    std::mt19937 random(1560);
+    TempDir dir;
+    for (int me = 0; me < 3; ++me) {
+        const std::string path =
+            dir.Write("TURN" + std::to_string(me) + ".BIN", RandomCampaign(random).bytes);
+        const ProcessResult csv = RunTurnview({"--csv", path});
+        const std::vector<CsvTurn> turns = ParseCsv(csv.out);
+        SCOPED_TRACE(words[me]);
+        const ProcessResult timeline = RunTurnview({"--me", words[me], "--timeline", path});
+        EXPECT_EQ(timeline.exitStatus, 0);
+        EXPECT_EQ(timeline.out, ExpectedTimeline(csv.out, me));
+        // Before the option, as well as after it.
+        const ProcessResult summary = RunTurnview({"--me", words[me], "--summary", path});
+        const ProcessResult after = RunTurnview({"--summary", "--me", words[me], path});
+        EXPECT_EQ(after.out, summary.out);
+        std::size_t most = 0;
+        const auto mine = [&](const CsvTurn& turn) {
+            const std::vector<int> colours = ShownColours(turn);
+            return std::count(colours.begin(), colours.end(), me);
+        };
+        for (std::size_t t = 1; t < turns.size(); ++t) {
+            if (mine(turns[t]) > mine(turns[most])) most = t;
+        }
+        const char* const names[] = {"青 / blue", "黄 / yellow", "白 / white"};
+        const std::string yours = "自分の国 / yours (" + std::string(names[me]) +
+                                  "): 最初 / first " + std::to_string(mine(turns.front())) +
+                                  ", 最後 / last " + std::to_string(mine(turns.back())) +
+                                  ", 最多 / most " + std::to_string(mine(turns[most])) + " (" +
+                                  Named(turns[most]) + ")\n";
+        EXPECT_NE(summary.out.find(yours), std::string::npos) << summary.out << yours;
+    }
+}
+
+TEST(MeOption, WithoutItEveryOutputIsAsBefore) {
+    TempDir dir;
+    std::mt19937 random(1561);
+    const std::string path = dir.Write("TURN.BIN", RandomCampaign(random).bytes);
+    const ProcessResult summary = RunTurnview({"--summary", path});
+    EXPECT_EQ(summary.out.find("yours"), std::string::npos);
+    EXPECT_EQ(summary.out.find("gained"), std::string::npos);
+    const ProcessResult timeline = RunTurnview({"--timeline", path});
+    EXPECT_EQ(timeline.out.find("gained"), std::string::npos);
+}
+
+TEST(MeOption, AWrongOrMissingColourIsAUsageError) {
+    TempDir dir;
+    const std::string path = Campaign(dir, 4);
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;
+    } cases[] = {
+        {{"--me", "red", path},
+         "turnview: invalid colour 'red' for '--me' (blue, yellow or white) (see 'turnview "
+         "--help')\n"},
+        {{"--me=", path},
+         "turnview: option '--me' needs a colour: blue, yellow or white (see 'turnview --help')\n"},
+        {{"--summary", path, "--me"}, ""},
+        {{"--me", "blue"},
+         "turnview: option '--me' needs the path of TURN.BIN (see 'turnview --help')\n"},
+    };
+    for (const auto& test : cases) {
+        const ProcessResult result = RunTurnview(test.arguments);
+        if (test.message.empty()) {
+            // Arguments after the path are not read.
+            EXPECT_EQ(result.exitStatus, 0);
+            continue;
+        }
+        EXPECT_EQ(result.exitStatus, 2) << test.message;
+        EXPECT_EQ(result.err, test.message);
+        EXPECT_EQ(result.out, "");
+    }
+}
+
+// --- the chronicle
+
+TEST(ChronicleOption, SameBytesEveryRunAndEveryKeyMomentInBothLanguages) {
+    std::mt19937 random(1573);
+    TempDir dir;
+    for (int file = 0; file < 4; ++file) {
+        const std::string path =
+            dir.Write("TURN" + std::to_string(file) + ".BIN", RandomCampaign(random).bytes);
+        const ProcessResult chronicle = RunTurnview({"--chronicle", path});
+        EXPECT_EQ(chronicle.exitStatus, 0);
+        EXPECT_EQ(chronicle.err, "");
+        EXPECT_EQ(RunTurnview({"--chronicle", path}).out, chronicle.out);
+        const std::string name = "TURN" + std::to_string(file) + ".BIN";
+        EXPECT_TRUE(chronicle.out.starts_with("# " + name + " 年代記\n\n")) << chronicle.out;
+        EXPECT_NE(chronicle.out.find("\n# " + name + ": chronicle\n\n"), std::string::npos);
+        // Each key moment --summary ranks, by its date in each language.
+        const std::string summary = RunTurnview({"--summary", path}).out;
+        std::istringstream lines(summary.substr(summary.find("key moments:")));
+        for (std::string line; std::getline(lines, line) && !line.starts_with("時期");) {
+            if (line.starts_with("  ") && !line.starts_with("     ")) {
+                const std::string date = line.substr(5, line.find(':') - 5);
+                EXPECT_NE(chronicle.out.find("** " + date + ":"), std::string::npos) << date;
+            } else if (line.starts_with("     ")) {
+                const std::string date = line.substr(5, line.find(':') - 5);
+                EXPECT_NE(chronicle.out.find(":** " + date + ":"), std::string::npos) << date;
+            }
+        }
+    }
+}
+
+TEST(ChronicleOption, InTheLocalesCharsetAndAFileThatCannotBeReadIsOneLine) {
+    TempDir dir;
+    const std::string path = Campaign(dir, 12);
+    const ProcessResult sjis =
+        RunTurnview({"--chronicle", path}, {.env = {{"LC_ALL", "ja_JP.SJIS"}}});
+    EXPECT_EQ(sjis.exitStatus, 0);
+    // 年代記 in Shift-JIS
+    EXPECT_NE(sjis.out.find(" \x94\x4E\x91\xE3\x8B\x4C\n"), std::string::npos) << sjis.out;
+    EXPECT_EQ(sjis.out.find("年"), std::string::npos);
+    const ProcessResult missing = RunTurnview({"--chronicle", dir.Path() + "/NONE.BIN"});
+    EXPECT_EQ(missing.exitStatus, 217);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1) << missing.err;
 }
 
 TEST(TimelineOption, ShiftJisInAShiftJisLocaleAndNothingWithoutAChange) {
@@ -628,12 +797,13 @@ TEST_F(CampaignKeysInTerminal, WideHintsAndWhyPgDnStopped) {
     wide.columns = 120;
     Launch({Turnview, "--map", dir.Write("TURN.BIN", image.bytes)}, wide);
     ASSERT_TRUE(ShowsTurn("1551年  春", "1/40 ・"));
-    EXPECT_NE(Screen().RowText(KeysRow).find("PgDn/PgUp 転機 turning point"), std::string::npos)
+    EXPECT_NE(Screen().RowText(KeysRow).find("PgDn/PgUp 転機 key moment"), std::string::npos)
         << Screen().RowText(KeysRow);
     session_->Send("\x1B[6~");  // PgDn
     ASSERT_TRUE(ShowsTurn("1553年  秋", "11/40 ・ "));
+    // Both languages do not fit 120 columns: the Japanese alone.
     EXPECT_EQ(Screen().RowText(PositionRow),
-              "11/40 ・ 最高の順位、順位 21→7 (↑14) / best rank, rank 21 to 7 (up 14)");
+              "11/40 ・ 転機 1/1（1位）: 1553年 秋: 順位 21→7 (↑14)（最高の順位）");
     session_->Send("\x1B[C");  // Right: the reason goes with the move that found it
     ASSERT_TRUE(ShowsTurn("1553年  冬", "12/40 ・ "));
     EXPECT_EQ(Screen().RowText(PositionRow).find("最高"), std::string::npos);

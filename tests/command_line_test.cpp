@@ -18,11 +18,13 @@ TEST(Options, HelpAndVersionWriteOnlyTheirTextAndSucceed) {
         EXPECT_EQ(result.exitStatus, 0) << option;
         EXPECT_EQ(result.err, "") << option;
         EXPECT_EQ(
-            result.out.rfind("Usage: turnview [--map] [--at WHEN] [--play[=SECONDS]] [PATH]\n", 0),
+            result.out.rfind(
+                "Usage: turnview [--me COLOUR] [--map] [--at WHEN] [--play[=SECONDS]] [PATH]\n", 0),
             0U)
             << option;
-        for (const char* part : {"Space", "Backspace", "Esc", "Exit status", "man turnview",
-                                 "--map", "--at WHEN", "--play", "--summary PATH"}) {
+        for (const char* part :
+             {"Space", "Backspace", "Esc", "Exit status", "man turnview", "--map", "--at WHEN",
+              "--play", "--summary PATH", "--chronicle PATH", "--me COLOUR"}) {
             EXPECT_NE(result.out.find(part), std::string::npos) << part;
         }
         EXPECT_EQ(result.out.find('\x1B'), std::string::npos) << "a colour or a clear";

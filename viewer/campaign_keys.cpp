@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "campaign_review.h"
+#include "review_words.h"
+
 namespace {
 
 // BIOS extended codes of the keys without a character.
@@ -42,67 +45,24 @@ CampaignMove CampaignKeys::Take(std::uint8_t code) {
     return code == 'g' || code == 'G' ? CampaignMove::Ask : CampaignMove::None;
 }
 
-std::vector<std::uint16_t> NotableTurns(const CampaignAnalysis& analysis) {
+std::vector<std::uint16_t> NotableTurns(const CampaignAnalysis& analysis,
+                                        std::optional<std::uint8_t> me) {
     std::vector<std::uint16_t> turns;
-    for (std::uint16_t turn = 2; turn <= analysis.RecordedTurns(); ++turn) {
-        if (analysis.RankAt(turn) != analysis.RankAt(static_cast<std::uint16_t>(turn - 1))) {
-            turns.push_back(turn);
-        }
+    for (const KeyMoment& moment : ReviewCampaign(analysis, me).moments) {
+        turns.push_back(moment.turn);
     }
-    if (const std::optional<TurningPoints> points = analysis.Turning()) {
-        for (const std::optional<TurningPoint>& point :
-             {std::optional(points->peakKokudaka), std::optional(points->bestRank),
-              points->largestRise, points->largestFall, points->mostChanges}) {
-            if (point) turns.push_back(point->turn);
-        }
-    }
-    std::sort(turns.begin(), turns.end());
-    turns.erase(std::unique(turns.begin(), turns.end()), turns.end());
     return turns;
 }
 
-Words WhyNotable(const CampaignAnalysis& analysis, std::uint16_t turn) {
-    // Shift-JIS; the comments give the text.
-    struct Named {
-        std::optional<TurningPoint> point;
-        std::string_view japanese, english;
-    };
-    std::vector<Named> named;
-    if (const std::optional<TurningPoints> points = analysis.Turning()) {
-        named = {
-            {points->peakKokudaka, "\x8D\xC5\x8D\x82\x82\xCC\x90\xCE\x8D\x82",
-             "peak kokudaka"},  // 最高の石高
-            {points->bestRank, "\x8D\xC5\x8D\x82\x82\xCC\x8F\x87\x88\xCA",
-             "best rank"},  // 最高の順位
-            {points->largestRise, "\x8D\xC5\x91\xE5\x82\xCC\x91\x9D\x89\xC1",
-             "largest rise"},  // 最大の増加
-            {points->largestFall, "\x8D\xC5\x91\xE5\x82\xCC\x8C\xB8\x8F\xAD",
-             "largest fall"},  // 最大の減少
-            {points->mostChanges, "\x8D\xC5\x91\xBD\x82\xCC\x95\xCF\x89\xBB",
-             "most provinces changed"},  // 最多の変化
-        };
+std::optional<NotableWords> WhyNotable(const CampaignAnalysis& analysis, std::uint16_t turn,
+                                       std::optional<std::uint8_t> me) {
+    const std::vector<KeyMoment> moments = ReviewCampaign(analysis, me).moments;
+    for (std::size_t i = 0; i < moments.size(); ++i) {
+        if (moments[i].turn != turn) continue;
+        return NotableWords{turn, KeyMomentPlaceWords(i + 1, moments.size(), moments[i].place),
+                            KeyMomentWords(analysis, moments[i], me)};
     }
-    Words why;
-    const auto add = [&](std::string_view japanese, std::string_view english) {
-        if (!why.english.empty()) {
-            why.japanese += "\x81\x41";  // 、
-            why.english += ", ";
-        }
-        why.japanese += japanese;
-        why.english += english;
-    };
-    for (const Named& reason : named) {
-        if (reason.point && reason.point->turn == turn) add(reason.japanese, reason.english);
-    }
-    if (turn >= 2 && turn <= analysis.RecordedTurns()) {
-        const unsigned before = analysis.RankAt(static_cast<std::uint16_t>(turn - 1));
-        const unsigned now = analysis.RankAt(turn);
-        if (before != now) {
-            const Words rank = RankChangeWords(before, now);
-            add(rank.japanese, rank.english);
-        }
-    }
-    return why;
+    return std::nullopt;
 }
 
 std::optional<std::uint16_t> TurnAfter(CampaignMove move, std::uint16_t turn,

@@ -1,8 +1,8 @@
 // The keys of the campaign views (--map, --at, --play): besides Space, Backspace, Esc and P,
 // the arrows step a season (Right, Left) or a year (Down, Up), Page Down and Page Up go to the
-// next and previous notable turn (a turning point of the campaign or a change of the player's
-// rank), Home and End to the first and last recorded turn, and g asks for a turn. The key
-// reader gives a key without a character as 0 and then its extended code (PC BIOS codes).
+// next and previous key moment of the campaign, Home and End to the first and last recorded turn,
+// and g asks for a turn. The key reader gives a key without a character as 0 and then its extended
+// code (PC BIOS codes).
 #pragma once
 
 #include <cstdint>
@@ -38,14 +38,20 @@ class CampaignKeys {
     bool extended_ = false;
 };
 
-// The turns PgDn and PgUp stop at, in order: the turning points and every turn whose rank
-// differs from the turn before.
-std::vector<std::uint16_t> NotableTurns(const CampaignAnalysis& analysis);
+// The turns PgDn and PgUp stop at, in order: the campaign's key moments (campaign_review.h).
+std::vector<std::uint16_t> NotableTurns(const CampaignAnalysis& analysis,
+                                        std::optional<std::uint8_t> me);
 
-// Why `turn` is notable, in Japanese (Shift-JIS) and English: the turning points it is, by
-// name, and its rank's change ("最大の増加、順位 21→7 (↑14)" / "largest rise, rank 21 to 7
-// (up 14)"); empty for a turn that is none.
-Words WhyNotable(const CampaignAnalysis& analysis, std::uint16_t turn);
+// The key moment at `turn`: which it is ("転機 2/5（1位）" / "key moment 2 of 5, ranked 1") and
+// what it did (review_words.h), in Japanese (Shift-JIS) and English.
+struct NotableWords {
+    std::uint16_t turn;
+    Words place;
+    Words sentence;
+};
+// nullopt for a turn that is no key moment.
+std::optional<NotableWords> WhyNotable(const CampaignAnalysis& analysis, std::uint16_t turn,
+                                       std::optional<std::uint8_t> me);
 
 // Where `move` leads from `turn`; nullopt where it cannot move (an end: the beep).
 std::optional<std::uint16_t> TurnAfter(CampaignMove move, std::uint16_t turn,

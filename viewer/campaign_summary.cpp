@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "campaign_analysis.h"
+#include "campaign_review.h"
 #include "province_colors.h"
+#include "regions.h"
+#include "review_words.h"
 #include "screen_control.h"
 #include "turn_queries.h"
 #include "wording.h"
@@ -35,10 +38,11 @@ const Label Labels[] = {
     {&SummaryTexts::white, "\x94\x92"},                                        // 白
     {&SummaryTexts::byYear, "\x94N\x82\xB2\x82\xC6\x82\xCC\x90\xCE\x8D\x82"},  // 年ごとの石高
     {&SummaryTexts::logScale, "\x81\x69\x91\xCE\x90\x94\x81\x6A"},             // （対数）
-    {&SummaryTexts::turningPoints, "\x93\x5D\x8B\x40"},                        // 転機
-    {&SummaryTexts::largestRise, "\x8D\xC5\x91\xE5\x82\xCC\x91\x9D\x89\xC1"},  // 最大の増加
-    {&SummaryTexts::largestFall, "\x8D\xC5\x91\xE5\x82\xCC\x8C\xB8\x8F\xAD"},  // 最大の減少
-    {&SummaryTexts::mostChanges, "\x8D\xC5\x91\xBD\x82\xCC\x95\xCF\x89\xBB"},  // 最多の変化
+    {&SummaryTexts::keyMoments, "\x93\x5D\x8B\x40"},                           // 転機
+    {&SummaryTexts::periods, "\x8E\x9E\x8A\xFA"},                              // 時期
+    {&SummaryTexts::regions, "\x92\x6E\x95\xFB"},                              // 地方
+    {&SummaryTexts::yours, "\x8E\xA9\x95\xAA\x82\xCC\x8D\x91"},                // 自分の国
+    {&SummaryTexts::most, "\x8D\xC5\x91\xBD"},                                 // 最多
     // 記録された季はありません
     {&SummaryTexts::noTurn,
      "\x8BL\x98^\x82\xB3\x82\xEA\x82\xBD\x8BG\x82\xCD\x82\xA0\x82\xE8\x82\xDC\x82\xB9\x82\xF1"},
@@ -70,8 +74,8 @@ void AddRamp(SummaryTexts& texts, const OutputCharset& charset) {
 
 class Summary {
   public:
-    Summary(const TurnRecord& record, const SummaryTexts& texts)
-        : record_(record), texts_(texts), analysis_(record) {}
+    Summary(const TurnRecord& record, const SummaryTexts& texts, std::optional<std::uint8_t> me)
+        : record_(record), texts_(texts), analysis_(record), me_(me) {}
 
     std::string Format() {
         const std::uint16_t turns = CountRecordedTurns(record_);
@@ -80,7 +84,9 @@ class Summary {
         KokudakaLine(turns);
         RankLine(turns);
         ColorsLine(turns);
-        TurningPointsLine();
+        if (me_) YoursLine(turns);
+        RegionLines(turns);
+        KeyMomentLines();
         ChartLine(turns);
         return out_;
     }
@@ -178,40 +184,94 @@ class Summary {
         out_ += '\n';
     }
 
-    // A change of the stored kokudaka, in 万石, with its sign.
-    void Change(int thousands) {
-        out_ += ' ';
-        out_ += Encoded(KokudakaChangeWords(thousands).japanese);
+    int Mine(const ColorCounts& counts) const {
+        return *me_ == Blue ? counts.blue : *me_ == Yellow ? counts.yellow : counts.white;
     }
 
-    // The turning points the analysis finds besides the peak and the best rank (on the lines
-    // above): the largest rise and fall of the kokudaka in a season, and the season with the
-    // most provinces changed; a line only where there is one.
-    void TurningPointsLine() {
-        const std::optional<TurningPoints> points = analysis_.Turning();
-        if (!points || !(points->largestRise || points->largestFall || points->mostChanges)) return;
-        Bilingual(texts_.turningPoints, "turning points:");
-        const char* separator = " ";
-        const auto entry = [&](const std::string& japanese, std::string_view english) {
-            out_ += separator;
-            Bilingual(japanese, english);
-            separator = "; ";
-        };
-        if (points->largestRise) {
-            entry(texts_.largestRise, "largest rise");
-            Change(points->largestRise->value);
-            When(points->largestRise->turn);
+    // "自分の国 / yours (黄 / yellow): 最初 / first 3, 最後 / last 42, 最多 / most 45 (...)"
+    void YoursLine(std::uint16_t turns) {
+        Bilingual(texts_.yours, "yours (");
+        Bilingual(ColorWords(*me_));
+        out_ += "): ";
+        std::uint16_t most = 1;
+        for (std::uint16_t turn = 2; turn <= turns; ++turn) {
+            if (Mine(CountColors(analysis_.ColorsAt(turn))) >
+                Mine(CountColors(analysis_.ColorsAt(most)))) {
+                most = turn;
+            }
         }
-        if (points->largestFall) {
-            entry(texts_.largestFall, "largest fall");
-            Change(points->largestFall->value);
-            When(points->largestFall->turn);
+        Bilingual(texts_.first, "first");
+        Number(static_cast<unsigned>(Mine(CountColors(analysis_.ColorsAt(1)))));
+        out_ += ", ";
+        Bilingual(texts_.last, "last");
+        Number(static_cast<unsigned>(Mine(CountColors(analysis_.ColorsAt(turns)))));
+        out_ += ", ";
+        Bilingual(texts_.most, "most");
+        Number(static_cast<unsigned>(Mine(CountColors(analysis_.ColorsAt(most)))));
+        When(most);
+        out_ += '\n';
+    }
+
+    // A heading, then "  畿内 / Kinai: 青 / blue 2, 黄 / yellow 3, 白 / white 0" for each region
+    // at the last turn.
+    void RegionLines(std::uint16_t turns) {
+        Bilingual(texts_.regions, "regions, ");
+        Bilingual(texts_.last, "last:\n");
+        const ProvinceColors& colors = analysis_.ColorsAt(turns);
+        for (Region region : Regions) {
+            out_ += "  ";
+            Bilingual(RegionWords(region));
+            out_ += ": ";
+            RegionCounts(CountRegionColors(colors, region));
+            out_ += '\n';
         }
-        if (points->mostChanges) {
-            entry(texts_.mostChanges, "most provinces changed");
-            Number(static_cast<unsigned>(points->mostChanges->value));
-            When(points->mostChanges->turn);
+    }
+
+    void RegionCounts(const ColorCounts& counts) {
+        Bilingual(texts_.blue, "blue");
+        Number(static_cast<unsigned>(counts.blue));
+        out_ += ", ";
+        Bilingual(texts_.yellow, "yellow");
+        Number(static_cast<unsigned>(counts.yellow));
+        out_ += ", ";
+        Bilingual(texts_.white, "white");
+        Number(static_cast<unsigned>(counts.white));
+    }
+
+    // The key moments, the one that changed the campaign most first, each in Japanese and then
+    // in English; then the periods in order.
+    void KeyMomentLines() {
+        const CampaignReview review = ReviewCampaign(analysis_, me_);
+        Bilingual(texts_.keyMoments, "key moments:");
+        if (review.moments.empty()) {
+            out_ += ' ';
+            Bilingual(NoKeyMomentWords());
         }
+        out_ += '\n';
+        std::vector<KeyMoment> ranked = review.moments;
+        std::sort(ranked.begin(), ranked.end(),
+                  [](const KeyMoment& a, const KeyMoment& b) { return a.place < b.place; });
+        for (const KeyMoment& moment : ranked) {
+            const Words sentence = KeyMomentWords(analysis_, moment, me_);
+            out_ += "  ";
+            AppendDecimal(out_, moment.place);
+            out_ += ". ";
+            Sentence(sentence, "     ");
+        }
+        Bilingual(texts_.periods, "periods:");
+        out_ += '\n';
+        for (const Period& period : review.periods) {
+            out_ += "  ";
+            Sentence(PeriodWords(analysis_, period), "  ");
+        }
+    }
+
+    // The Japanese on one line and the English under it, `indent` in.
+    void Sentence(const Words& words, std::string_view indent) {
+        out_ += Encoded(words.japanese);
+        out_ += '\n';
+        out_ += indent;
+        out_ += words.english;
         out_ += '\n';
     }
 
@@ -247,6 +307,7 @@ class Summary {
     const TurnRecord& record_;
     const SummaryTexts& texts_;
     const CampaignAnalysis analysis_;
+    std::optional<std::uint8_t> me_;
     std::string out_;
 };
 
@@ -273,6 +334,7 @@ SummaryTexts MakeSummaryTexts(const OutputCharset& charset) {
     return *std::move(texts);
 }
 
-std::string FormatCampaignSummary(const TurnRecord& record, const SummaryTexts& texts) {
-    return Summary(record, texts).Format();
+std::string FormatCampaignSummary(const TurnRecord& record, const SummaryTexts& texts,
+                                  std::optional<std::uint8_t> me) {
+    return Summary(record, texts, me).Format();
 }

@@ -1,11 +1,14 @@
 // The whole campaign in a few lines of text (--summary): its span, the kokudaka and the rank
-// at the start, at the end and at their best, the provinces in each colour, the turning points
-// (the largest rise and fall of the kokudaka in a season, the season with the most provinces
-// changed), and the kokudaka year by year as a one-line chart on a logarithmic scale, so that
-// an early rise shows. Labels in Japanese and English; no escape sequences.
+// at the start, at the end and at their best, the provinces in each colour (and the player's,
+// where said), the regions at the end, a line each, the key moments ranked, each in a sentence
+// in Japanese and then in English, the periods between them, and the kokudaka year by year as
+// a one-line chart on a logarithmic scale, so that an early rise shows. Labels in Japanese and
+// English; no escape sequences.
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "text_encoding.h"
@@ -14,7 +17,7 @@
 struct SummaryTexts {
     std::string recorded, turns, kokudaka, man, first, last, peak, rank, colors;
     std::string blue, yellow, white, byYear, logScale, noTurn;
-    std::string turningPoints, largestRise, largestFall, mostChanges;
+    std::string keyMoments, periods, regions, yours, most;
     // Eight steps from low to high: block elements where the charset has them, else ASCII.
     std::array<std::string, 8> ramp;
     OutputCharset charset;  // the one the labels are in
@@ -24,7 +27,8 @@ struct SummaryTexts {
 SummaryTexts MakeSummaryTexts(const OutputCharset& charset);
 
 // One line per figure, each ending in "\n".
-std::string FormatCampaignSummary(const TurnRecord& record, const SummaryTexts& texts);
+std::string FormatCampaignSummary(const TurnRecord& record, const SummaryTexts& texts,
+                                  std::optional<std::uint8_t> me = std::nullopt);
 
 // The chart's step (0 to 7) for `value` between the lowest nonzero value and the highest:
 // log(value / lowest) over log(highest / lowest), in eighths; 0 for nothing, 7 when all are

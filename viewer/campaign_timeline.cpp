@@ -56,8 +56,11 @@ const char* EnglishColorWord(std::uint8_t color) {
     return "white";
 }
 
-std::string FormatCampaignTimeline(const CampaignAnalysis& analysis, const ProgramTexts& texts) {
+std::string FormatCampaignTimeline(const CampaignAnalysis& analysis, const ProgramTexts& texts,
+                                   std::optional<std::uint8_t> me) {
     const std::string arrow = InCharset(Arrow, texts);
+    const std::string gained = InCharset("\x93\xBE\x82\xE9", texts) + "\tgained";  // 得る
+    const std::string lost = InCharset("\x8E\xB8\x82\xA4", texts) + "\tlost";      // 失う
     // Converted once: a whole campaign has thousands of changes.
     const auto word = [&, blue = ColorWord(Blue, texts), yellow = ColorWord(Yellow, texts),
                        white = ColorWord(White, texts)](std::uint8_t color) -> const std::string& {
@@ -93,6 +96,10 @@ std::string FormatCampaignTimeline(const CampaignAnalysis& analysis, const Progr
             timeline += EnglishColorWord(change.from);
             timeline += arrow;
             timeline += EnglishColorWord(change.to);
+            if (me) {
+                timeline += '\t';
+                timeline += change.to == *me ? gained : change.from == *me ? lost : "\t";
+            }
             timeline += '\n';
         }
     }

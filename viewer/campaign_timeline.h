@@ -3,15 +3,19 @@
 //   turn, season in Japanese, season in English, province in Japanese, province in English,
 //   colours in Japanese, colours in English
 //   "77<TAB>1570年 春<TAB>spring 1570<TAB>尾張<TAB>Owari<TAB>白→黄<TAB>white→yellow"
+// With the player's colour said, two fields more: "得る<TAB>gained" for a province that became
+// the player's, "失う<TAB>lost" for one that was, and two empty fields for any other change.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "campaign_analysis.h"
 #include "program_texts.h"
 
-std::string FormatCampaignTimeline(const CampaignAnalysis& analysis, const ProgramTexts& texts);
+std::string FormatCampaignTimeline(const CampaignAnalysis& analysis, const ProgramTexts& texts,
+                                   std::optional<std::uint8_t> me = std::nullopt);
 
 // "尾張 白→黄, 美濃 白→黄 +3" for the status line: the changes of one turn in the output
 // charset, as many as `columns` allow, the rest counted.

@@ -1,5 +1,7 @@
 #include "campaign_view.h"
 
+#include <utility>
+
 #include "campaign_timeline.h"
 #include "screen_control.h"
 #include "start_turn.h"
@@ -14,8 +16,32 @@ constexpr std::uint8_t Delete = 127;
 
 }  // namespace
 
-CampaignView::CampaignView(const TurnRecord& record, const ProgramTexts& texts)
-    : texts_(texts), analysis_(record), notable_(NotableTurns(analysis_)) {}
+// The longest telling of the key moment that fits: the sentence in both languages, in
+// Japanese, or which moment it is and when.
+std::string CampaignView::FittedWhy(const NotableWords& why, std::size_t used,
+                                    std::size_t columns) const {
+    const auto encoded = [&](const Words& words) {
+        return EncodeText(words.japanese, texts_.charset).value_or(words.english);
+    };
+    const std::string place = encoded(why.place);
+    const std::string japanese = place + ": " + encoded(why.sentence);
+    std::string both = japanese;
+    both += " / ";
+    both += why.place.english;
+    both += ": ";
+    both += why.sentence.english;
+    for (const std::string* telling : {&std::as_const(both), &japanese}) {
+        if (used + TextColumns(*telling, texts_.charset) <= columns) return *telling;
+    }
+    std::string shortest = place;
+    shortest += ' ';
+    shortest += encoded(DateWords(why.turn));
+    return shortest;
+}
+
+CampaignView::CampaignView(const TurnRecord& record, const ProgramTexts& texts,
+                           std::optional<std::uint8_t> me)
+    : texts_(texts), analysis_(record), me_(me), notable_(NotableTurns(analysis_, me)) {}
 
 KeyOutcome CampaignView::TakeKey(ViewerState& state, std::uint8_t code,
                                  const std::function<void()>& beep) {
@@ -36,7 +62,7 @@ KeyOutcome CampaignView::TakeKey(ViewerState& state, std::uint8_t code,
             GoToTurn(state, *turn);
             const bool notable =
                 move == CampaignMove::NextNotable || move == CampaignMove::PreviousNotable;
-            if (notable) why_ = WhyNotable(analysis_, *turn);
+            if (notable) why_ = WhyNotable(analysis_, *turn, me_);
         } else {
             beep();
         }
@@ -93,12 +119,7 @@ std::string CampaignView::PositionLine(const ViewerState& state, std::size_t col
     line += ' ';
     line += EncodeText("\x81\x45", texts_.charset).value_or("-");  // ・
     line += ' ';
-    if (why_ && !why_->english.empty()) {
-        const std::string japanese =
-            EncodeText(why_->japanese, texts_.charset).value_or(why_->english);
-        const std::string both = line + japanese + " / " + why_->english;
-        return TextColumns(both, texts_.charset) <= columns ? both : line + japanese;
-    }
+    if (why_) return line + FittedWhy(*why_, TextColumns(line, texts_.charset), columns);
     const bool recorded = state.Turn <= analysis_.RecordedTurns();
     const std::size_t changes = recorded ? analysis_.ChangesAt(state.Turn).size() : 0;
     if (changes == 0) return line + texts_.noChange;

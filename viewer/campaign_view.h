@@ -3,7 +3,8 @@
 // we are and what changed this season ("77/228 ・ 尾張 白→黄, 美濃 白→黄 +3 / changes"), the
 // player's state (playing, paused), and the extra keys, each fitted to the terminal's width
 // (all the keys from 100 columns). After PgDn or PgUp the first line says why the turn reached
-// is notable ("最大の増加、順位 21→7 (↑14) / largest rise, rank 21 to 7 (up 14)").
+// is a key moment, which, and what it did ("転機 2/5（1位）: 1573年 秋: 石高 +39万石、... /
+// key moment 2 of 5, ranked 1: autumn 1573: kokudaka +390,000 koku, ...").
 #pragma once
 
 #include <cstdint>
@@ -29,7 +30,8 @@ enum class KeyOutcome : std::uint8_t {
 
 class CampaignView {
   public:
-    CampaignView(const TurnRecord& record, const ProgramTexts& texts);
+    CampaignView(const TurnRecord& record, const ProgramTexts& texts,
+                 std::optional<std::uint8_t> me = std::nullopt);
 
     // The campaign's part of a key: a move, the question, or nothing of its own.
     KeyOutcome TakeKey(ViewerState& state, std::uint8_t code, const std::function<void()>& beep);
@@ -41,11 +43,13 @@ class CampaignView {
     KeyOutcome Answer(ViewerState& state, std::uint8_t code, const std::function<void()>& beep);
     std::string PositionLine(const ViewerState& state, std::size_t columns) const;
     std::string KeysLine(std::size_t columns) const;
+    std::string FittedWhy(const NotableWords& why, std::size_t used, std::size_t columns) const;
 
     const ProgramTexts& texts_;
     CampaignAnalysis analysis_;
+    std::optional<std::uint8_t> me_;
     std::vector<std::uint16_t> notable_;
-    std::optional<Words> why_;  // why the turn PgDn or PgUp reached is notable
+    std::optional<NotableWords> why_;  // the key moment PgDn or PgUp reached
     CampaignKeys keys_;
     std::optional<TypedText> question_;  // what was typed so far, while asking
     std::string answerRefused_;          // the last answer that named no recorded turn

@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "player_color.h"
 #include "typed_text.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@ namespace {
 
 constexpr std::chrono::milliseconds LongestPlayInterval{3600 * 1000};
 
-enum class OptionKind { Help, Version, Csv, Summary, Timeline, Map, At, Play };
+enum class OptionKind { Help, Version, Csv, Summary, Timeline, Chronicle, Map, At, Play, Me };
 
 struct Option {
     std::string_view name;
@@ -17,19 +18,30 @@ struct Option {
 };
 
 constexpr Option Options[] = {
-    {"--help", OptionKind::Help},       {"-h", OptionKind::Help},
-    {"--version", OptionKind::Version}, {"-V", OptionKind::Version},
-    {"--csv", OptionKind::Csv},         {"--summary", OptionKind::Summary},
-    {"--map", OptionKind::Map},         {"--at", OptionKind::At},
-    {"--play", OptionKind::Play},       {"--timeline", OptionKind::Timeline},
+    {"--help", OptionKind::Help},
+    {"-h", OptionKind::Help},
+    {"--version", OptionKind::Version},
+    {"-V", OptionKind::Version},
+    {"--csv", OptionKind::Csv},
+    {"--summary", OptionKind::Summary},
+    {"--map", OptionKind::Map},
+    {"--at", OptionKind::At},
+    {"--play", OptionKind::Play},
+    {"--timeline", OptionKind::Timeline},
+    {"--chronicle", OptionKind::Chronicle},
+    {"--me", OptionKind::Me},
 };
 
 Command Just(CommandKind kind) {
-    return {kind, {}, {}, {}};
+    return {kind, {}, {}, {}, {}};
 }
 
 Command UsageError(const std::string& message) {
-    return {CommandKind::UsageError, {}, message + " (see 'turnview --help')", {}};
+    return {CommandKind::UsageError, {}, message + " (see 'turnview --help')", {}, {}};
+}
+
+bool TakesValue(OptionKind kind) {
+    return kind == OptionKind::At || kind == OptionKind::Play || kind == OptionKind::Me;
 }
 
 bool LooksLikeSeconds(std::string_view word) {
@@ -79,7 +91,7 @@ class Parser {
         const Option* option = FindOption(split.name);
         if (option == nullptr) return UsageError("unknown option '" + ShownWord(argument) + "'");
         const std::string name(option->name);
-        if (split.value && option->kind != OptionKind::At && option->kind != OptionKind::Play) {
+        if (split.value && !TakesValue(option->kind)) {
             return UsageError("option '" + name + "' takes no value");
         }
         switch (option->kind) {
@@ -93,6 +105,10 @@ class Parser {
                 return DataCommand(CommandKind::Summary, name);
             case OptionKind::Timeline:
                 return DataCommand(CommandKind::Timeline, name);
+            case OptionKind::Chronicle:
+                return DataCommand(CommandKind::Chronicle, name);
+            case OptionKind::Me:
+                return TakeMe(split.value);
             case OptionKind::Map:
                 view_.map = true;
                 return std::nullopt;
@@ -104,12 +120,18 @@ class Parser {
         return std::nullopt;
     }
 
-    // --csv, --summary and --timeline write the history out instead of viewing it. Their
-    // path never begins with '-' unless it follows "--": another option there is a mistake.
+    // --csv, --summary, --timeline and --chronicle write the history out instead of viewing
+    // it. Their path never begins with '-' unless it follows "--": another option there is a
+    // mistake, but for --me, which may come on either side of them.
     Command DataCommand(CommandKind kind, const std::string& name) {
         if (view_.Any()) {
             return UsageError("option '" + name +
                               "' cannot be combined with --map, --at or --play");
+        }
+        while (next_ < arguments_.size() && Split(arguments_[next_]).name == "--me") {
+            if (std::optional<Command> mistake = TakeMe(Split(arguments_[next_++]).value)) {
+                return *std::move(mistake);
+            }
         }
         if (next_ < arguments_.size() && arguments_[next_] == "--")
             ++next_;
@@ -121,7 +143,20 @@ class Parser {
         }
         if (next_ >= arguments_.size() || arguments_[next_].empty())
             return UsageError("option '" + name + "' needs the path of TURN.BIN");
-        return {kind, arguments_[next_], "", {}};
+        return {kind, arguments_[next_], "", {}, me_};
+    }
+
+    std::optional<Command> TakeMe(std::optional<std::string_view> value) {
+        if (!value && next_ < arguments_.size()) value = arguments_[next_++];
+        if (!value || value->empty()) {
+            return UsageError("option '--me' needs a colour: blue, yellow or white");
+        }
+        me_ = ParsePlayerColor(*value);
+        if (!me_) {
+            return UsageError("invalid colour '" + ShownWord(*value) +
+                              "' for '--me' (blue, yellow or white)");
+        }
+        return std::nullopt;
     }
 
     std::optional<Command> TakeAt(std::optional<std::string_view> value) {
@@ -154,13 +189,15 @@ class Parser {
         if (path.empty() && view_.Any()) {
             return UsageError("options --map, --at and --play need the path of TURN.BIN");
         }
-        return {CommandKind::View, path, "", view_};
+        if (path.empty() && me_) return UsageError("option '--me' needs the path of TURN.BIN");
+        return {CommandKind::View, path, "", view_, me_};
     }
 
     const std::vector<std::string>& arguments_;
     bool slashHelp_;
     std::size_t next_ = 0;
     ViewOptions view_;
+    std::optional<std::uint8_t> me_;
 };
 
 }  // namespace

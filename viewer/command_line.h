@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,10 +14,11 @@
 std::vector<std::string> SplitCommandLine(std::string_view commandLine);
 
 enum class CommandKind {
-    View,      // the turns of `path`; the instruction screen when it is empty
-    Csv,       // the history of `path` as CSV
-    Summary,   // the campaign of `path` in a few lines
-    Timeline,  // every change of the campaign of `path`, one a line
+    View,       // the turns of `path`; the instruction screen when it is empty
+    Csv,        // the history of `path` as CSV
+    Summary,    // the campaign of `path` in a few lines
+    Timeline,   // every change of the campaign of `path`, one a line
+    Chronicle,  // the campaign of `path` told in paragraphs of Markdown
     Help,
     Version,
     UsageError,  // `message` says what was wrong
@@ -40,6 +42,8 @@ struct Command {
     std::string path;
     std::string message;
     ViewOptions view;
+    // --me: the colour the player says is theirs (Blue, Yellow, White), for every view.
+    std::optional<std::uint8_t> me;
 };
 
 // Options come before the path; `--` ends them, so the next argument is the path whatever it

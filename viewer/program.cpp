@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "campaign_chronicle.h"
 #include "campaign_summary.h"
 #include "campaign_timeline.h"
 #include "console_input.h"
@@ -65,18 +66,28 @@ int ExportCsv(const std::string& path) {
 }
 
 // The campaign in a few lines, in the locale's characters: text, no screen.
-int ExportSummary(const std::string& path) {
+int ExportSummary(const std::string& path, std::optional<std::uint8_t> me) {
     const SummaryTexts texts = MakeSummaryTexts(ChooseOutputCharset());
     if (!LoadForText(path)) return FailureExitStatus;
-    WriteText(FormatCampaignSummary(LoadedTurnRecord(), texts));
+    WriteText(FormatCampaignSummary(LoadedTurnRecord(), texts, me));
+    return 0;
+}
+
+// The campaign told in paragraphs of Markdown, Japanese then English, in the locale's
+// characters (UTF-8 where they cannot hold Japanese), under the file's name.
+int ExportChronicle(const std::string& path, std::optional<std::uint8_t> me) {
+    const SummaryTexts texts = MakeSummaryTexts(ChooseOutputCharset());
+    if (!LoadForText(path)) return FailureExitStatus;
+    const std::string name = ShownWord(std::filesystem::path(path).filename().string());
+    WriteText(FormatChronicle(CampaignAnalysis(LoadedTurnRecord()), name, texts.charset, me));
     return 0;
 }
 
 // Every change of the campaign, one a line, in the locale's characters: text, no screen.
-int ExportTimeline(const std::string& path) {
+int ExportTimeline(const std::string& path, std::optional<std::uint8_t> me) {
     const ProgramTexts texts = MakeProgramTexts(ChooseOutputCharset());
     if (!LoadForText(path)) return FailureExitStatus;
-    WriteText(FormatCampaignTimeline(CampaignAnalysis(LoadedTurnRecord()), texts));
+    WriteText(FormatCampaignTimeline(CampaignAnalysis(LoadedTurnRecord()), texts, me));
     return 0;
 }
 
@@ -103,7 +114,7 @@ std::variant<std::uint16_t, int> ChooseStartTurn(const std::string& path, const 
     return *turn;
 }
 
-int View(const std::string& path, const ViewOptions& options) {
+int View(const std::string& path, const ViewOptions& options, std::optional<std::uint8_t> me) {
     const ProgramTexts texts = MakeProgramTexts(ChooseOutputCharset());
     const std::variant<std::uint16_t, int> startTurn = ChooseStartTurn(path, options.at, texts);
     if (const int* status = std::get_if<int>(&startTurn)) return *status;
@@ -131,7 +142,7 @@ int View(const std::string& path, const ViewOptions& options) {
     WriteScreen(clear);
     const TurnLayout layout = options.map ? TurnLayout::Map : TurnLayout::Grid;
     RunViewer(LoadedTurnRecord(), texts, *input,
-              {layout, std::get<std::uint16_t>(startTurn), options.play, options.Any()});
+              {layout, std::get<std::uint16_t>(startTurn), options.play, options.Any() || me, me});
     return 0;
 }
 
@@ -150,11 +161,13 @@ int RunProgram(const Command& command) {
         case CommandKind::Csv:
             return ExportCsv(command.path);
         case CommandKind::Summary:
-            return ExportSummary(command.path);
+            return ExportSummary(command.path, command.me);
         case CommandKind::Timeline:
-            return ExportTimeline(command.path);
+            return ExportTimeline(command.path, command.me);
+        case CommandKind::Chronicle:
+            return ExportChronicle(command.path, command.me);
         case CommandKind::View:
             break;
     }
-    return View(command.path, command.view);
+    return View(command.path, command.view, command.me);
 }

@@ -54,11 +54,11 @@ constexpr const char* FinishedLine =  // 再生終了 ・ P: もう一度 / at t
 
 // Most used first: a narrow screen shows the first few.
 constexpr const char* CampaignKeys[5] = {
-    "g \x88\xDA\x93\xAE go to",                  // 移動
-    "Left/Right \x8B\x47 season",                // 季
-    "Up/Down \x94\x4E year",                     // 年
-    "Home/End \x92\x5B ends",                    // 端
-    "PgDn/PgUp \x93\x5D\x8B\x40 turning point",  // 転機
+    "g \x88\xDA\x93\xAE go to",               // 移動
+    "Left/Right \x8B\x47 season",             // 季
+    "Up/Down \x94\x4E year",                  // 年
+    "Home/End \x92\x5B ends",                 // 端
+    "PgDn/PgUp \x93\x5D\x8B\x40 key moment",  // 転機
 };
 constexpr const char* NoChange = "\x95\xCF\x89\xBB\x82\xC8\x82\xB5 / no change";    // 変化なし
 constexpr const char* AskPrompt = "\x88\xDA\x93\xAE\x90\xE6 / go to: ";             // 移動先

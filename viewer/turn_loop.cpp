@@ -15,7 +15,7 @@ void RunViewer(const TurnRecord& record, const ProgramTexts& texts, ConsoleInput
     Autoplay autoplay;
     std::optional<CampaignView> campaign;
     if (setup.campaign) {
-        campaign.emplace(record, texts);
+        campaign.emplace(record, texts, setup.me);
         // P plays in every campaign view; without --play, from a pause.
         autoplay = Autoplay(setup.play.value_or(DefaultPlayInterval), setup.startTurn, texts);
         if (!setup.play) autoplay.Pause();

@@ -17,6 +17,7 @@ struct ViewerSetup {
     std::optional<std::chrono::milliseconds> play;  // a step every so long
     // A campaign view: its keys, P in any case, the lines under the key line.
     bool campaign = false;
+    std::optional<std::uint8_t> me;  // the player's colour, where said
 };
 
 void RunViewer(const TurnRecord& record, const ProgramTexts& texts, ConsoleInput& input,
