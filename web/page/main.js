@@ -13,6 +13,7 @@ import { installFonts, TerminalFamily } from './fonts.js';
 import { TimelapseSaver } from './export/timelapse_saver.js';
 import { Header } from './header.js';
 import { ProvinceHistory } from './province_history.js';
+import { Review } from './review.js';
 import { listenForInput } from './input.js';
 import { JapanMap } from './map.js';
 import { ShareLink } from './share.js';
@@ -80,6 +81,7 @@ function shown(turn) {
     parts.charts.draw(state.figures, state.story.turning);
     parts.timelapse.setTurns(state.figures.length);
     parts.timeline.show(state.story);
+    parts.review.show(state.story);
     parts.history.setHistories(state.story.histories);
   }
   parts.charts.mark(turn.turn);
@@ -175,6 +177,7 @@ const started = startModule({
       history,
       charts: new Charts(state.facts, actions.goTo),
       timeline,
+      review: new Review(actions.goTo),
       comparison: new Comparison(state.facts, () => {
         if (state.shown) compare();
       }),

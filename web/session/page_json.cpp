@@ -9,9 +9,12 @@
 #include <utility>
 
 #include "autoplay.h"
+#include "campaign_review.h"
+#include "chronicle.h"
 #include "io_error.h"
 #include "province_map.h"
 #include "province_names.h"
+#include "review_words.h"
 #include "screen_control.h"
 #include "season_names.h"
 #include "text_encoding.h"
@@ -228,6 +231,50 @@ Words CountWords(int value) {
     return {std::to_string(value), std::to_string(value)};
 }
 
+// The key moments, [turn, place, [the sentence in Japanese, in English], [which moment it is]]
+// in the order of the turns; the periods, [first turn, last turn, [their words]]; and the words for no key moment
+// where there is none.
+void AppendReview(std::string& json, const CampaignAnalysis& analysis) {
+    const CampaignReview review = ReviewCampaign(analysis, std::nullopt);
+    AppendKey(json, "review");
+    json += '{';
+    AppendKey(json, "moments");
+    json += '[';
+    for (std::size_t i = 0; i < review.moments.size(); ++i) {
+        const KeyMoment& moment = review.moments[i];
+        if (i > 0) json += ',';
+        json += '[';
+        AppendNumber(json, moment.turn);
+        json += ',';
+        AppendNumber(json, moment.place);
+        json += ',';
+        AppendWords(json, KeyMomentWords(analysis, moment, std::nullopt));
+        json += ',';
+        AppendWords(json, KeyMomentPlaceWords(i + 1, review.moments.size(), moment.place));
+        json += ']';
+    }
+    json += ']';
+    AppendKey(json, "periods");
+    json += '[';
+    bool first = true;
+    for (const Period& period : review.periods) {
+        if (!first) json += ',';
+        first = false;
+        json += '[';
+        AppendNumber(json, period.firstTurn);
+        json += ',';
+        AppendNumber(json, period.lastTurn);
+        json += ',';
+        AppendWords(json, PeriodWords(analysis, period));
+        json += ']';
+    }
+    json += ']';
+    if (review.moments.empty() && !review.periods.empty()) {
+        AppendNamedWords(json, "none", NoKeyMomentWords());
+    }
+    json += '}';
+}
+
 }  // namespace
 
 std::string CampaignJson(const CampaignAnalysis& analysis) {
@@ -273,7 +320,10 @@ std::string CampaignJson(const CampaignAnalysis& analysis) {
         AppendPoint(json, "largestFall", points->largestFall, KokudakaChangeWords);
         AppendPoint(json, "mostChanges", points->mostChanges, CountWords);
     }
-    json += "}}";
+    json += '}';
+    AppendReview(json, analysis);
+    AppendNamedWords(json, "chronicle", ChronicleWords(analysis, std::nullopt));
+    json += '}';
     return json;
 }
 

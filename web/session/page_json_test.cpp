@@ -84,18 +84,30 @@ TEST(CampaignJson, ChangesInOrderAndTheTurningPointsThereAre) {
                     "[2,2,14,["))
         << json;
     EXPECT_TRUE(
-        json.ends_with(",[3,3,15,[\"白 1551年 秋から（1季）\",\"white since autumn 1551 (1 "
+        Has(json, ",[3,3,15,[\"白 1551年 秋から（1季）\",\"white since autumn 1551 (1 "
                        "season)\"]]]],\"turning\":{"
                        "\"peakKokudaka\":[1,100,[\"10万石\",\"100,000 koku\"]],"
                        "\"bestRank\":[1,1,[\"1\",\"1\"]],"
                        "\"largestRise\":[3,30,[\"+3万石\",\"+30,000 koku\"]],"
                        "\"largestFall\":[2,-60,[\"-6万石\",\"-60,000 koku\"]],"
-                       "\"mostChanges\":[3,2,[\"2\",\"2\"]]}}"))
+                       "\"mostChanges\":[3,2,[\"2\",\"2\"]]},\"review\":{"))
         << json;
+    // The fall of 60 of 100 is a key moment; the rise back, a season after it, is not told apart.
+    EXPECT_TRUE(Has(json, "\"review\":{\"moments\":[[2,1,[\"1551年 夏: 石高 -6万石、常陸が黄に"
+                          "（最大の減少）\",\"summer 1551: kokudaka -60,000 koku, Hitachi into "
+                          "yellow (the largest fall)\"],[\"転機 1/1（1位）\",\"key moment 1 of 1, "
+                          "ranked 1\"]]],"))
+        << json;
+    EXPECT_TRUE(Has(json, "\"periods\":[[1,1,[\"1551年 春: 停滞、石高 10万石→10万石\",\"spring 1551: "
+                          "standstill, kokudaka 100,000 to 100,000 koku\"]],"))
+        << json;
+    EXPECT_TRUE(json.ends_with("\\u000a\\u000a\"]}")) << json;
+    EXPECT_TRUE(Has(json, ",\"chronicle\":[\"1551年 春に始まる: 石高 10万石")) << json;
     HistoryImage none;
     const std::string empty = CampaignJson(CampaignAnalysis(none.Decoded()));
     EXPECT_TRUE(empty.starts_with("{\"changes\":[],\"histories\":[[],[],")) << empty;
-    EXPECT_TRUE(empty.ends_with("[]],\"turning\":{}}")) << empty;
+    EXPECT_TRUE(Has(empty, "[]],\"turning\":{},\"review\":{\"moments\":[],\"periods\":[]},"))
+        << empty;
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
   assertNothingFetched, catchDownloads, choose, clickInView, csvHistory, makeHistory,
-  nativeSnapshot, openPage, pageSnapshot, recordPaintedTexts, seriousViolations, settle,
+  nativeSnapshot, nativeText, openPage, pageSnapshot, recordPaintedTexts, seriousViolations, settle,
   useBrowser, writeHistory,
 } from './page_support.mjs';
 
@@ -212,6 +212,49 @@ test('the turning points, each with its value and season, as the CSV has them; a
     await page.click(`#turning-points li:last-child button`);
     await settle(page);
     assert.equal(await page.$eval('#slider', (slider) => Number(slider.value)), turn);
+  }
+  await page.close();
+});
+
+// The key moments as --summary ranks them: [place, the Japanese, the English].
+function summaryMoments(file) {
+  const summary = nativeText(['--summary', file]).split('\n');
+  const moments = [];
+  for (let i = summary.findIndex((line) => line.startsWith('転機')) + 1;
+    !summary[i].startsWith('時期'); i += 2) {
+    const [, place, ja] = /^ {2}(\d+)\. (.*)$/.exec(summary[i]);
+    moments.push([Number(place), ja, summary[i + 1].trim()]);
+  }
+  return moments;
+}
+
+test('the key moments and the chronicle say what --summary and --chronicle say; a moment goes to its season', async () => {
+  const page = await openPage(session, { viewport: { width: 1300, height: 900 } });
+  for (const [turns, seed] of [[120, 71], [2, 72]]) {
+    const file = writeHistory(session, `REVIEW${seed}.BIN`, makeHistory(turns, seed));
+    await choose(page, file);
+    const shown = await page.$$eval('#key-moments button', (buttons) => buttons.map((button) =>
+      [Number(button.dataset.place), Number(button.dataset.turn),
+        button.querySelector('[lang=ja]').textContent, button.querySelector('[lang=en]').textContent]));
+    const expected = summaryMoments(file);
+    assert.deepEqual(shown.map(([place, , ja, en]) => [place, ja.replace(/^[^:]*: /, ''),
+      en.replace(/^[^:]*: /, '')]).sort((a, b) => a[0] - b[0]), expected);
+    if (shown.length === 0) {
+      assert.equal(await page.$eval('#key-moments', (list) => list.textContent),
+        '転機なし / no turning point');
+    } else {
+      const [, turn] = shown[shown.length - 1];
+      await clickInView(page, '#key-moments li:last-child button');
+      await settle(page);
+      assert.equal(await page.$eval('#slider', (slider) => Number(slider.value)), turn);
+    }
+    // The chronicle as --chronicle writes it under its headings.
+    const chronicle = nativeText(['--chronicle', file]);
+    const english = chronicle.slice(chronicle.indexOf(': chronicle\n\n') + 13);
+    const japanese = chronicle.slice(chronicle.indexOf('年代記\n\n') + 5,
+      chronicle.indexOf(`# REVIEW${seed}.BIN: chronicle`));
+    assert.equal(await page.$eval('#chronicle-en', (pre) => pre.textContent), english);
+    assert.equal(await page.$eval('#chronicle-ja', (pre) => pre.textContent), japanese);
   }
   await page.close();
 });

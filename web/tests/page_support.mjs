@@ -149,6 +149,14 @@ export function csvHistory(file) {
   return { names: header.split(',').slice(7), rows, csv: run.stdout.toString() };
 }
 
+// What the console program writes for `args` (UTF-8).
+export function nativeText(args) {
+  const run = spawnSync(nativeViewer, args,
+    { env: { ...process.env, LANG: 'C.UTF-8', LC_ALL: 'C.UTF-8' } });
+  assert.equal(run.status, 0);
+  return run.stdout.toString();
+}
+
 export async function sentSoFar(page) {
   return Buffer.from(await page.evaluate(() => window.sentBytes.join('')), 'utf8');
 }
