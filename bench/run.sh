@@ -190,3 +190,16 @@ r = json.load(open(sys.argv[1]))['results']
 print(r[0]['median'] * 1000, r[1]['median'] * 1000)" "$work/timeline.json")
 over=$(python3 -c "import sys; print(f'{float(sys.argv[1]) - float(sys.argv[2]):.2f}')" "$timeline_ms" "$cat_ms")
 echo "| 15 | --timeline of 288 turns, $(wc -l < "$work/full.timeline") changes: median wall time | $(printf %.2f "$timeline_ms") ms | cat of its output: $(printf %.2f "$cat_ms") ms | +$over ms | < 5 ms over cat |"
+
+# 19. The review (--summary's key moments, periods and regions) and the chronicle of the same
+# 288 turns, each against --csv of the file, which reads it and writes it out without working
+# anything out.
+hyperfine --style none --warmup 5 -r "$runs" --export-json "$work/review.json" \
+    "$turnview --csv $work/full.bin > /dev/null" "$turnview --summary $work/full.bin > /dev/null" \
+    "$turnview --chronicle $work/full.bin > /dev/null" > /dev/null 2>&1
+read -r csv_ms summary_ms chronicle_ms < <(python3 -c "
+import json, sys
+r = json.load(open(sys.argv[1]))['results']
+print(*(result['median'] * 1000 for result in r))" "$work/review.json")
+over() { python3 -c "import sys; print(f'{float(sys.argv[1]) - float(sys.argv[2]):.2f}')" "$1" "$2"; }
+echo "| 19 | --summary and --chronicle of 288 turns: median wall time | $(printf %.2f "$summary_ms") ms and $(printf %.2f "$chronicle_ms") ms | --csv: $(printf %.2f "$csv_ms") ms | +$(over "$summary_ms" "$csv_ms") ms and +$(over "$chronicle_ms" "$csv_ms") ms | < 5 ms over --csv |"
