@@ -159,13 +159,17 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* turnview_page_colors(int* count) {
     return colors.data();
 }
 
-// The story of the history shown as JSON (changes and turning points); valid until the next
-// call; "{}" when none is shown.
-EMSCRIPTEN_KEEPALIVE const char* turnview_page_campaign() {
+// The story of the history shown as JSON (changes, turning points, the review and the
+// chronicle), told of the player's colour `me` (a palette colour; 0 where not said); valid
+// until the next call; "{}" when none is shown.
+EMSCRIPTEN_KEEPALIVE const char* turnview_page_campaign(int me) {
     static std::string campaign;
-    campaign = GuardedQuery<std::string>([] {
+    campaign = GuardedQuery<std::string>([me] {
         const CampaignAnalysis* analysis = TheSession().Analysis();
-        return analysis ? CampaignJson(*analysis) : std::string("{}");
+        const bool said = me == Blue || me == Yellow || me == White;
+        const std::optional<std::uint8_t> player =
+            said ? std::optional(static_cast<std::uint8_t>(me)) : std::nullopt;
+        return analysis ? CampaignJson(*analysis, player) : std::string("{}");
     });
     return campaign.c_str();
 }

@@ -88,9 +88,10 @@ class Bridge {
     return figures;
   }
 
-  // The campaign's story: { changes: [[turn, province, from, to], ...], turning: {...} }.
-  campaign() {
-    return JSON.parse(this.module.UTF8ToString(this.module._turnview_page_campaign()));
+  // The campaign's story: { changes: [[turn, province, from, to], ...], turning: {...},
+  // review, chronicle }, told of the player's colour `me` (a palette colour, or null).
+  campaign(me = null) {
+    return JSON.parse(this.module.UTF8ToString(this.module._turnview_page_campaign(me ?? 0)));
   }
 
   // What is wrong with a file that could not be shown, [Japanese, English]: the loader's error

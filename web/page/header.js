@@ -11,8 +11,8 @@ export class Header {
     this.notes = [];
   }
 
-  // After each showing.
-  show(fileName, shown) {
+  // After each showing; `me` is the colour the player said is theirs, or null.
+  show(fileName, shown, me = null) {
     const [japanese, english] = positionWords(this.facts, shown);
     byId('file-name').textContent = printable(fileName);
     byId('position-ja').textContent = japanese;
@@ -25,6 +25,14 @@ export class Header {
       const item = document.createElement('span');
       item.append(swatch(entry.english), inLanguage('ja', entry.japanese), ' ',
         inLanguage('en', entry.english), ` ${entry.count}`);
+      legend.append(item);
+    }
+    if (me !== null) {
+      const count = shown[me];
+      const item = document.createElement('span');
+      item.className = 'yours';
+      item.append(inLanguage('ja', `自分の国 ${count}`), ' / ',
+        inLanguage('en', `yours: ${count} ${count === 1 ? 'province' : 'provinces'}`));
       legend.append(item);
     }
     say(byId('announcer'), shown.japanese, shown.english);

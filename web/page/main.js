@@ -13,6 +13,7 @@ import { installFonts, TerminalFamily } from './fonts.js';
 import { TimelapseSaver } from './export/timelapse_saver.js';
 import { Header } from './header.js';
 import { ProvinceHistory } from './province_history.js';
+import { MyColour, fingerprint, rememberedColour } from './my_colour.js';
 import { Review } from './review.js';
 import { listenForInput } from './input.js';
 import { JapanMap } from './map.js';
@@ -39,6 +40,8 @@ const state = {
   finishedLoad: 0,   // the generation of the load last shown
   timers: { wake: null, tick: null },
   turnAfterLoad: null,  // a turn named by the address while a load was under way
+  me: null,             // the colour the player says is theirs ('blue', 'yellow', 'white')
+  colourKey: null,      // what it is remembered by: the history's fingerprint, or 'demo'
 };
 
 applyProvinceColours(document.documentElement);
@@ -69,7 +72,7 @@ function tickAfter(milliseconds) {
 // After each showing, everything around the terminal says the same turn.
 function shown(turn) {
   state.shown = turn;
-  parts.header.show(state.fileName, turn);
+  parts.header.show(state.fileName, turn, state.me);
   parts.controls.show(turn);
   parts.map.show(turn);
   parts.share.follow(turn.turn);
@@ -77,7 +80,7 @@ function shown(turn) {
     state.load.figuresWanted = false;
     parts.comparison.reset();
     state.figures = state.bridge.figures();
-    state.story = state.bridge.campaign();
+    state.story = state.bridge.campaign(myColourCode());
     parts.charts.draw(state.figures, state.story.turning);
     parts.timelapse.setTurns(state.figures.length);
     parts.timeline.show(state.story);
@@ -87,6 +90,35 @@ function shown(turn) {
   parts.charts.mark(turn.turn);
   parts.timeline.mark(turn.turn);
   compare();
+}
+
+// The player's colour as the module names it, or null.
+function myColourCode() {
+  return state.me === null ? null : state.facts.palette[state.me];
+}
+
+// The colour the player says is theirs, for the history about to be shown (its key): from
+// its link, else remembered for its bytes; set before it is shown, so that its first showing
+// already speaks of the player.
+function prepareMyColour(key, fromLink = null) {
+  state.me = fromLink ?? rememberedColour(key);
+  state.colourKey = key;
+}
+
+// Once the history is shown: the choice, and the link, say the same.
+function showMyColour() {
+  parts.colour.show(state.colourKey, state.me);
+  parts.share.setColour(state.me);
+}
+
+// A colour chosen: the review, the chronicle and the legend told again.
+function colourChosen(colour) {
+  state.me = colour;
+  parts.share.setColour(colour);
+  if (!state.shown) return;
+  state.story = state.bridge.campaign(myColourCode());
+  parts.review.show(state.story);
+  parts.header.show(state.fileName, state.shown, state.me);
 }
 
 // While comparing, the turn shown against the one chosen, in words and on the map.
@@ -111,6 +143,8 @@ function hideCampaign() {
   parts.timeline.hide();
   parts.history.hide();
   parts.share.forget();
+  parts.colour.hide();
+  state.me = null;
 }
 
 function failed(code, line) {
@@ -178,6 +212,7 @@ const started = startModule({
       charts: new Charts(state.facts, actions.goTo),
       timeline,
       review: new Review(actions.goTo),
+      colour: new MyColour(state.facts, colourChosen),
       comparison: new Comparison(state.facts, () => {
         if (state.shown) compare();
       }),
@@ -248,8 +283,10 @@ async function openFile(file, isFolder = false) {
       state.bridge.unreadable(state.fileName);
       return;
     }
+    prepareMyColour(fingerprint(bytes));
     state.bridge.open(bytes, state.fileName);
     if (state.shown) {
+      showMyColour();
       parts.header.setNotes(loadNotes(state.facts,
         { size: file.size, recordedTurns: state.shown.recordedTurns }));
       parts.share.linkHistory(bytes.subarray(0, state.facts.recordBytes), state.fileName);
@@ -258,14 +295,16 @@ async function openFile(file, isFolder = false) {
 }
 
 // `turn`, where given, is the turn to show first.
-async function openDemo(turn = null) {
+async function openDemo(turn = null, me = null) {
   const generation = beginLoad();
   await started;
   finishLoad(generation, { name: 'TURN.BIN', size: 0, folder: false }, () => {
     const wanted = state.turnAfterLoad ?? turn;
+    prepareMyColour('demo', me);
     state.bridge.openDemo();
-    if (wanted !== null) state.bridge.goTo(wanted);
     parts.share.linkDemo();
+    showMyColour();
+    if (wanted !== null) state.bridge.goTo(wanted);
   });
 }
 
@@ -297,7 +336,7 @@ async function openLink(hash) {
   if (link.history === null) {
     if (loading()) state.turnAfterLoad = link.turn;
     else if (state.shown) actions.goTo(link.turn);
-    else openDemo(link.turn);
+    else openDemo(link.turn, link.me);
     return;
   }
   const generation = beginLoad();
@@ -317,8 +356,10 @@ async function openLink(hash) {
       linkFailed(problem);
       return;
     }
+    prepareMyColour(fingerprint(bytes), link.me);
     state.bridge.open(bytes, state.fileName);
     if (!state.shown) return;
+    showMyColour();
     if (turn !== null) state.bridge.goTo(turn);
     parts.header.setNotes(loadNotes(state.facts,
       { size: recordBytes, recordedTurns: state.shown.recordedTurns }));

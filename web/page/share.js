@@ -16,6 +16,7 @@ export class ShareLink {
     this.packing = null;
     this.generation = 0;
     this.turn = 1;
+    this.me = null;
     this.timer = null;
     this.field = byId('share-address');
     byId('copy-link').addEventListener('click', () => this.copy());
@@ -55,6 +56,12 @@ export class ShareLink {
     if (location.hash) history.replaceState(history.state, '', location.pathname + location.search);
   }
 
+  // The colour the player said is theirs ('blue', 'yellow', 'white' or null), in the link.
+  setColour(me) {
+    this.me = me;
+    this.write();
+  }
+
   follow(turn) {
     this.turn = turn;
     clearTimeout(this.timer);
@@ -65,7 +72,7 @@ export class ShareLink {
     clearTimeout(this.timer);
     this.timer = null;
     if (this.link === null) return;
-    const fragment = linkFragment({ ...this.link, turn: this.turn });
+    const fragment = linkFragment({ ...this.link, turn: this.turn, me: this.me });
     if (location.hash !== fragment) history.replaceState(history.state, '', fragment);
     // A link shown goes on naming the turn shown.
     if (!byId('share-box').hidden) this.field.value = location.href;

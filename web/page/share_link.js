@@ -27,8 +27,12 @@ const LongestNameText = LongestName * 9;
 // and the keys between them).
 export function linkLimits(recordBytes) {
   const history = Math.ceil((recordBytes + 64) / 3) * 4;
-  return { history, fragment: 1 + history + LongestNameText + 32 };
+  return { history, fragment: 1 + history + LongestNameText + 32 + MyColourText };
 }
+// The colours a link may name as the player's ("&m=yellow"), and the room the key takes.
+export const MyColours = ['blue', 'yellow', 'white'];
+const MyColourText = 9;
+
 // Inflating goes this many bytes of input at a time, so that a stream that grows too fast is
 // caught after little more than a history's size, not after all it would make.
 const InflateSlice = 256;
@@ -123,18 +127,20 @@ export async function unpackHistory(text, recordBytes) {
 }
 
 // The fragment for the turn `turn` of the history packed as `history` (none for the demo),
-// read from a file named `name`.
-export function linkFragment({ history = null, name = '', turn }) {
+// read from a file named `name`, with the colour `me` the player said is theirs, where said.
+export function linkFragment({ history = null, name = '', turn, me = null }) {
   const parts = [];
   if (history !== null) parts.push(`h=${history}`, `n=${encodeURIComponent(name)}`);
   parts.push(`t=${turn}`);
+  if (me !== null) parts.push(`m=${me}`);
   return `#${parts.join('&')}`;
 }
 
-const LinkKeys = new Set(['h', 'n', 't']);
+const LinkKeys = new Set(['h', 'n', 't', 'm']);
 
-// What a fragment asks for: { history, name, turn }, history and name null for a turn alone
-// (of the demo, or of the campaign shown); { problem } for a fragment that holds no history
+// What a fragment asks for: { history, name, turn, me }, history and name null for a turn
+// alone (of the demo, or of the campaign shown), me the player's colour or null; { problem }
+// for a fragment that holds no history
 // (another page's, a link whose keys were changed, a name without its history) or is longer
 // than any link of a history of `recordBytes`; null for none at all.
 export function readFragment(hash, recordBytes) {
@@ -150,8 +156,11 @@ export function readFragment(hash, recordBytes) {
   const history = fields.get('h');
   const turnText = fields.get('t');
   const turn = turnText !== null && /^[1-9][0-9]{0,5}$/.test(turnText) ? Number(turnText) : null;
+  const me = fields.get('m');
+  if (me !== null && !MyColours.includes(me)) return notHistory;
   if (history === null) {
-    return keys.length === 1 && turn !== null ? { history: null, name: null, turn } : notHistory;
+    const turnAlone = keys.length === (me === null ? 1 : 2) && turn !== null;
+    return turnAlone ? { history: null, name: null, turn, me } : notHistory;
   }
-  return { history, name: fields.get('n') || 'TURN.BIN', turn };
+  return { history, name: fields.get('n') || 'TURN.BIN', turn, me };
 }

@@ -234,8 +234,9 @@ Words CountWords(int value) {
 // The key moments, [turn, place, [the sentence in Japanese, in English], [which moment it is]]
 // in the order of the turns; the periods, [first turn, last turn, [their words]]; and the words for no key moment
 // where there is none.
-void AppendReview(std::string& json, const CampaignAnalysis& analysis) {
-    const CampaignReview review = ReviewCampaign(analysis, std::nullopt);
+void AppendReview(std::string& json, const CampaignAnalysis& analysis,
+                  std::optional<std::uint8_t> me) {
+    const CampaignReview review = ReviewCampaign(analysis, me);
     AppendKey(json, "review");
     json += '{';
     AppendKey(json, "moments");
@@ -248,7 +249,7 @@ void AppendReview(std::string& json, const CampaignAnalysis& analysis) {
         json += ',';
         AppendNumber(json, moment.place);
         json += ',';
-        AppendWords(json, KeyMomentWords(analysis, moment, std::nullopt));
+        AppendWords(json, KeyMomentWords(analysis, moment, me));
         json += ',';
         AppendWords(json, KeyMomentPlaceWords(i + 1, review.moments.size(), moment.place));
         json += ']';
@@ -277,7 +278,7 @@ void AppendReview(std::string& json, const CampaignAnalysis& analysis) {
 
 }  // namespace
 
-std::string CampaignJson(const CampaignAnalysis& analysis) {
+std::string CampaignJson(const CampaignAnalysis& analysis, std::optional<std::uint8_t> me) {
     std::string json = "{";
     AppendKey(json, "changes");
     json += '[';
@@ -321,8 +322,8 @@ std::string CampaignJson(const CampaignAnalysis& analysis) {
         AppendPoint(json, "mostChanges", points->mostChanges, CountWords);
     }
     json += '}';
-    AppendReview(json, analysis);
-    AppendNamedWords(json, "chronicle", ChronicleWords(analysis, std::nullopt));
+    AppendReview(json, analysis, me);
+    AppendNamedWords(json, "chronicle", ChronicleWords(analysis, me));
     json += '}';
     return json;
 }

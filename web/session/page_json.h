@@ -3,6 +3,8 @@
 // arguments). JSON as RFC 8259 writes it; every text given is UTF-8.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "campaign_analysis.h"
@@ -21,8 +23,10 @@ std::string PageTurnJson(const PageTurn& turn);
 // The campaign's story for the page: every change as [turn, province, from, to] in order,
 // each province's history as runs of one colour ([first turn, last turn, colour]), and the
 // turning points as [turn, value, [value in Japanese, in English]] (kokudaka in thousands of
-// koku as stored), those the campaign has.
-std::string CampaignJson(const CampaignAnalysis& analysis);
+// koku as stored), those the campaign has; the review (its key moments and periods, in words)
+// and the chronicle, told of the player's colour `me` where said.
+std::string CampaignJson(const CampaignAnalysis& analysis,
+                         std::optional<std::uint8_t> me = std::nullopt);
 
 // Two turns compared: {"from", "to", "changed": [[province, from, to], ...], and at both ends
 // the counts of blue, yellow and white, the kokudaka (thousands of koku) and the rank, and

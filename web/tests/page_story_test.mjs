@@ -5,9 +5,10 @@
 //   node --test web/tests/page_story_test.mjs
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { launchBrowser } from './headless_chromium.mjs';
 import {
   assertNothingFetched, catchDownloads, choose, clickInView, csvHistory, makeHistory,
-  nativeSnapshot, nativeText, openPage, pageSnapshot, recordPaintedTexts, seriousViolations, settle,
+  nativeSnapshot, nativeText, openPage, pageLoaded, pageSnapshot, recordPaintedTexts, seriousViolations, settle,
   useBrowser, writeHistory,
 } from './page_support.mjs';
 
@@ -217,8 +218,8 @@ test('the turning points, each with its value and season, as the CSV has them; a
 });
 
 // The key moments as --summary ranks them: [place, the Japanese, the English].
-function summaryMoments(file) {
-  const summary = nativeText(['--summary', file]).split('\n');
+function summaryMoments(file, options = []) {
+  const summary = nativeText([...options, '--summary', file]).split('\n');
   const moments = [];
   for (let i = summary.findIndex((line) => line.startsWith('転機')) + 1;
     !summary[i].startsWith('時期'); i += 2) {
@@ -257,6 +258,60 @@ test('the key moments and the chronicle say what --summary and --chronicle say; 
     assert.equal(await page.$eval('#chronicle-ja', (pre) => pre.textContent), japanese);
   }
   await page.close();
+});
+
+// The key moments the page shows: [place, the Japanese, the English], by place.
+async function shownMoments(page) {
+  const shown = await page.$$eval('#key-moments button', (buttons) => buttons.map((button) =>
+    [Number(button.dataset.place), button.querySelector('[lang=ja]').textContent,
+      button.querySelector('[lang=en]').textContent]));
+  return shown.map(([place, ja, en]) => [place, ja.replace(/^[^:]*: /, ''), en.replace(/^[^:]*: /, '')])
+    .sort((a, b) => a[0] - b[0]);
+}
+
+test('your colour: the review and the legend speak of the player; kept for the file, and in its link', async () => {
+  const page = await openPage(session, { viewport: { width: 1300, height: 900 } });
+  const file = writeHistory(session, 'MINE.BIN', makeHistory(120, 73));
+  await choose(page, file);
+  assert.equal(await page.$eval('#my-colour', (select) => select.value), '');
+  assert.deepEqual(await shownMoments(page), summaryMoments(file));
+  await clickInView(page, '#my-colour');
+  await page.select('#my-colour', 'yellow');
+  await settle(page);
+  assert.deepEqual(await shownMoments(page), summaryMoments(file, ['--me', 'yellow']));
+  const { rows } = csvHistory(file);
+  const yellow = rows[0].colours.filter((colour) => colour === 1).length;
+  assert.equal(await page.$eval('#legend .yours', (item) => item.textContent),
+    `自分の国 ${yellow} / yours: ${yellow} ${yellow === 1 ? 'province' : 'provinces'}`);
+  const chronicle = nativeText(['--me', 'yellow', '--chronicle', file]);
+  assert.equal(await page.$eval('#chronicle-en', (pre) => pre.textContent),
+    chronicle.slice(chronicle.indexOf(': chronicle\n\n') + 13));
+  await page.waitForFunction(() => location.hash.endsWith('&m=yellow'));
+  const link = await page.evaluate(() => location.href);
+  // The same file again, after a reload: the colour is remembered.
+  await page.reload();
+  await pageLoaded(page);
+  await choose(page, file);
+  assert.equal(await page.$eval('#my-colour', (select) => select.value), 'yellow');
+  await page.close();
+  // The link in another browser, which remembers nothing: the colour travels in it.
+  const fresh = await launchBrowser();
+  try {
+    const opened = await fresh.newPage();
+    await opened.setViewport({ width: 1300, height: 900 });
+    await opened.goto(link);
+    await pageLoaded(opened);
+    assert.equal(await opened.$eval('#my-colour', (select) => select.value), 'yellow');
+    assert.deepEqual(await shownMoments(opened), summaryMoments(file, ['--me', 'yellow']));
+    // Not said: the review speaks of colours again, and the link says nothing of one.
+    await clickInView(opened, '#my-colour');
+    await opened.select('#my-colour', '');
+    await settle(opened);
+    assert.deepEqual(await shownMoments(opened), summaryMoments(file));
+    await opened.waitForFunction(() => !location.hash.includes('m='));
+  } finally {
+    await fresh.close();
+  }
 });
 
 test('a tile chosen shows its province\'s history, the CSV\'s column in runs; a run goes to its season', async () => {

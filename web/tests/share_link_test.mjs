@@ -73,15 +73,21 @@ test('the fragment carries the history, the name and the turn; the demo only the
   const fragment = linkFragment({ history: 'eJz-_0', name: 'my & campaign #2.BIN', turn: 5 });
   assert.equal(fragment, '#h=eJz-_0&n=my%20%26%20campaign%20%232.BIN&t=5');
   assert.deepEqual(read(fragment),
-    { history: 'eJz-_0', name: 'my & campaign #2.BIN', turn: 5 });
-  assert.deepEqual(read('#t=77'), { history: null, name: null, turn: 77 });
+    { history: 'eJz-_0', name: 'my & campaign #2.BIN', turn: 5, me: null });
+  assert.deepEqual(read('#t=77'), { history: null, name: null, turn: 77, me: null });
+  // The player's colour, where said.
+  const mine = linkFragment({ history: 'eJz', name: 'A.BIN', turn: 5, me: 'yellow' });
+  assert.equal(mine, '#h=eJz&n=A.BIN&t=5&m=yellow');
+  assert.equal(read(mine).me, 'yellow');
+  assert.equal(linkFragment({ turn: 7, me: 'white' }), '#t=7&m=white');
+  assert.deepEqual(read('#t=7&m=white'), { history: null, name: null, turn: 7, me: 'white' });
 });
 
 test('fragments read as they ask, and one that is no link of the page as none', () => {
   const cases = [
     ['', null],
     ['#', null],
-    ['#t=77', { history: null, name: null, turn: 77 }],
+    ['#t=77', { history: null, name: null, turn: 77, me: null }],
     ['#section-2', { problem: 'notHistory' }],
     ['#t=0', { problem: 'notHistory' }],
     ['#t=-3', { problem: 'notHistory' }],
@@ -93,10 +99,14 @@ test('fragments read as they ask, and one that is no link of the page as none', 
     ['#%20h=abc&t=40', { problem: 'notHistory' }],
     ['#t=40&t=41', { problem: 'notHistory' }],
     ['#t=40&x=1', { problem: 'notHistory' }],
-    ['#h=abc', { history: 'abc', name: 'TURN.BIN', turn: null }],
-    ['#h=abc&t=x', { history: 'abc', name: 'TURN.BIN', turn: null }],
-    ['#t=12&h=abc&n=', { history: 'abc', name: 'TURN.BIN', turn: 12 }],
-    ['#h=&t=3', { history: '', name: 'TURN.BIN', turn: 3 }],
+    ['#h=abc', { history: 'abc', name: 'TURN.BIN', turn: null, me: null }],
+    ['#h=abc&t=x', { history: 'abc', name: 'TURN.BIN', turn: null, me: null }],
+    ['#t=12&h=abc&n=', { history: 'abc', name: 'TURN.BIN', turn: 12, me: null }],
+    ['#h=&t=3', { history: '', name: 'TURN.BIN', turn: 3, me: null }],
+    // A colour that is none of the three, or given twice, is a changed link.
+    ['#h=abc&t=3&m=red', { problem: 'notHistory' }],
+    ['#h=abc&t=3&m=blue&m=white', { problem: 'notHistory' }],
+    ['#m=blue', { problem: 'notHistory' }],
   ];
   for (const [hash, expected] of cases) assert.deepEqual(read(hash), expected, hash);
 });
