@@ -1,9 +1,12 @@
 #include "province_search.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "province_names.h"
+#include "regions.h"
+#include "review_words.h"
 #include "text_encoding.h"
 #include "turn_record.h"
 #include "wording.h"
@@ -79,6 +82,19 @@ bool Ascii(std::string_view text) {
     return true;
 }
 
+// The region `wanted` names whole (in Japanese, or its English folded as NameWords folds it).
+std::optional<Region> NamedRegion(const std::string& wanted, bool english) {
+    for (Region region : Regions) {
+        const Words words = RegionWords(region);
+        const std::vector<std::string> englishWords = NameWords(words.english);
+        const bool named =
+            english ? !englishWords.empty() && englishWords.back() == wanted
+                    : EncodeText(words.japanese, OutputCharset::Utf8).value_or("") == wanted;
+        if (named) return region;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> FindProvinces(std::string_view typed) {
@@ -91,6 +107,10 @@ std::vector<std::uint8_t> FindProvinces(std::string_view typed) {
     std::vector<std::uint8_t> exact;
     std::vector<std::uint8_t> partial;
     if (wanted.empty()) return exact;
+    if (const std::optional<Region> region = NamedRegion(wanted, english)) {
+        const std::span<const std::uint8_t> provinces = ProvincesOf(*region);
+        return {provinces.begin(), provinces.end()};
+    }
     for (std::uint8_t province = 0; province < ProvinceCount; ++province) {
         const Names& names = AllNames()[province];
         bool whole = false;

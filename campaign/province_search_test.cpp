@@ -24,6 +24,11 @@ TEST(FindProvinces, EveryNameFindsItsProvinceAlone) {
     }
 }
 
+TEST(FindProvinces, ARegionsNameFindsAllItsProvinces) {
+    EXPECT_EQ(FindProvinces("T\xC5\x8Dkaid\xC5\x8D").size(), 14U);  // Tōkaidō
+    EXPECT_EQ(FindProvinces("SAIKAIDO").size(), 9U);
+}
+
 TEST(FindProvinces, AsPlayersTypeThem) {
     const struct {
         std::string typed;
@@ -43,6 +48,13 @@ TEST(FindProvinces, AsPlayersTypeThem) {
         {"Owa", {Named("Owari")}},
         {"越", {Named("Etchu"), Named("Echigo"), Named("Echizen")}},
         {"近江", {Named("Kita-Omi"), Named("Minami-Omi")}},
+        {"\xE7\x95\xBF\xE5\x86\x85",  // 畿内
+         {Named("Yamashiro"), Named("Settsu"), Named("Kawachi"), Named("Izumi"), Named("Yamato")}},
+        {"kinai",
+         {Named("Yamashiro"), Named("Settsu"), Named("Kawachi"), Named("Izumi"), Named("Yamato")}},
+        {"San'indo",
+         {Named("Tanba"), Named("Tango"), Named("Tajima"), Named("Inaba"), Named("Hoki"),
+          Named("Izumo"), Named("Iwami")}},
         {"Edo", {}},
         {"", {}},
         {"   ", {}},

@@ -14,6 +14,7 @@ import { TimelapseSaver } from './export/timelapse_saver.js';
 import { Header } from './header.js';
 import { ProvinceHistory } from './province_history.js';
 import { MyColour, fingerprint, rememberedColour } from './my_colour.js';
+import { RegionTable } from './regions.js';
 import { Review } from './review.js';
 import { listenForInput } from './input.js';
 import { JapanMap } from './map.js';
@@ -89,6 +90,7 @@ function shown(turn) {
   }
   parts.charts.mark(turn.turn);
   parts.timeline.mark(turn.turn);
+  parts.regions.show(turn);
   compare();
 }
 
@@ -212,6 +214,7 @@ const started = startModule({
       charts: new Charts(state.facts, actions.goTo),
       timeline,
       review: new Review(actions.goTo),
+      regions: new RegionTable(state.facts, (name) => timeline.chooseName(name)),
       colour: new MyColour(state.facts, colourChosen),
       comparison: new Comparison(state.facts, () => {
         if (state.shown) compare();

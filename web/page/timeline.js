@@ -84,6 +84,12 @@ export class Timeline {
     byId('timeline-panel').hidden = true;
   }
 
+  // A name chosen elsewhere (a region of the table): as if typed.
+  chooseName(name) {
+    this.provinceInput.value = name;
+    this.narrow();
+  }
+
   // The province chosen elsewhere (a tile of the map).
   chooseProvince(province) {
     this.provinceInput.value = this.facts.provinces[province].ja;

@@ -14,6 +14,7 @@
 #include "io_error.h"
 #include "province_map.h"
 #include "province_names.h"
+#include "regions.h"
 #include "review_words.h"
 #include "screen_control.h"
 #include "season_names.h"
@@ -167,6 +168,23 @@ void AppendProvinces(std::string& json) {
     json += ']';
 }
 
+// The regions, in order: {"ja", "en", "provinces": [...]}.
+void AppendRegions(std::string& json) {
+    AppendKey(json, "regions");
+    json += '[';
+    for (Region region : Regions) {
+        if (region != Regions.front()) json += ',';
+        json += '{';
+        const Words words = RegionWords(region);
+        AppendField(json, "ja", Utf8(words.japanese));
+        AppendField(json, "en", std::string_view(words.english));
+        const std::span<const std::uint8_t> provinces = ProvincesOf(region);
+        AppendArray(json, "provinces", provinces);
+        json += '}';
+    }
+    json += ']';
+}
+
 }  // namespace
 
 std::string PageFactsJson() {
@@ -182,6 +200,7 @@ std::string PageFactsJson() {
     AppendSeasons(json);
     AppendDates(json);
     AppendProvinces(json);
+    AppendRegions(json);
     json += '}';
     return json;
 }
@@ -202,6 +221,15 @@ std::string PageTurnJson(const PageTurn& turn) {
     AppendArray(json, "colors", std::span<const std::uint8_t>(turn.provinceColors));
     AppendArray(json, "previousColors", std::span<const std::uint8_t>(turn.previousColors));
     AppendArray(json, "colorSince", std::span<const std::uint16_t>(turn.colorSince));
+    // Each region's provinces by colour, [blue, yellow, white], in the facts' order.
+    AppendKey(json, "regions");
+    json += '[';
+    for (Region region : Regions) {
+        const ColorCounts counts = CountRegionColors(turn.provinceColors, region);
+        AppendTuple(json, {static_cast<unsigned>(counts.blue), static_cast<unsigned>(counts.yellow),
+                           static_cast<unsigned>(counts.white)});
+    }
+    json += ']';
     json += '}';
     return json;
 }
@@ -232,8 +260,8 @@ Words CountWords(int value) {
 }
 
 // The key moments, [turn, place, [the sentence in Japanese, in English], [which moment it is]]
-// in the order of the turns; the periods, [first turn, last turn, [their words]]; and the words for no key moment
-// where there is none.
+// in the order of the turns; the periods, [first turn, last turn, [their words]]; and the words for
+// no key moment where there is none.
 void AppendReview(std::string& json, const CampaignAnalysis& analysis,
                   std::optional<std::uint8_t> me) {
     const CampaignReview review = ReviewCampaign(analysis, me);

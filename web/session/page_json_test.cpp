@@ -28,11 +28,19 @@ TEST(PageFactsJson, TheFormatsFactsAndEveryProvinceOnce) {
     // Names without the blanks that pad the name field.
     EXPECT_TRUE(Has(json, "{\"ja\":\"尾張\",\"en\":\"Owari\",\"column\":"));
     std::size_t provinces = 0;
-    for (std::size_t at = json.find("{\"ja\":\""); at != std::string::npos;
+    const std::string regions = ",\"regions\":[";
+    for (std::size_t at = json.find("{\"ja\":\""); at < json.find(regions);
          at = json.find("{\"ja\":\"", at + 1)) {
         ++provinces;
     }
     EXPECT_EQ(provinces, 67U);
+    // The regions, each with its provinces by their numbers.
+    EXPECT_TRUE(
+        Has(json, regions + "{\"ja\":\"畿内\",\"en\":\"Kinai\",\"provinces\":[33,35,36,37,38]},"))
+        << json;
+    EXPECT_TRUE(
+        json.ends_with("{\"ja\":\"西海道\",\"en\":\"Saikaido\",\"provinces\":[58,59,60,61,"
+                       "62,63,64,65,66]}]}"));
 }
 
 TEST(PageTurnJson, EveryFieldWithTextsEscaped) {
@@ -56,7 +64,12 @@ TEST(PageTurnJson, EveryFieldWithTextsEscaped) {
     EXPECT_TRUE(Has(json, "\"english\":\"quote \\\" back \\\\ line\\u000a\""));
     EXPECT_TRUE(Has(json, "\"colors\":[1,15,15,"));
     EXPECT_TRUE(Has(json, "\"previousColors\":[14,14,"));
-    EXPECT_TRUE(Has(json, ",3,3]}"));
+    EXPECT_TRUE(Has(json, ",3,3],"));
+    // Each region by colour: province 0 (Tosando's first) blue, the rest white.
+    EXPECT_TRUE(
+        json.ends_with(",\"regions\":[[0,0,5],[0,0,14],[1,0,12],[0,0,6],[0,0,7],[0,0,8],"
+                       "[0,0,5],[0,0,9]]}"))
+        << json;
 }
 
 }  // namespace
@@ -83,23 +96,25 @@ TEST(CampaignJson, ChangesInOrderAndTheTurningPointsThereAre) {
                     ",[[1,1,1,[\"青 1551年 春（1季）\",\"blue in spring 1551 (1 season)\"]],"
                     "[2,2,14,["))
         << json;
-    EXPECT_TRUE(
-        Has(json, ",[3,3,15,[\"白 1551年 秋から（1季）\",\"white since autumn 1551 (1 "
-                       "season)\"]]]],\"turning\":{"
-                       "\"peakKokudaka\":[1,100,[\"10万石\",\"100,000 koku\"]],"
-                       "\"bestRank\":[1,1,[\"1\",\"1\"]],"
-                       "\"largestRise\":[3,30,[\"+3万石\",\"+30,000 koku\"]],"
-                       "\"largestFall\":[2,-60,[\"-6万石\",\"-60,000 koku\"]],"
-                       "\"mostChanges\":[3,2,[\"2\",\"2\"]]},\"review\":{"))
+    EXPECT_TRUE(Has(json,
+                    ",[3,3,15,[\"白 1551年 秋から（1季）\",\"white since autumn 1551 (1 "
+                    "season)\"]]]],\"turning\":{"
+                    "\"peakKokudaka\":[1,100,[\"10万石\",\"100,000 koku\"]],"
+                    "\"bestRank\":[1,1,[\"1\",\"1\"]],"
+                    "\"largestRise\":[3,30,[\"+3万石\",\"+30,000 koku\"]],"
+                    "\"largestFall\":[2,-60,[\"-6万石\",\"-60,000 koku\"]],"
+                    "\"mostChanges\":[3,2,[\"2\",\"2\"]]},\"review\":{"))
         << json;
     // The fall of 60 of 100 is a key moment; the rise back, a season after it, is not told apart.
-    EXPECT_TRUE(Has(json, "\"review\":{\"moments\":[[2,1,[\"1551年 夏: 石高 -6万石、常陸が黄に"
-                          "（最大の減少）\",\"summer 1551: kokudaka -60,000 koku, Hitachi into "
-                          "yellow (the largest fall)\"],[\"転機 1/1（1位）\",\"key moment 1 of 1, "
-                          "ranked 1\"]]],"))
+    EXPECT_TRUE(Has(json,
+                    "\"review\":{\"moments\":[[2,1,[\"1551年 夏: 石高 -6万石、常陸が黄に"
+                    "（最大の減少）\",\"summer 1551: kokudaka -60,000 koku, Hitachi into "
+                    "yellow (the largest fall)\"],[\"転機 1/1（1位）\",\"key moment 1 of 1, "
+                    "ranked 1\"]]],"))
         << json;
-    EXPECT_TRUE(Has(json, "\"periods\":[[1,1,[\"1551年 春: 停滞、石高 10万石→10万石\",\"spring 1551: "
-                          "standstill, kokudaka 100,000 to 100,000 koku\"]],"))
+    EXPECT_TRUE(Has(json,
+                    "\"periods\":[[1,1,[\"1551年 春: 停滞、石高 10万石→10万石\",\"spring 1551: "
+                    "standstill, kokudaka 100,000 to 100,000 koku\"]],"))
         << json;
     EXPECT_TRUE(json.ends_with("\\u000a\\u000a\"]}")) << json;
     EXPECT_TRUE(Has(json, ",\"chronicle\":[\"1551年 春に始まる: 石高 10万石")) << json;

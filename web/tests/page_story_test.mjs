@@ -314,6 +314,54 @@ test('your colour: the review and the legend speak of the player; kept for the f
   }
 });
 
+// The circuits by the provinces' names in the CSV's header.
+const Circuits = [
+  ['畿内', ['山城', '摂津', '河内', '和泉', '大和']],
+  ['東海道', ['伊賀', '伊勢', '尾張', '三河', '遠江', '駿河', '伊豆', '甲斐', '相模', '武蔵', '安房',
+    '上総', '下総', '常陸']],
+  ['東山道', ['北近江', '南近江', '美濃', '飛騨', '北信濃', '南信濃', '上野', '下野', '北陸奥', '中陸奥',
+    '南陸奥', '北出羽', '南出羽']],
+  ['北陸道', ['若狭', '越前', '加賀', '能登', '越中', '越後']],
+  ['山陰道', ['丹波', '丹後', '但馬', '因幡', '伯耆', '出雲', '石見']],
+  ['山陽道', ['播磨', '美作', '備前', '備中', '備後', '安芸', '周防', '長門']],
+  ['南海道', ['紀伊', '阿波', '讃岐', '伊予', '土佐']],
+  ['西海道', ['筑前', '筑後', '豊前', '豊後', '肥前', '肥後', '日向', '大隅', '薩摩']],
+];
+
+test('the regions: each by colour as the CSV and the circuits have it; a region narrows the timeline', async () => {
+  const page = await openPage(session, { viewport: { width: 1300, height: 900 } });
+  const file = writeHistory(session, 'REGIONS.BIN', makeHistory(60, 74));
+  await choose(page, file);
+  const { names, rows } = csvHistory(file);
+  const entries = await page.$$eval('#timeline button', (buttons) =>
+    buttons.map((button) => Number(button.dataset.turn)));
+  for (const turn of [1, entries[Math.floor(entries.length / 2)], entries[entries.length - 1]]) {
+    if (turn !== 1) {
+      await clickInView(page, `#timeline button[data-turn="${turn}"]`);
+      await settle(page);
+    }
+    const shown = await page.$$eval('#regions-body tr', (trs) => trs.map((tr) =>
+      [tr.querySelector('[lang=ja]').textContent, ...[...tr.querySelectorAll('td')].map((td) => Number(td.textContent))]));
+    const expected = Circuits.map(([circuit, provinces]) => {
+      const counts = [0, 0, 0];
+      for (const province of provinces) counts[rows[turn - 1].colours[names.indexOf(province)]] += 1;
+      return [circuit, ...counts];
+    });
+    assert.deepEqual(shown, expected, `turn ${turn}`);
+  }
+  await clickInView(page, '#regions-body tr:nth-child(2) button');
+  await settle(page);
+  assert.equal(await page.$eval('#timeline-province', (input) => input.value), '東海道');
+  const narrowed = await timelineTexts(page);
+  assert.ok(narrowed.length > 0);
+  for (const entry of narrowed) {
+    for (const change of entry.slice(entry.indexOf(': ') + 2).split('、')) {
+      assert.ok(Circuits[1][1].includes(change.split(' ')[0]), `${entry}: ${change}`);
+    }
+  }
+  await page.close();
+});
+
 test('a tile chosen shows its province\'s history, the CSV\'s column in runs; a run goes to its season', async () => {
   const page = await openPage(session, { viewport: { width: 1300, height: 900 } });
   const file = writeHistory(session, 'HISTORY.BIN', makeHistory(50, 99));
