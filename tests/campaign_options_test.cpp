@@ -871,3 +871,34 @@ TEST(CampaignKeys, TheQuestionErasesOneCharacterInEveryCharset) {
 }
 
 }  // namespace
+
+namespace {
+
+// With --me, the position line counts the player's provinces and tells only the player's
+// gains and losses.
+TEST(MeOption, ThePositionLineSpeaksOfThePlayer) {
+    TempDir dir;
+    HistoryImage image;
+    image.RecordTurns(3);
+    // Owari (17) becomes yellow at turn 2 and Mino (18), yellow at first, white; Ise (19)
+    // goes from blue to white, which is not the player's.
+    for (std::uint8_t season = 0; season < 4; ++season) {
+        image.SetState(1551, season, 17, season == 0 ? 0 : 1);
+        image.SetState(1551, season, 18, season == 0 ? 1 : 2);
+        image.SetState(1551, season, 19, season == 0 ? 0 : 2);
+    }
+    const std::string path = dir.Write("TURN.BIN", image.bytes);
+    const ProcessResult yours =
+        RunTurnview({"--me", "yellow", "--at", "2", path}, {.input = "\x1B"});
+    EXPECT_EQ(yours.exitStatus, 0);
+    VirtualScreen screen(24, 80);
+    screen.Feed(yours.out);
+    EXPECT_EQ(screen.RowText(PositionRow),
+              "2/3 ・ 自分の国 1 ・ +尾張, -美濃 / yours: +gained -lost");
+    const ProcessResult colours = RunTurnview({"--at", "2", path}, {.input = "\x1B"});
+    VirtualScreen plain(24, 80);
+    plain.Feed(colours.out);
+    EXPECT_EQ(plain.RowText(PositionRow), "2/3 ・ 尾張 青→黄, 美濃 黄→白, 伊勢 青→白 / changes");
+}
+
+}  // namespace

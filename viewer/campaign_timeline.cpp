@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "province_names.h"
 #include "screen_control.h"
@@ -107,12 +108,22 @@ std::string FormatCampaignTimeline(const CampaignAnalysis& analysis, const Progr
 }
 
 std::string DescribeChanges(const CampaignAnalysis& analysis, std::uint16_t turn,
-                            const ProgramTexts& texts, std::size_t columns) {
-    const std::span<const ProvinceChange> changes = analysis.ChangesAt(turn);
+                            const ProgramTexts& texts, std::size_t columns,
+                            std::optional<std::uint8_t> me) {
+    std::vector<ProvinceChange> changes;
+    for (const ProvinceChange& change : analysis.ChangesAt(turn)) {
+        if (!me || change.from == *me || change.to == *me) changes.push_back(change);
+    }
     std::string shown;  // Shift-JIS: its bytes are its columns
     std::size_t count = 0;
     for (const ProvinceChange& change : changes) {
-        const std::string next = (count > 0 ? ", " : "") + ShiftJisChange(change);
+        std::string next = count > 0 ? ", " : "";
+        if (me) {
+            next += change.to == *me ? '+' : '-';
+            next += Trimmed(ProvinceName(change.province));
+        } else {
+            next += ShiftJisChange(change);
+        }
         const std::size_t left = changes.size() - count - 1;
         // Room for this change, and for the count of the rest after it.
         const std::size_t rest = left > 0 ? 2 + std::to_string(left).size() : 0;

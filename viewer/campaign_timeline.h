@@ -18,9 +18,11 @@ std::string FormatCampaignTimeline(const CampaignAnalysis& analysis, const Progr
                                    std::optional<std::uint8_t> me = std::nullopt);
 
 // "尾張 白→黄, 美濃 白→黄 +3" for the status line: the changes of one turn in the output
-// charset, as many as `columns` allow, the rest counted.
+// charset, as many as `columns` allow, the rest counted. With the player's colour `me`, only
+// the player's gains and losses: "+尾張, -美濃".
 std::string DescribeChanges(const CampaignAnalysis& analysis, std::uint16_t turn,
-                            const ProgramTexts& texts, std::size_t columns);
+                            const ProgramTexts& texts, std::size_t columns,
+                            std::optional<std::uint8_t> me = std::nullopt);
 
 // A colour's word in Japanese (in the output charset) and in English.
 std::string ColorWord(std::uint8_t color, const ProgramTexts& texts);

@@ -121,12 +121,35 @@ std::string CampaignView::PositionLine(const ViewerState& state, std::size_t col
     line += ' ';
     if (why_) return line + FittedWhy(*why_, TextColumns(line, texts_.charset), columns);
     const bool recorded = state.Turn <= analysis_.RecordedTurns();
-    const std::size_t changes = recorded ? analysis_.ChangesAt(state.Turn).size() : 0;
+    if (me_ && recorded) AppendYours(line, state.Turn);
+    const std::size_t changes = recorded ? Changes(state.Turn) : 0;
     if (changes == 0) return line + texts_.noChange;
-    constexpr std::string_view Label = " / changes";
+    const std::string_view label = me_ ? " / yours: +gained -lost" : " / changes";
     const std::size_t room =
-        columns - std::min(columns, TextColumns(line, texts_.charset) + Label.size());
-    return line + DescribeChanges(analysis_, state.Turn, texts_, room) + std::string(Label);
+        columns - std::min(columns, TextColumns(line, texts_.charset) + label.size());
+    return line + DescribeChanges(analysis_, state.Turn, texts_, room, me_) + std::string(label);
+}
+
+// The changes the position line tells: all of them, or with the player's colour said, the
+// player's gains and losses.
+std::size_t CampaignView::Changes(std::uint16_t turn) const {
+    std::size_t count = 0;
+    for (const ProvinceChange& change : analysis_.ChangesAt(turn)) {
+        if (!me_ || change.from == *me_ || change.to == *me_) ++count;
+    }
+    return count;
+}
+
+// "自分の国 42 ・ ": how many provinces are the player's.
+void CampaignView::AppendYours(std::string& line, std::uint16_t turn) const {
+    const ColorCounts counts = CountColors(analysis_.ColorsAt(turn));
+    const int mine = *me_ == Blue ? counts.blue : *me_ == Yellow ? counts.yellow : counts.white;
+    line += EncodeText("\x8E\xA9\x95\xAA\x82\xCC\x8D\x91 ", texts_.charset)  // 自分の国
+                .value_or("yours ");
+    AppendDecimal(line, static_cast<unsigned>(mine));
+    line += ' ';
+    line += EncodeText("\x81\x45", texts_.charset).value_or("-");  // ・
+    line += ' ';
 }
 
 // As many of the extra keys as the width holds, two blanks apart.

@@ -44,6 +44,8 @@ class CampaignView {
     std::string PositionLine(const ViewerState& state, std::size_t columns) const;
     std::string KeysLine(std::size_t columns) const;
     std::string FittedWhy(const NotableWords& why, std::size_t used, std::size_t columns) const;
+    std::size_t Changes(std::uint16_t turn) const;
+    void AppendYours(std::string& line, std::uint16_t turn) const;
 
     const ProgramTexts& texts_;
     CampaignAnalysis analysis_;
