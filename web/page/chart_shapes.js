@@ -126,6 +126,23 @@ function turningMarks(figures, turning, width) {
   return marks;
 }
 
+// The key moments on the kokudaka's line: a triangle pointing down at the season, its rank
+// above it. `moments` as the module gives them ([turn, place, ...]).
+function momentMarks(figures, moments, width) {
+  const turns = figures.length;
+  const line = chartLine(figures.map((figure) => figure.kokudaka), Panels[0], false, width);
+  const marks = [];
+  for (const [turn, place] of moments) {
+    if (turn < 1 || turn > turns) continue;
+    const x = chartX(turns, turn, width);
+    const y = line[turn - 1][1] - 4;
+    marks.push({ path: `M${(x - 5).toFixed(1)} ${(y - 8).toFixed(1)}h10l-5 8z`, fill: '#ffd400',
+      stroke: '#000000', moment: place, turn });
+    marks.push({ text: String(place), x, y: y - 10, anchor: 'middle', className: 'moment-place' });
+  }
+  return marks;
+}
+
 // A light rule across the plot at each labelled value of the kokudaka's and the rank's panels,
 // under their lines.
 export const GridColour = '#3a3a3a';
@@ -135,11 +152,11 @@ function gridRules(panel, width) {
 }
 
 // Every shape of the charts `width` wide; `fills` gives the band's colours by name, `turning`
-// the turning points to mark. Shapes are texts ({ text, x, y, anchor }), rules
+// the turning points to mark, `moments` the key moments. Shapes are texts ({ text, x, y, anchor }), rules
 // ({ rule: [from, to], stroke }), lines ({ line, stroke, dash }) and filled paths
 // ({ path, fill, stroke }).
 export function chartShapes(figures, provinceCount, fills, firstYear, turning = {},
-  width = ChartWidth) {
+  width = ChartWidth, moments = []) {
   const shapes = [];
   for (const panel of Panels) {
     shapes.push({ text: `${panel.japanese} / ${panel.english}`, x: ChartLeft, y: panel.top - 4 });
@@ -158,5 +175,6 @@ export function chartShapes(figures, provinceCount, fills, firstYear, turning = 
       anchor: 'middle' });
   }
   shapes.push(...turningMarks(figures, turning, width));
+  shapes.push(...momentMarks(figures, moments, width));
   return shapes;
 }

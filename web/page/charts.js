@@ -19,6 +19,7 @@ export class Charts {
     this.width = ChartWidth;
     this.figures = [];
     this.turning = {};
+    this.moments = [];
     this.marker = null;
     this.dragging = false;
     this.svg.addEventListener('pointerdown', (event) => {
@@ -56,13 +57,14 @@ export class Charts {
 
   shapes() {
     return chartShapes(this.figures, this.facts.provinceCount, BandFills, this.facts.firstYear,
-      this.turning, this.width);
+      this.turning, this.width, this.moments);
   }
 
-  // A new history's figures, and its turning points to mark.
-  draw(figures, turning = {}) {
+  // A new history's figures, its turning points and its key moments to mark.
+  draw(figures, turning = {}, moments = []) {
     this.figures = figures;
     this.turning = turning;
+    this.moments = moments;
     this.svg.replaceChildren();
     this.marker = null;
     byId('chart-panel').hidden = figures.length === 0;
@@ -158,10 +160,14 @@ function svgOfShape(shape) {
       class: 'grid', 'shape-rendering': 'crispEdges' });
   }
   if (shape.text) {
-    const label = svgElement('text', { x: shape.x, y: shape.y, class: 'axis',
+    const label = svgElement('text', { x: shape.x, y: shape.y, class: shape.className ?? 'axis',
       'text-anchor': shape.anchor ?? 'start' });
     label.textContent = shape.text;
     return label;
+  }
+  if (shape.path && shape.moment) {
+    return svgElement('path', { d: shape.path, fill: shape.fill, stroke: shape.stroke,
+      class: 'key-moment', 'data-place': shape.moment, 'data-turn': shape.turn });
   }
   if (shape.path && shape.kind) {
     const mark = svgElement('path', { d: shape.path, fill: shape.fill, stroke: shape.stroke,

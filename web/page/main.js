@@ -82,7 +82,7 @@ function shown(turn) {
     parts.comparison.reset();
     state.figures = state.bridge.figures();
     state.story = state.bridge.campaign(myColourCode());
-    parts.charts.draw(state.figures, state.story.turning);
+    parts.charts.draw(state.figures, state.story.turning, state.story.review.moments);
     parts.timelapse.setTurns(state.figures.length);
     parts.timeline.show(state.story);
     parts.review.show(state.story);
@@ -120,6 +120,8 @@ function colourChosen(colour) {
   if (!state.shown) return;
   state.story = state.bridge.campaign(myColourCode());
   parts.review.show(state.story);
+  parts.charts.draw(state.figures, state.story.turning, state.story.review.moments);
+  parts.charts.mark(state.shown.turn);
   parts.header.show(state.fileName, state.shown, state.me);
 }
 

@@ -238,6 +238,10 @@ test('the key moments and the chronicle say what --summary and --chronicle say; 
       [Number(button.dataset.place), Number(button.dataset.turn),
         button.querySelector('[lang=ja]').textContent, button.querySelector('[lang=en]').textContent]));
     const expected = summaryMoments(file);
+    // Each marked on the charts at its season, with its rank.
+    const marks = await page.$$eval('#chart .key-moment', (paths) =>
+      paths.map((path) => [Number(path.dataset.place), Number(path.dataset.turn)]));
+    assert.deepEqual(marks, shown.map(([place, turn]) => [place, turn]));
     assert.deepEqual(shown.map(([place, , ja, en]) => [place, ja.replace(/^[^:]*: /, ''),
       en.replace(/^[^:]*: /, '')]).sort((a, b) => a[0] - b[0]), expected);
     if (shown.length === 0) {
@@ -402,7 +406,7 @@ test('the charts name their years and values, and read out the turn shown', asyn
   const page = await openPage(session, { viewport: { width: 1300, height: 1000 } });
   const file = writeHistory(session, 'READ.BIN', makeHistory(120, 100));
   await choose(page, file);
-  const years = await page.$$eval('#chart text[text-anchor=middle]', (labels) => labels.map((label) => label.textContent));
+  const years = await page.$$eval('#chart text.axis[text-anchor=middle]', (labels) => labels.map((label) => label.textContent));
   assert.deepEqual(years, ['1555', '1560', '1565', '1570', '1575', '1580']);
   const { rows } = csvHistory(file);
   for (const turn of [1, 77, 120]) {
