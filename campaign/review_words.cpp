@@ -318,6 +318,20 @@ Words PeriodWords(const CampaignAnalysis& analysis, const Period& period) {
     return words;
 }
 
+Words GainedLostWords(std::size_t gained, std::size_t lost) {
+    Words words;
+    words.japanese += "\x8E\xA9\x95\xAA\x82\xCC\x8D\x91: ";  // 自分の国:
+    words.japanese += Decimal(gained);
+    words.japanese += "\x8D\x91\x82\xF0\x93\xBE\x82\xC4 ";  // 国を得て
+    words.japanese += Decimal(lost);
+    words.japanese += "\x8D\x91\x82\xF0\x8E\xB8\x82\xA4";  // 国を失う
+    words.english += "yours: gained ";
+    words.english += Decimal(gained);
+    words.english += ", lost ";
+    words.english += Decimal(lost);
+    return words;
+}
+
 Words NoKeyMomentWords() {
     return {std::string(NoKeyMoment), "no turning point"};
 }

@@ -35,5 +35,8 @@ Words KeyMomentPlaceWords(std::size_t index, std::size_t count, unsigned place);
 // "1551年 春から 1573年 夏まで: 成長、石高 10万石→120万石" / "spring 1551 to summer 1573:
 // growth, kokudaka 100,000 to 1,200,000 koku".
 Words PeriodWords(const CampaignAnalysis& analysis, const Period& period);
+// "自分の国: 15国を得て 2国を失う" / "yours: gained 15, lost 2": the player's provinces
+// between two turns, counted.
+Words GainedLostWords(std::size_t gained, std::size_t lost);
 // "転機なし" / "no turning point".
 Words NoKeyMomentWords();

@@ -63,6 +63,12 @@ Result GuardedQuery(const std::function<Result()>& query) {
     return result;
 }
 
+// The player's colour as the page passes it: a palette colour, or none for anything else.
+std::optional<std::uint8_t> PlayerColor(int me) {
+    const bool said = me == Blue || me == Yellow || me == White;
+    return said ? std::optional(static_cast<std::uint8_t>(me)) : std::nullopt;
+}
+
 }  // namespace
 
 extern "C" {
@@ -166,17 +172,15 @@ EMSCRIPTEN_KEEPALIVE const char* turnview_page_campaign(int me) {
     static std::string campaign;
     campaign = GuardedQuery<std::string>([me] {
         const CampaignAnalysis* analysis = TheSession().Analysis();
-        const bool said = me == Blue || me == Yellow || me == White;
-        const std::optional<std::uint8_t> player =
-            said ? std::optional(static_cast<std::uint8_t>(me)) : std::nullopt;
-        return analysis ? CampaignJson(*analysis, player) : std::string("{}");
+        return analysis ? CampaignJson(*analysis, PlayerColor(me)) : std::string("{}");
     });
     return campaign.c_str();
 }
 
-// Two recorded turns of the history shown compared, as JSON; valid until the next call; "{}"
-// when none is shown or a turn is not recorded.
-EMSCRIPTEN_KEEPALIVE const char* turnview_page_compare(int fromTurn, int toTurn) {
+// Two recorded turns of the history shown compared, as JSON, with the player's gains and
+// losses where `me` is said; valid until the next call; "{}" when none is shown or a turn is
+// not recorded.
+EMSCRIPTEN_KEEPALIVE const char* turnview_page_compare(int fromTurn, int toTurn, int me) {
     static std::string comparison;
     comparison = GuardedQuery<std::string>([&] {
         const CampaignAnalysis* analysis = TheSession().Analysis();
@@ -185,7 +189,8 @@ EMSCRIPTEN_KEEPALIVE const char* turnview_page_compare(int fromTurn, int toTurn)
         };
         if (!recorded(fromTurn) || !recorded(toTurn)) return std::string("{}");
         return ComparisonJson(analysis->Compare(static_cast<std::uint16_t>(fromTurn),
-                                                static_cast<std::uint16_t>(toTurn)));
+                                                static_cast<std::uint16_t>(toTurn)),
+                              PlayerColor(me));
     });
     return comparison.c_str();
 }

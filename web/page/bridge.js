@@ -119,9 +119,9 @@ class Bridge {
   }
 
   // Two recorded turns compared; null where either is not recorded.
-  compare(fromTurn, toTurn) {
+  compare(fromTurn, toTurn, me = null) {
     const comparison = JSON.parse(this.module.UTF8ToString(
-      this.module._turnview_page_compare(fromTurn, toTurn)));
+      this.module._turnview_page_compare(fromTurn, toTurn, me ?? 0)));
     return comparison.changed ? comparison : null;
   }
 

@@ -30,6 +30,8 @@ export class Comparison {
       return;
     }
     const { summary, moves } = comparisonWords(this.facts, comparison);
+    // With the player's colour said, the player's gains and losses first.
+    moves.unshift(...(comparison.yours ?? []));
     say(byId('comparison-summary'), ...summary);
     byId('comparison-moves').replaceChildren(...moves.map(([ja, en]) => {
       const item = document.createElement('li');

@@ -123,13 +123,15 @@ function colourChosen(colour) {
   parts.charts.draw(state.figures, state.story.turning, state.story.review.moments);
   parts.charts.mark(state.shown.turn);
   parts.header.show(state.fileName, state.shown, state.me);
+  compare();
 }
 
 // While comparing, the turn shown against the one chosen, in words and on the map.
 function compare() {
   const { comparison } = parts;
   const turn = state.shown.turn;
-  state.comparison = comparison.comparing ? state.bridge.compare(comparison.base, turn) : null;
+  state.comparison = comparison.comparing
+    ? state.bridge.compare(comparison.base, turn, myColourCode()) : null;
   comparison.show(turn, state.comparison);
   parts.map.compare(state.comparison
     ? new Set(state.comparison.changed.map(([province]) => province)) : null);

@@ -12,6 +12,7 @@
 #include "campaign_review.h"
 #include "chronicle.h"
 #include "io_error.h"
+#include "player_color.h"
 #include "province_map.h"
 #include "province_names.h"
 #include "regions.h"
@@ -356,7 +357,7 @@ std::string CampaignJson(const CampaignAnalysis& analysis, std::optional<std::ui
     return json;
 }
 
-std::string ComparisonJson(const TurnComparison& comparison) {
+std::string ComparisonJson(const TurnComparison& comparison, std::optional<std::uint8_t> me) {
     std::string json = "{";
     AppendField(json, "from", unsigned{comparison.fromTurn});
     AppendField(json, "to", unsigned{comparison.toTurn});
@@ -390,7 +391,21 @@ std::string ComparisonJson(const TurnComparison& comparison) {
                      KokudakaChangeWords(static_cast<int>(comparison.toKokudaka) -
                                          static_cast<int>(comparison.fromKokudaka)));
     AppendNamedWords(json, "rank", RankChangeWords(comparison.fromRank, comparison.toRank));
-    json += "}}";
+    json += '}';
+    // With the player's colour: the gains and losses counted, then by name.
+    if (me) {
+        const GainsAndLosses split = SplitForPlayer(comparison.changed, *me);
+        AppendKey(json, "yours");
+        json += '[';
+        AppendWords(json, GainedLostWords(split.gained.size(), split.lost.size()));
+        const Words moves = ProvinceMovesWords(comparison.changed, me);
+        if (!moves.english.empty()) {
+            json += ',';
+            AppendWords(json, moves);
+        }
+        json += ']';
+    }
+    json += '}';
     return json;
 }
 

@@ -31,7 +31,8 @@ std::string CampaignJson(const CampaignAnalysis& analysis,
 // Two turns compared: {"from", "to", "changed": [[province, from, to], ...], and at both ends
 // the counts of blue, yellow and white, the kokudaka (thousands of koku) and the rank, and
 // "words": both dates, both kokudaka, the change and the ranks, each [Japanese, English]}.
-std::string ComparisonJson(const TurnComparison& comparison);
+std::string ComparisonJson(const TurnComparison& comparison,
+                           std::optional<std::uint8_t> me = std::nullopt);
 
 // One thing's words as ["日本語", "English"], the Japanese given in Shift-JIS.
 std::string WordsJson(const Words& words);

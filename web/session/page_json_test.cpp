@@ -147,6 +147,12 @@ TEST(ComparisonJson, BothEndsAndWhatDiffers) {
               "\"toKokudaka\":[\"9万石\",\"90,000 koku\"],"
               "\"kokudakaChange\":[\"-1万石\",\"-10,000 koku\"],"
               "\"rank\":[\"順位 1→6 (↓5)\",\"rank 1 to 6 (down 5)\"]}}");
+    // Of the player, blue: two lost, none gained, by count and by name.
+    const std::string yours = ComparisonJson(CampaignAnalysis(record).Compare(1, 4), Blue);
+    EXPECT_TRUE(yours.ends_with(
+        ",\"yours\":[[\"自分の国: 0国を得て 2国を失う\",\"yours: gained 0, lost 2\"],"
+        "[\"中陸奥・薩摩を失う\",\"lost Naka-Mutsu and Satsuma\"]]}"))
+        << yours;
 }
 
 }  // namespace

@@ -287,6 +287,16 @@ test('your colour: the review and the legend speak of the player; kept for the f
   const yellow = rows[0].colours.filter((colour) => colour === 1).length;
   assert.equal(await page.$eval('#legend .yours', (item) => item.textContent),
     `自分の国 ${yellow} / yours: ${yellow} ${yellow === 1 ? 'province' : 'provinces'}`);
+  // Two turns compared: the player's gains and losses counted first, as the CSV has them.
+  await clickInView(page, '#compare');
+  const to = await page.$eval('#timeline li:last-child button', (button) => Number(button.dataset.turn));
+  await clickInView(page, '#timeline li:last-child button');
+  await settle(page);
+  const gained = rows[to - 1].colours.filter((colour, p) => colour === 1 && rows[0].colours[p] !== 1).length;
+  const lost = rows[0].colours.filter((colour, p) => colour === 1 && rows[to - 1].colours[p] !== 1).length;
+  assert.equal(await page.$eval('#comparison-moves li', (item) => item.textContent),
+    `自分の国: ${gained}国を得て ${lost}国を失う / yours: gained ${gained}, lost ${lost}`);
+  await clickInView(page, '#compare');
   const chronicle = nativeText(['--me', 'yellow', '--chronicle', file]);
   assert.equal(await page.$eval('#chronicle-en', (pre) => pre.textContent),
     chronicle.slice(chronicle.indexOf(': chronicle\n\n') + 13));
