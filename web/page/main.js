@@ -105,6 +105,7 @@ function myColourCode() {
 function prepareMyColour(key, fromLink = null) {
   state.me = fromLink ?? rememberedColour(key);
   state.colourKey = key;
+  parts.map.setMine(myColourCode());
 }
 
 // Once the history is shown: the choice, and the link, say the same.
@@ -120,6 +121,8 @@ function colourChosen(colour) {
   if (!state.shown) return;
   state.story = state.bridge.campaign(myColourCode());
   parts.review.show(state.story);
+  parts.map.setMine(myColourCode());
+  parts.map.show(state.shown);
   parts.charts.draw(state.figures, state.story.turning, state.story.review.moments);
   parts.charts.mark(state.shown.turn);
   parts.header.show(state.fileName, state.shown, state.me);
@@ -151,6 +154,7 @@ function hideCampaign() {
   parts.share.forget();
   parts.colour.hide();
   state.me = null;
+  parts.map.setMine(null);
 }
 
 function failed(code, line) {

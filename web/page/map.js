@@ -18,6 +18,7 @@ export class JapanMap {
     this.facts = facts;
     this.words = colourWords(facts);
     this.fills = colourFills(facts);
+    this.me = null;
     this.svg = byId('map');
     this.tiles = facts.provinces.map((province, index) => this.buildTile(province, index));
     this.svg.addEventListener('keydown', (event) => this.moveFocus(event));
@@ -58,7 +59,7 @@ export class JapanMap {
     group.append(title, rect, text);
     this.svg.append(group);
     const tile = { group, title, rect, text, name: ja, english: en, column, row, words: ['', ''],
-      colour: null, changed: false, compared: false, label: '' };
+      colour: null, changed: false, way: '', compared: false, label: '' };
     for (const event of ['focus', 'mouseenter', 'click']) {
       group.addEventListener(event, () => say(byId('tile-info'), ...tile.words));
     }
@@ -83,9 +84,23 @@ export class JapanMap {
     to.group.focus();
   }
 
+  // The colour the player said is theirs (a palette colour, or null): the tiles it gains and
+  // loses at a turn are outlined each their own way.
+  setMine(me) {
+    this.me = me;
+  }
+
+  // How the tile changed for the player at this turn: 'gained', 'lost' or ''.
+  wayOf(change) {
+    if (!change || this.me === null) return '';
+    if (change.to === this.me) return 'gained';
+    return change.from === this.me ? 'lost' : '';
+  }
+
   show(shown) {
     const changes = changesOf(shown);
     const changed = new Set(changes.map((change) => change.province));
+    const byProvince = new Map(changes.map((change) => [change.province, change]));
     this.tiles.forEach((tile, province) => {
       const colour = shown.colors[province];
       const [japanese, english] = this.words[colour];
@@ -101,6 +116,12 @@ export class JapanMap {
       if (tile.changed !== changed.has(province)) {
         tile.changed = changed.has(province);
         tile.group.classList.toggle('changed', tile.changed);
+      }
+      const way = this.wayOf(byProvince.get(province));
+      if (tile.way !== way) {
+        if (tile.way) tile.group.classList.remove(tile.way);
+        if (way) tile.group.classList.add(way);
+        tile.way = way;
       }
       if (tile.label !== label) {
         tile.label = label;

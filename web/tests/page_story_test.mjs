@@ -287,13 +287,26 @@ test('your colour: the review and the legend speak of the player; kept for the f
   const yellow = rows[0].colours.filter((colour) => colour === 1).length;
   assert.equal(await page.$eval('#legend .yours', (item) => item.textContent),
     `自分の国 ${yellow} / yours: ${yellow} ${yellow === 1 ? 'province' : 'provinces'}`);
+  // At a season that moved yellow provinces, the map outlines gains and losses apart.
+  const moved = rows.findIndex((row, t) => t > 0 && row.colours.some((colour, p) =>
+    (colour === 1) !== (rows[t - 1].colours[p] === 1)));
+  await clickInView(page, `#timeline button[data-turn="${moved + 1}"]`);
+  await settle(page);
+  const count = (test) => rows[moved].colours.filter((colour, p) => test(colour, rows[moved - 1].colours[p])).length;
+  assert.equal(await page.$$eval('#map .tile.gained', (tiles) => tiles.length),
+    count((now, before) => now === 1 && before !== 1));
+  assert.equal(await page.$$eval('#map .tile.lost', (tiles) => tiles.length),
+    count((now, before) => now !== 1 && before === 1));
+  const from = await page.$eval('#timeline li:first-child button', (button) => Number(button.dataset.turn));
+  await clickInView(page, '#timeline li:first-child button');
+  await settle(page);
   // Two turns compared: the player's gains and losses counted first, as the CSV has them.
   await clickInView(page, '#compare');
   const to = await page.$eval('#timeline li:last-child button', (button) => Number(button.dataset.turn));
   await clickInView(page, '#timeline li:last-child button');
   await settle(page);
-  const gained = rows[to - 1].colours.filter((colour, p) => colour === 1 && rows[0].colours[p] !== 1).length;
-  const lost = rows[0].colours.filter((colour, p) => colour === 1 && rows[to - 1].colours[p] !== 1).length;
+  const gained = rows[to - 1].colours.filter((colour, p) => colour === 1 && rows[from - 1].colours[p] !== 1).length;
+  const lost = rows[from - 1].colours.filter((colour, p) => colour === 1 && rows[to - 1].colours[p] !== 1).length;
   assert.equal(await page.$eval('#comparison-moves li', (item) => item.textContent),
     `自分の国: ${gained}国を得て ${lost}国を失う / yours: gained ${gained}, lost ${lost}`);
   await clickInView(page, '#compare');
