@@ -162,8 +162,11 @@ class Summary {
     }
 
     void Counts(std::uint16_t turn) {
-        const ColorCounts counts =
-            CountColors(ShownProvinceColors(record_, YearOfTurn(turn), SeasonOfTurn(turn)));
+        Counts(CountColors(ShownProvinceColors(record_, YearOfTurn(turn), SeasonOfTurn(turn))));
+    }
+
+    // "青 / blue 2, 黄 / yellow 3, 白 / white 0"
+    void Counts(const ColorCounts& counts) {
         Bilingual(texts_.blue, "blue");
         Number(static_cast<unsigned>(counts.blue));
         out_ += ", ";
@@ -222,20 +225,9 @@ class Summary {
             out_ += "  ";
             Bilingual(RegionWords(region));
             out_ += ": ";
-            RegionCounts(CountRegionColors(colors, region));
+            Counts(CountRegionColors(colors, region));
             out_ += '\n';
         }
-    }
-
-    void RegionCounts(const ColorCounts& counts) {
-        Bilingual(texts_.blue, "blue");
-        Number(static_cast<unsigned>(counts.blue));
-        out_ += ", ";
-        Bilingual(texts_.yellow, "yellow");
-        Number(static_cast<unsigned>(counts.yellow));
-        out_ += ", ";
-        Bilingual(texts_.white, "white");
-        Number(static_cast<unsigned>(counts.white));
     }
 
     // The key moments, the one that changed the campaign most first, each in Japanese and then
