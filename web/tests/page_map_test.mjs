@@ -370,6 +370,14 @@ test('a timelapse being made is made once, and abandoned when another history is
   const demoTurns = await page.$eval('#slider', (slider) => Number(slider.max));
   assert.equal(new omggif.GifReader(gif.bytes).numFrames(), demoTurns);
   assert.equal(await page.evaluate(() => window.downloads.length), 0);
+  // Asked for right after another history abandoned one: made once that one has stopped.
+  await choose(page, writeHistory(session, 'AGAIN.BIN', makeHistory(288, 80)));
+  await clickInView(page, '#download-gif');
+  await andWaitForScreens(page, () => page.click('#demo'));
+  await clickInView(page, '#download-gif');
+  const after = await nextDownload(page, 120000);
+  assert.equal(after.name, 'TURN.gif');
+  assert.equal(new omggif.GifReader(after.bytes).numFrames(), demoTurns);
   await page.close();
 });
 

@@ -1,6 +1,7 @@
 // The timelapse's controls and its making: the turns from and to, the pace, and the GIF or the
 // video made from them, with a progress bar and the page answering meanwhile. A history opened
-// meanwhile abandons it.
+// meanwhile abandons it; one asked for while an abandoned one is still stopping is made as
+// soon as it has stopped, and says so meanwhile.
 import { byId, say } from '../dom.js';
 import { changedAt, frameDelays, turnRange } from '../timelapse.js';
 import { count, historyName, turnName } from '../wording.js';
@@ -30,6 +31,8 @@ export class TimelapseSaver {
     this.state = state;
     this.generation = 0;
     this.making = false;
+    this.makingGeneration = 0;  // the generation the timelapse being made belongs to
+    this.waiting = null;        // the kind asked for while an abandoned one stops
     this.from = byId('timelapse-from');
     this.to = byId('timelapse-to');
     byId('download-gif').addEventListener('click', () => this.make('gif'));
@@ -71,13 +74,24 @@ export class TimelapseSaver {
 
   async make(kind) {
     const { state } = this;
-    if (!state.shown || this.making) return;
+    if (!state.shown) return;
+    if (this.making) {
+      // One being made for the history shown takes no second; one abandoned is stopping, and
+      // the new one follows it.
+      if (this.makingGeneration !== this.generation) {
+        this.waiting = kind;
+        sayStatus('前の作成を止めています。止まりしだい作成します…',
+          'Stopping the last one; this one begins once it has stopped…');
+      }
+      return;
+    }
     const plan = this.plan();
     if (plan.turns === 0) {
       sayStatus('記録された季がありません。', 'No turn is recorded.');
       return;
     }
     const generation = this.generation;
+    this.makingGeneration = generation;
     const size = frameSize(state.facts);
     const canvas = document.createElement('canvas');
     canvas.width = size.width;
@@ -99,7 +113,9 @@ export class TimelapseSaver {
         ? await encodeGif(state.facts, context, paint, plan.delays, watch)
         : await recordVideo(canvas, paint, plan.delays, watch);
       if (made === null) {
-        sayStatus('作成を中止しました。', `The ${Kinds[kind].en} was abandoned.`);
+        if (this.waiting === null) {
+          sayStatus('作成を中止しました。', `The ${Kinds[kind].en} was abandoned.`);
+        }
         return;
       }
       this.saveMade(made, kind, frames, plan.delays);
@@ -110,6 +126,9 @@ export class TimelapseSaver {
         `The ${Kinds[kind].en} could not be made: ${error.message}`);
     } finally {
       this.end();
+      const waiting = this.waiting;
+      this.waiting = null;
+      if (waiting !== null) this.make(waiting);
     }
   }
 
