@@ -207,8 +207,9 @@ const started = startModule({
   (bridge) => {
     state.bridge = bridge;
     state.facts = bridge.facts;
+    // A name typed in the timeline's field (a region's or not) ends a region's hold on the map.
     const timeline = new Timeline(state.facts, actions.goTo,
-      (text) => state.bridge.findProvinces(text));
+      (text) => state.bridge.findProvinces(text), () => parts.map.narrowTo(null));
     const history = new ProvinceHistory(state.facts, actions.goTo);
     const choose = (province) => {
       timeline.chooseProvince(province);
@@ -222,7 +223,10 @@ const started = startModule({
       charts: new Charts(state.facts, actions.goTo),
       timeline,
       review: new Review(actions.goTo),
-      regions: new RegionTable(state.facts, (name) => timeline.chooseName(name)),
+      regions: new RegionTable(state.facts, (region) => {
+        timeline.chooseName(region.ja);
+        parts.map.narrowTo(new Set(region.provinces));
+      }),
       colour: new MyColour(state.facts, colourChosen),
       comparison: new Comparison(state.facts, () => {
         if (state.shown) compare();

@@ -152,6 +152,13 @@ export class JapanMap {
     }
   }
 
+  // A region chosen (a Set of its provinces), or none: the provinces outside it dimmed.
+  narrowTo(provinces) {
+    this.tiles.forEach((tile, province) => {
+      tile.group.classList.toggle('outside', Boolean(provinces) && !provinces.has(province));
+    });
+  }
+
   // The provinces that differ between two turns compared (a Set of indexes), or none.
   compare(provinces) {
     this.tiles.forEach((tile, province) => {

@@ -1,11 +1,11 @@
 // The regions of Japan as a table beside the timeline: each region's provinces by colour at
 // the turn shown, as the module counts them; a region's name narrows the timeline to its
-// provinces, as typing the name would.
+// provinces, as typing the name would, and the map to the region.
 import { colourWords } from './changes.js';
 import { byId, inLanguage, say } from './dom.js';
 
 export class RegionTable {
-  // `choose(name)` narrows the timeline to the provinces a name finds.
+  // `choose(region)` narrows the timeline and the map to the region ({ ja, en, provinces }).
   constructor(facts, choose) {
     this.facts = facts;
     this.body = byId('regions-body');
@@ -25,7 +25,7 @@ export class RegionTable {
       const button = document.createElement('button');
       button.type = 'button';
       button.append(inLanguage('ja', region.ja), ' / ', inLanguage('en', region.en));
-      button.addEventListener('click', () => choose(region.ja));
+      button.addEventListener('click', () => choose(region));
       name.append(button);
       const counts = [0, 1, 2].map(() => document.createElement('td'));
       row.append(name, ...counts);

@@ -13,8 +13,8 @@ import { turningPointWords } from './turning_points.js';
 
 export class Timeline {
   // `goTo(turn)` is called for an entry chosen; `findProvinces(text)` gives the provinces a
-  // text names.
-  constructor(facts, goTo, findProvinces) {
+  // text names; `typed()` is called when the player types in the province field.
+  constructor(facts, goTo, findProvinces, typed = () => {}) {
     this.facts = facts;
     this.goTo = goTo;
     this.findProvinces = findProvinces;
@@ -26,7 +26,10 @@ export class Timeline {
     this.current = -1;
     this.turn = 1;
     this.fillChoices();
-    this.provinceInput.addEventListener('input', () => this.narrow());
+    this.provinceInput.addEventListener('input', () => {
+      typed();
+      this.narrow();
+    });
     this.colourSelect.addEventListener('change', () => this.narrow());
     this.list.addEventListener('click', (event) => {
       const button = event.target instanceof Element ? event.target.closest('button') : null;

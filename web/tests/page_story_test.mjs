@@ -379,6 +379,9 @@ test('the regions: each by colour as the CSV and the circuits have it; a region 
   await clickInView(page, '#regions-body tr:nth-child(2) button');
   await settle(page);
   assert.equal(await page.$eval('#timeline-province', (input) => input.value), '東海道');
+  // The map stands back everywhere but the region.
+  const outside = await page.$$eval('#map .tile.outside', (tiles) => tiles.length);
+  assert.equal(outside, names.length - Circuits[1][1].length);
   const narrowed = await timelineTexts(page);
   assert.ok(narrowed.length > 0);
   for (const entry of narrowed) {
@@ -386,6 +389,10 @@ test('the regions: each by colour as the CSV and the circuits have it; a region 
       assert.ok(Circuits[1][1].includes(change.split(' ')[0]), `${entry}: ${change}`);
     }
   }
+  // A name typed instead gives the map back whole.
+  await clickInView(page, '#timeline-province');
+  await page.keyboard.press('Backspace');
+  assert.equal(await page.$$eval('#map .tile.outside', (tiles) => tiles.length), 0);
   await page.close();
 });
 
