@@ -24,9 +24,20 @@ export class Comparison {
   show(turn, comparison) {
     this.turn = turn;
     this.button.setAttribute('aria-pressed', String(this.comparing));
+    // The button says what a press does now.
+    if (this.comparing) say(this.button, '比較をやめる', 'Stop comparing');
+    else say(this.button, 'この季と比べる', 'Compare with this turn');
     const box = byId('comparison');
     if (!comparison) {
       box.hidden = true;
+      return;
+    }
+    // A turn is never compared with itself: until the turn moves, the box says how to go on.
+    if (comparison.from === comparison.to) {
+      say(byId('comparison-summary'), '別の季に移ると、この季と比べます。',
+        'Go to another turn to compare it with this one.');
+      byId('comparison-moves').replaceChildren();
+      box.hidden = false;
       return;
     }
     const { summary, moves } = comparisonWords(this.facts, comparison);
@@ -45,6 +56,7 @@ export class Comparison {
   reset() {
     this.base = null;
     this.button.setAttribute('aria-pressed', 'false');
+    say(this.button, 'この季と比べる', 'Compare with this turn');
     byId('comparison').hidden = true;
   }
 }

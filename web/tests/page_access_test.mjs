@@ -11,7 +11,8 @@ import { test } from 'node:test';
 import { KnownDevices } from 'puppeteer-core';
 import { launchBrowser } from './headless_chromium.mjs';
 import {
-  andWaitForScreens, choose, csvHistory, focusTerminal, makeHistory, nativeSnapshot, openPage, pagePath,
+  andWaitForScreens, catchDownloads, choose, clickInView, csvHistory, focusTerminal, makeHistory,
+  nativeSnapshot, openPage, pagePath,
   pageSnapshot, press, rowTexts, screenshot, seriousViolations, settle, useBrowser, writeHistory,
 } from './page_support.mjs';
 
@@ -374,6 +375,14 @@ test('errors and notes in players\' words, with the technical line below', async
   await choose(page, writeHistory(session, 'NONE.BIN', makeHistory(0, 63)));
   shown = await message();
   assert.equal(shown.note, 'このファイルには記録された季がありません。 / No turn is recorded in this file.');
+  // No picture of it: the PNG says so as the GIF does, and nothing is saved.
+  await catchDownloads(page);
+  for (const button of ['#download-png', '#download-gif']) {
+    await clickInView(page, button);
+    assert.equal(await page.$eval('#save-status', (status) => status.textContent),
+      '記録された季がありません。 / No turn is recorded.', button);
+  }
+  assert.equal(await page.evaluate(() => window.downloads.length), 0);
   await page.close();
 });
 

@@ -344,7 +344,7 @@ test('a long name is shown and written at most 255 characters; a 250-character n
     await clickInView(saver, button);
     saved.push((await nextDownload(saver)).name);
   }
-  for (const [index, ending] of ['-1551-spring.png', '.csv', '.gif'].entries()) {
+  for (const [index, ending] of ['-1551-spring.png', '.csv', '-1551-1552.gif'].entries()) {
     assert.ok(saved[index].endsWith(ending) && Buffer.byteLength(saved[index]) <= 240, saved[index]);
   }
   await saver.close();
@@ -451,10 +451,15 @@ test('a name with a right-to-left override is isolated in the header and ? in th
 test('the facts the page reads from the module are the format\'s', async () => {
   const page = await openPage(session);
   const facts = await page.evaluate(() => turnviewPage.facts);
-  const { provinces, ...rest } = facts;
+  const { provinces, regions, ...rest } = facts;
   assert.deepEqual(rest, Facts);
   assert.equal(provinces.length, Facts.provinceCount);
   assert.deepEqual(provinces.find((province) => province.en === 'Owari').ja, '尾張');
+  // The eight regions hold every province once.
+  assert.deepEqual(regions.map((region) => region.en), ['Kinai', 'Tokaido', 'Tosando', 'Hokurikudo',
+    "San'indo", "San'yodo", 'Nankaido', 'Saikaido']);
+  assert.deepEqual(regions.flatMap((region) => region.provinces).sort((a, b) => a - b),
+    provinces.map((province, index) => index));
   await page.close();
 });
 

@@ -285,10 +285,11 @@ test('the whole campaign\'s GIF lasts at most 30 s, its last frame held 2 s, and
   assert.ok(during.progress < turns, `progress ${during.progress}`);
 
   const gif = await nextDownload(page, 120000);
-  assert.equal(gif.name, 'TURN.gif');
+  // Named for the years it covers.
+  assert.equal(gif.name, 'TURN-1551-1622.gif');
   assert.equal(await page.$eval('#gif-making', (element) => element.hidden), true);
   assert.match(await page.$eval('#save-status', (status) => status.textContent),
-    /TURN\.gif: 288 frames, [\d,]+ KB, 2\d\.\d s/);
+    /TURN-1551-1622\.gif: 288 frames, [\d,]+ KB, 2\d\.\d s/);
   const reader = new omggif.GifReader(gif.bytes);
   assert.equal(reader.numFrames(), turns);
   assert.equal(reader.loopCount(), 0);
@@ -366,7 +367,7 @@ test('a timelapse being made is made once, and abandoned when another history is
   await page.evaluate(() => { window.downloads = []; });
   await clickInView(page, '#download-gif');
   const gif = await nextDownload(page, 120000);
-  assert.equal(gif.name, 'TURN.gif');
+  assert.equal(gif.name, 'TURN-1551-1607.gif');
   const demoTurns = await page.$eval('#slider', (slider) => Number(slider.max));
   assert.equal(new omggif.GifReader(gif.bytes).numFrames(), demoTurns);
   assert.equal(await page.evaluate(() => window.downloads.length), 0);
@@ -376,7 +377,7 @@ test('a timelapse being made is made once, and abandoned when another history is
   await andWaitForScreens(page, () => page.click('#demo'));
   await clickInView(page, '#download-gif');
   const after = await nextDownload(page, 120000);
-  assert.equal(after.name, 'TURN.gif');
+  assert.equal(after.name, 'TURN-1551-1607.gif');
   assert.equal(new omggif.GifReader(after.bytes).numFrames(), demoTurns);
   await page.close();
 });
@@ -398,12 +399,12 @@ test('the video, where the browser records one, is WebM of the range chosen', as
   await catchDownloads(page);
   await clickInView(page, '#download-video');
   const video = await nextDownload(page, 60000);
-  assert.equal(video.name, 'TURN.webm');
+  assert.equal(video.name, 'TURN-1552.webm');
   assert.ok(video.bytes.length > 0);
   // EBML's magic number, with which every WebM file begins.
   assert.deepEqual([...video.bytes.subarray(0, 4)], [0x1a, 0x45, 0xdf, 0xa3]);
   assert.match(await page.$eval('#save-status', (status) => status.textContent),
-    /TURN\.webm: 3 frames, [\d,]+ KB, 2\.2 s/);
+    /TURN-1552\.webm: 3 frames, [\d,]+ KB, 2\.2 s/);
   await page.close();
 });
 

@@ -472,6 +472,11 @@ test('two turns compared: the CSV\'s two rows in words and on the map, in the PN
   await goTo(page, 10);
   await page.click('#compare');
   assert.equal(await page.$eval('#compare', (button) => button.getAttribute('aria-pressed')), 'true');
+  // The button says what it does now, and a turn is not compared with itself.
+  assert.equal(await page.$eval('#compare', (button) => button.textContent), '比較をやめる / Stop comparing');
+  assert.equal(await page.$eval('#comparison-summary', (summary) => summary.textContent),
+    '別の季に移ると、この季と比べます。 / Go to another turn to compare it with this one.');
+  assert.equal(await page.$$eval('#comparison-moves li', (items) => items.length), 0);
   for (const to of [30, 5]) {
     await goTo(page, to);
     const [from, into] = [colours[9], colours[to - 1]];
@@ -511,6 +516,7 @@ test('two turns compared: the CSV\'s two rows in words and on the map, in the PN
   // Pressed again, comparing stops.
   await page.click('#compare');
   assert.equal(await page.$eval('#comparison', (box) => box.hidden), true);
+  assert.equal(await page.$eval('#compare', (button) => button.textContent), 'この季と比べる / Compare with this turn');
   assert.equal(await page.$$eval('#map .tile.compared', (tiles) => tiles.length), 0);
   await page.close();
 });

@@ -10,7 +10,7 @@ import { historyName, printable, turnName } from '../wording.js';
 import {
   paintChart, paintLegendRow, paintMap, PictureBackground, PictureFont, PictureMuted, PictureText,
 } from './picture.js';
-import { save } from './save.js';
+import { NoTurnRecorded, save, sayStatus } from './save.js';
 
 const PictureWidth = 700;
 const PictureScale = 2;
@@ -91,6 +91,11 @@ export function paintPicture(state, shown) {
 export function savePng(state) {
   const { shown } = state;
   if (!shown) return;
+  // As the GIF: no picture of a history with no recorded turn.
+  if (shown.recordedTurns === 0) {
+    sayStatus(...NoTurnRecorded);
+    return;
+  }
   const season = state.facts.seasons.en[shown.season];
   const name = `${historyName(state.fileName)}-${shown.year}-${season}.png`;
   paintPicture(state, shown).toBlob((blob) => save(blob, name), 'image/png');

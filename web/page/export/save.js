@@ -1,7 +1,16 @@
 // Files made in the page handed to the browser's downloads, and a way to let the page answer
 // between slices of long work.
 
+import { byId, say } from '../dom.js';
 import { downloadName } from '../wording.js';
+
+// The save's line under the buttons.
+export function sayStatus(japanese, english) {
+  say(byId('save-status'), japanese, english);
+}
+
+// What a picture of a history with no recorded turn says instead.
+export const NoTurnRecorded = ['記録された季がありません。', 'No turn is recorded.'];
 
 // Some browsers start reading a download a moment after the click: its URL is kept a while.
 const SaveKeepMilliseconds = 30000;

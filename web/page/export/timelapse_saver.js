@@ -2,17 +2,13 @@
 // video made from them, with a progress bar and the page answering meanwhile. A history opened
 // meanwhile abandons it; one asked for while an abandoned one is still stopping is made as
 // soon as it has stopped, and says so meanwhile.
-import { byId, say } from '../dom.js';
+import { byId } from '../dom.js';
 import { changedAt, frameDelays, turnRange } from '../timelapse.js';
 import { count, historyName, turnName } from '../wording.js';
 import { encodeGif } from './gif.js';
-import { save } from './save.js';
+import { NoTurnRecorded, save, sayStatus } from './save.js';
 import { frameSize, paintFrame } from './timelapse_frame.js';
 import { canRecordVideo, recordVideo } from './video.js';
-
-function sayStatus(japanese, english) {
-  say(byId('save-status'), japanese, english);
-}
 
 const seconds = (milliseconds) => (milliseconds / 1000).toFixed(1);
 
@@ -87,7 +83,7 @@ export class TimelapseSaver {
     }
     const plan = this.plan();
     if (plan.turns === 0) {
-      sayStatus('記録された季がありません。', 'No turn is recorded.');
+      sayStatus(...NoTurnRecorded);
       return;
     }
     const generation = this.generation;
@@ -118,7 +114,7 @@ export class TimelapseSaver {
         }
         return;
       }
-      this.saveMade(made, kind, frames, plan.delays);
+      this.saveMade(made, kind, frames, plan.delays, plan.range);
     } catch (error) {
       // A browser that refused midway (out of memory, a recorder that stopped): said, and the
       // page goes on.
@@ -152,8 +148,13 @@ export class TimelapseSaver {
     for (const id of ['download-gif', 'download-video']) byId(id).removeAttribute('aria-disabled');
   }
 
-  saveMade(made, kind, frames, delays) {
-    const name = `${historyName(this.state.fileName)}.${Kinds[kind].extension}`;
+  // Named for what it holds: the history and the years it covers ("TURN-1551-1607.gif").
+  saveMade(made, kind, frames, delays, range) {
+    const { dates } = this.state.facts;
+    const year = (turn) => dates[turn - 1][1].split(' ')[1];
+    const [from, to] = [year(range.first), year(range.last)];
+    const span = from === to ? from : `${from}-${to}`;
+    const name = `${historyName(this.state.fileName)}-${span}.${Kinds[kind].extension}`;
     const blob = kind === 'gif' ? new Blob([made], { type: 'image/gif' }) : made;
     save(blob, name);
     const kilobytes = count(Math.ceil(blob.size / 1024));
