@@ -148,7 +148,7 @@ export class TimelapseSaver {
     for (const id of ['download-gif', 'download-video']) byId(id).removeAttribute('aria-disabled');
   }
 
-  // Named for what it holds: the history and the years it covers ("TURN-1551-1607.gif").
+  // Named for what it holds: the history and the years it covers ("TURN-1570-1585.gif").
   saveMade(made, kind, frames, delays, range) {
     const { dates } = this.state.facts;
     const year = (turn) => dates[turn - 1][1].split(' ')[1];
