@@ -29,17 +29,6 @@ long long Magnitude(long long value) {
     return value < 0 ? -value : value;
 }
 
-// The thousandths of the season's kokudaka change still standing a year later.
-long long HeldShare(const CampaignAnalysis& analysis, std::uint16_t turn) {
-    const unsigned before = analysis.KokudakaAt(static_cast<std::uint16_t>(turn - 1));
-    const long long change = Difference(analysis.KokudakaAt(turn), before);
-    if (change == 0) return 1000;
-    const auto later = std::min<std::uint16_t>(static_cast<std::uint16_t>(turn + SeasonsAYear),
-                                               analysis.RecordedTurns());
-    const long long standing = Difference(analysis.KokudakaAt(later), before);
-    return std::clamp(standing * 1000 / change, 0LL, 1000LL);
-}
-
 std::size_t ProvincesMoved(const CampaignAnalysis& analysis, std::uint16_t turn,
                            std::optional<std::uint8_t> me) {
     const std::span<const ProvinceChange> changes = analysis.ChangesAt(turn);
@@ -98,6 +87,17 @@ Trend TrendOf(const CampaignAnalysis& analysis, std::uint16_t first, std::uint16
 }
 
 }  // namespace
+
+// The thousandths of the season's kokudaka change still standing a year later.
+unsigned HeldShare(const CampaignAnalysis& analysis, std::uint16_t turn) {
+    const unsigned before = analysis.KokudakaAt(static_cast<std::uint16_t>(turn - 1));
+    const long long change = Difference(analysis.KokudakaAt(turn), before);
+    if (change == 0) return 1000;
+    const auto later = std::min<std::uint16_t>(static_cast<std::uint16_t>(turn + SeasonsAYear),
+                                               analysis.RecordedTurns());
+    const long long standing = Difference(analysis.KokudakaAt(later), before);
+    return static_cast<unsigned>(std::clamp(standing * 1000 / change, 0LL, 1000LL));
+}
 
 unsigned SeasonScore(const CampaignAnalysis& analysis, std::uint16_t turn,
                      std::optional<std::uint8_t> me) {

@@ -53,6 +53,10 @@ struct CampaignReview {
 // `me` is the player's colour, where said.
 CampaignReview ReviewCampaign(const CampaignAnalysis& analysis, std::optional<std::uint8_t> me);
 
+// The thousandths of the kokudaka change at `turn` (from the turn before) still standing a
+// year later, or at the campaign's last turn: h above; 1000 for no change.
+unsigned HeldShare(const CampaignAnalysis& analysis, std::uint16_t turn);
+
 // The season's measure, as above; 0 for the first turn.
 unsigned SeasonScore(const CampaignAnalysis& analysis, std::uint16_t turn,
                      std::optional<std::uint8_t> me);

@@ -124,12 +124,10 @@ Words Reasons(const CampaignAnalysis& analysis, std::uint16_t turn) {
     const auto before = static_cast<std::uint16_t>(turn - 1);
     const long long change = Difference(analysis.KokudakaAt(turn), analysis.KokudakaAt(before));
     if (change == 0) return reasons;
-    const auto later =
-        std::min<std::uint16_t>(static_cast<std::uint16_t>(turn + 4), analysis.RecordedTurns());
-    if (later == turn) return reasons;
-    const long long standing = Difference(analysis.KokudakaAt(later), analysis.KokudakaAt(before));
-    const long long held = standing * 100 / change;
-    if (held >= 75) {
+    // Nothing follows the last turn to say whether it held.
+    if (turn == analysis.RecordedTurns()) return reasons;
+    const unsigned held = HeldShare(analysis, turn);
+    if (held >= 750) {
         if (change > 0) {
             add("\x88\xEA\x94\x4E\x8C\xE3\x82\xE0\x95\xDB\x82\xC2",
                 "held a year later");  // 一年後も保つ
@@ -137,7 +135,7 @@ Words Reasons(const CampaignAnalysis& analysis, std::uint16_t turn) {
             add("\x88\xEA\x94\x4E\x8C\xE3\x82\xE0\x96\xDF\x82\xE7\x82\xB8",  // 一年後も戻らず
                 "not won back within a year");
         }
-    } else if (held <= 25) {
+    } else if (held <= 250) {
         if (change > 0) {
             add("\x88\xEA\x94\x4E\x88\xC8\x93\xE0\x82\xC9\x8E\xB8\x82\xA4",  // 一年以内に失う
                 "lost again within a year");
