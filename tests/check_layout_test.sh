@@ -37,5 +37,25 @@ for clean in 'const bytes = facts.recordBytes;' "const colour = '#67a267';" 'con
     make_tree "$scratch/clean$((i += 1))" "$clean"
     expect pass "$scratch/clean$i"
 done
-[ "$failed" -eq 0 ] && echo "check-layout: planted facts fail, clean scripts pass"
+
+# The targets' graph: a circle through a platform part is found and named; a graph that goes
+# one way passes.
+graph() {
+    printf 'digraph "t" {\n'
+    printf '    "node0" [ label = "viewer", shape = octagon ];\n'
+    printf '    "node1" [ label = "viewer_posix", shape = octagon ];\n'
+    printf '    "node2" [ label = "viewer_portable", shape = octagon ];\n'
+    printf '    "node%s" -> "node%s"\n' "$@"
+    printf '}\n'
+}
+graph 0 1 0 2 1 2 > "$scratch/one-way.dot"
+graph 2 1 1 2 0 2 > "$scratch/circle.dot"
+if ! python3 "$source_root/tools/target-cycles.py" "$scratch/one-way.dot"; then
+    echo "FAIL: a graph that goes one way was called a circle"; failed=1
+fi
+if output=$(python3 "$source_root/tools/target-cycles.py" "$scratch/circle.dot" 2>&1) ||
+    [ "$output" != "circle: viewer_portable, viewer_posix" ]; then
+    echo "FAIL: the circle was not named: $output"; failed=1
+fi
+[ "$failed" -eq 0 ] && echo "check-layout: planted facts fail, clean scripts pass; circles of targets found"
 exit "$failed"

@@ -4,7 +4,8 @@
 # page's build compiles nothing from a POSIX or Windows folder (build-web/, as
 # tools/build-web.sh leaves it); and the page's scripts write none of the format's facts
 # again (the record's size, the province count, the first year, the most turns), which they
-# read from the module.
+# read from the module; and the build's targets depend one way, none of them through another
+# back on itself.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -50,5 +51,19 @@ elif [ -n "${TURNVIEW_REQUIRE_TOOLS:-}" ]; then
     echo "layout: no $commands (build the page first: tools/build-web.sh)" >&2
     status=1
 fi
-[ "$status" -eq 0 ] && echo "layout: platform code only in platform folders"
+# The targets' graph as CMake draws it, of a scratch configuration: no cycle.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+if [ ! -f CMakeLists.txt ]; then
+    :  # a tree without a build (the check's own test trees)
+elif cmake -S . -B "$scratch" -DBUILD_TESTING=OFF --graphviz="$scratch/targets.dot" > "$scratch/log" 2>&1; then
+    if ! python3 tools/target-cycles.py "$scratch/targets.dot"; then
+        echo "layout: the build's targets depend on each other in a circle" >&2
+        status=1
+    fi
+else
+    cat "$scratch/log" >&2
+    status=1
+fi
+[ "$status" -eq 0 ] && echo "layout: platform code only in platform folders; targets depend one way"
 exit "$status"

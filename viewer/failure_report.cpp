@@ -2,9 +2,6 @@
 
 #include <cstdio>
 
-#include "report_output.h"
-#include "stack_capture.h"
-
 namespace {
 
 struct ErrorMessage {
@@ -55,15 +52,4 @@ std::string FormatReport(std::string_view kind, std::string_view message,
 std::string FormatFailureReport(const InOutError& error) {
     return FormatReport("EInOutError", InOutMessage(error),
                         std::span(error.frames.data(), error.frameCount));
-}
-
-void WriteFailureReport(const InOutError& error) {
-    WriteReport(FormatFailureReport(error));
-}
-
-// Never inlined, so the first call site captured is the catch that called it.
-[[gnu::noinline]] void WriteUnexpectedFailureReport(std::string_view message) {
-    std::uintptr_t frames[InOutError::MaxFrames];
-    const std::size_t count = CaptureCallSites(frames, InOutError::MaxFrames);
-    WriteReport(FormatReport("Exception", message, std::span(frames, count)));
 }

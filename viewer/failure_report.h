@@ -21,8 +21,3 @@ std::string FormatFailureReport(const InOutError& error);
 // The same form for an exception of another kind: "<kind>: <message>" and the frames.
 std::string FormatReport(std::string_view kind, std::string_view message,
                          std::span<const std::uintptr_t> frames);
-
-// Writes the report to standard error; whatever happens to it, the program ends after.
-void WriteFailureReport(const InOutError& error);
-// For an exception that is no I/O failure, caught at the top: located where it was caught.
-void WriteUnexpectedFailureReport(std::string_view message);

@@ -2,6 +2,7 @@
 
 #include "command_line.h"
 #include "failure_report.h"
+#include "failure_writer.h"
 #include "program.h"
 #include "program_arguments.h"
 #include "report_output.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "failure_report.h"
+#include "failure_writer.h"
 #include "history_csv.h"
 #include "io_error.h"
 #include "screen_control.h"
