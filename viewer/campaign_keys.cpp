@@ -3,29 +3,20 @@
 #include <algorithm>
 
 #include "campaign_review.h"
+#include "key_codes.h"
 #include "review_words.h"
 
 namespace {
-
-// BIOS extended codes of the keys without a character.
-constexpr std::uint8_t HomeCode = 71;
-constexpr std::uint8_t UpCode = 72;
-constexpr std::uint8_t PageUpCode = 73;
-constexpr std::uint8_t LeftCode = 75;
-constexpr std::uint8_t RightCode = 77;
-constexpr std::uint8_t EndCode = 79;
-constexpr std::uint8_t DownCode = 80;
-constexpr std::uint8_t PageDownCode = 81;
 
 struct ExtendedMove {
     std::uint8_t code;
     CampaignMove move;
 };
 constexpr ExtendedMove ExtendedMoves[] = {
-    {RightCode, CampaignMove::NextSeason},     {LeftCode, CampaignMove::PreviousSeason},
-    {DownCode, CampaignMove::NextYear},        {UpCode, CampaignMove::PreviousYear},
-    {PageDownCode, CampaignMove::NextNotable}, {PageUpCode, CampaignMove::PreviousNotable},
-    {HomeCode, CampaignMove::First},           {EndCode, CampaignMove::Last},
+    {RightScanCode, CampaignMove::NextSeason},     {LeftScanCode, CampaignMove::PreviousSeason},
+    {DownScanCode, CampaignMove::NextYear},        {UpScanCode, CampaignMove::PreviousYear},
+    {PageDownScanCode, CampaignMove::NextNotable}, {PageUpScanCode, CampaignMove::PreviousNotable},
+    {HomeScanCode, CampaignMove::First},           {EndScanCode, CampaignMove::Last},
 };
 
 }  // namespace
@@ -38,7 +29,7 @@ CampaignMove CampaignKeys::Take(std::uint8_t code) {
         }
         return CampaignMove::None;
     }
-    if (code == 0) {
+    if (code == ExtendedKeyPrefix) {
         extended_ = true;
         return CampaignMove::None;
     }

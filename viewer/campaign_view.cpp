@@ -11,8 +11,6 @@
 namespace {
 
 constexpr std::size_t LongestAnswer = 16;
-constexpr std::uint8_t Enter = 13;
-constexpr std::uint8_t Delete = 127;
 
 }  // namespace
 
@@ -82,9 +80,9 @@ KeyOutcome CampaignView::Answer(ViewerState& state, std::uint8_t code,
     if (extended) return KeyOutcome::Taken;
     if (code == EscapeKeyCode) {
         question_.reset();
-    } else if (code == BackspaceKey || code == Delete) {
+    } else if (code == BackspaceKey || code == DeleteCharacter) {
         typed.EraseCharacter();
-    } else if (code == Enter) {
+    } else if (code == EnterKey) {
         const std::optional<StartTurn> start = ParseStartTurn(typed.Text(), texts_);
         const std::optional<std::uint16_t> turn =
             start ? ResolveStartTurn(*start, state.RecordedTurns) : std::nullopt;

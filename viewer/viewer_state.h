@@ -5,11 +5,8 @@
 
 #include <cstdint>
 
+#include "key_codes.h"
 #include "turn_record.h"
-
-inline constexpr std::uint8_t SpaceKey = 32;
-inline constexpr std::uint8_t BackspaceKey = 8;
-inline constexpr std::uint8_t EscapeKeyCode = 27;
 
 struct ViewerState {
     std::uint16_t Turn = 1;  // 1 is spring of the first year

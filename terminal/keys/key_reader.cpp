@@ -1,5 +1,7 @@
 #include "key_reader.h"
 
+#include "key_codes.h"
+
 namespace {
 
 bool IsLockOrModifierKey(std::uint16_t virtualKey) {
@@ -20,25 +22,25 @@ bool IsLockOrModifierKey(std::uint16_t virtualKey) {
 // keypad or in the separate cursor block; -1 for other scan codes.
 int AltKeypadDigit(std::uint16_t scanCode) {
     switch (scanCode) {
-        case 0x47:
+        case HomeScanCode:
             return 7;
-        case 0x48:
+        case UpScanCode:
             return 8;
-        case 0x49:
+        case PageUpScanCode:
             return 9;
-        case 0x4B:
+        case LeftScanCode:
             return 4;
-        case 0x4C:
+        case KeypadCentreScanCode:
             return 5;
-        case 0x4D:
+        case RightScanCode:
             return 6;
-        case 0x4F:
+        case EndScanCode:
             return 1;
-        case 0x50:
+        case DownScanCode:
             return 2;
-        case 0x51:
+        case PageDownScanCode:
             return 3;
-        case 0x52:
+        case InsertScanCode:
             return 0;
         default:
             return -1;

@@ -1,5 +1,7 @@
 #include "us_keyboard.h"
 
+#include "key_codes.h"
+
 namespace {
 
 struct KeyCap {
@@ -81,13 +83,13 @@ struct LetterKey {
 };
 
 const LetterKey CursorLetters[] = {
-    {'A', CursorKey(0x26, 0x48)},      // Up
-    {'B', CursorKey(0x28, 0x50)},      // Down
-    {'C', CursorKey(0x27, 0x4D)},      // Right
-    {'D', CursorKey(0x25, 0x4B)},      // Left
-    {'H', CursorKey(0x24, 0x47)},      // Home
-    {'F', CursorKey(0x23, 0x4F)},      // End
-    {'E', KeyDown(0x0C, 0x4C, 0, 0)},  // keypad 5 without Num Lock
+    {'A', CursorKey(0x26, UpScanCode)},                // Up
+    {'B', CursorKey(0x28, DownScanCode)},              // Down
+    {'C', CursorKey(0x27, RightScanCode)},             // Right
+    {'D', CursorKey(0x25, LeftScanCode)},              // Left
+    {'H', CursorKey(0x24, HomeScanCode)},              // Home
+    {'F', CursorKey(0x23, EndScanCode)},               // End
+    {'E', KeyDown(0x0C, KeypadCentreScanCode, 0, 0)},  // keypad 5 without Num Lock
 };
 
 ConsoleEvent ShiftedFunctionKey(int index) {
@@ -102,14 +104,14 @@ struct NumberKey {
 };
 
 const NumberKey TildeKeys[] = {
-    {1, CursorKey(0x24, 0x47)},  // Home
-    {2, CursorKey(0x2D, 0x52)},  // Insert
-    {3, CursorKey(0x2E, 0x53)},  // Delete
-    {4, CursorKey(0x23, 0x4F)},  // End
-    {5, CursorKey(0x21, 0x49)},  // Page Up
-    {6, CursorKey(0x22, 0x51)},  // Page Down
-    {7, CursorKey(0x24, 0x47)},  // Home (rxvt)
-    {8, CursorKey(0x23, 0x4F)},  // End (rxvt)
+    {1, CursorKey(0x24, HomeScanCode)},      // Home
+    {2, CursorKey(0x2D, InsertScanCode)},    // Insert
+    {3, CursorKey(0x2E, DeleteScanCode)},    // Delete
+    {4, CursorKey(0x23, EndScanCode)},       // End
+    {5, CursorKey(0x21, PageUpScanCode)},    // Page Up
+    {6, CursorKey(0x22, PageDownScanCode)},  // Page Down
+    {7, CursorKey(0x24, HomeScanCode)},      // Home (rxvt)
+    {8, CursorKey(0x23, EndScanCode)},       // End (rxvt)
     {11, FunctionKey(1)},
     {12, FunctionKey(2)},
     {13, FunctionKey(3)},

@@ -4,6 +4,7 @@
 
 #include "console_input.h"
 #include "io_error.h"
+#include "key_codes.h"
 #include "key_decoder.h"
 #include "screen_output.h"
 #include "windows_console.h"
@@ -23,7 +24,8 @@ ConsoleEvent FromInputRecord(const INPUT_RECORD& record) {
             event.controlState = key.dwControlKeyState;
             // Wine's console reports Esc typed in a terminal without its character; a real
             // console always gives 27.
-            if (event.virtualKey == VK_ESCAPE && event.character == 0) event.character = 27;
+            if (event.virtualKey == VK_ESCAPE && event.character == 0)
+                event.character = EscapeKeyCode;
             break;
         }
         case MOUSE_EVENT:
