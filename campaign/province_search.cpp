@@ -67,7 +67,7 @@ const std::array<Names, ProvinceCount>& AllNames() {
         std::array<Names, ProvinceCount> all;
         for (std::uint8_t province = 0; province < ProvinceCount; ++province) {
             const Words words = ProvinceWords(province);
-            all[province] = {EncodeText(words.japanese, OutputCharset::Utf8).value_or(""),
+            all[province] = {EncodeTextOrMarks(words.japanese, OutputCharset::Utf8),
                              NameWords(words.english)};
         }
         return all;
@@ -87,9 +87,9 @@ std::optional<Region> NamedRegion(const std::string& wanted, bool english) {
     for (Region region : Regions) {
         const Words words = RegionWords(region);
         const std::vector<std::string> englishWords = NameWords(words.english);
-        const bool named =
-            english ? !englishWords.empty() && englishWords.back() == wanted
-                    : EncodeText(words.japanese, OutputCharset::Utf8).value_or("") == wanted;
+        const bool named = english
+                               ? !englishWords.empty() && englishWords.back() == wanted
+                               : EncodeTextOrMarks(words.japanese, OutputCharset::Utf8) == wanted;
         if (named) return region;
     }
     return std::nullopt;

@@ -6,7 +6,7 @@ std::string FormatChronicle(const CampaignAnalysis& analysis, std::string_view n
                             const OutputCharset& charset, std::optional<std::uint8_t> me) {
     const Words chronicle = ChronicleWords(analysis, me);
     const auto encoded = [&](std::string_view shiftJis) {
-        return EncodeText(shiftJis, charset).value_or(std::string(shiftJis));
+        return EncodeTextOrMarks(shiftJis, charset);
     };
     std::string text = "# ";
     text += name;

@@ -101,7 +101,7 @@ class Summary {
 
     // The wording's Japanese in the labels' charset.
     std::string Encoded(std::string_view shiftJis) const {
-        return EncodeText(shiftJis, texts_.charset).value_or(std::string(shiftJis));
+        return EncodeTextOrMarks(shiftJis, texts_.charset);
     }
     void Bilingual(const Words& words) { Bilingual(Encoded(words.japanese), words.english); }
 

@@ -20,7 +20,7 @@ constexpr std::string_view WhiteWord = "\x94\x92";   // 白
 constexpr std::string_view Arrow = "\x81\xA8";       // →
 
 std::string InCharset(std::string_view shiftJis, const ProgramTexts& texts) {
-    return EncodeText(shiftJis, texts.charset).value_or(std::string(shiftJis));
+    return EncodeTextOrMarks(shiftJis, texts.charset);
 }
 
 std::string_view ShiftJisColorWord(std::uint8_t color) {

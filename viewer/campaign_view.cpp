@@ -19,7 +19,7 @@ constexpr std::size_t LongestAnswer = 16;
 std::string CampaignView::FittedWhy(const NotableWords& why, std::size_t used,
                                     std::size_t columns) const {
     const auto encoded = [&](const Words& words) {
-        return EncodeText(words.japanese, texts_.charset).value_or(words.english);
+        return EncodeTextOrMarks(words.japanese, texts_.charset);
     };
     const std::string place = encoded(why.place);
     const std::string japanese = place + ": " + encoded(why.sentence);
@@ -115,7 +115,7 @@ std::string CampaignView::PositionLine(const ViewerState& state, std::size_t col
     line += '/';
     AppendDecimal(line, state.RecordedTurns);
     line += ' ';
-    line += EncodeText("\x81\x45", texts_.charset).value_or("-");  // ・
+    line += EncodeTextOrMarks("\x81\x45", texts_.charset);  // ・
     line += ' ';
     if (why_) return line + FittedWhy(*why_, TextColumns(line, texts_.charset), columns);
     const bool recorded = state.Turn <= analysis_.RecordedTurns();
@@ -142,11 +142,10 @@ std::size_t CampaignView::Changes(std::uint16_t turn) const {
 void CampaignView::AppendYours(std::string& line, std::uint16_t turn) const {
     const ColorCounts counts = CountColors(analysis_.ColorsAt(turn));
     const int mine = *me_ == Blue ? counts.blue : *me_ == Yellow ? counts.yellow : counts.white;
-    line += EncodeText("\x8E\xA9\x95\xAA\x82\xCC\x8D\x91 ", texts_.charset)  // 自分の国
-                .value_or("yours ");
+    line += EncodeTextOrMarks("\x8E\xA9\x95\xAA\x82\xCC\x8D\x91 ", texts_.charset);  // 自分の国
     AppendDecimal(line, static_cast<unsigned>(mine));
     line += ' ';
-    line += EncodeText("\x81\x45", texts_.charset).value_or("-");  // ・
+    line += EncodeTextOrMarks("\x81\x45", texts_.charset);  // ・
     line += ' ';
 }
 

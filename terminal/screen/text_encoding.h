@@ -40,5 +40,22 @@ OutputCharset ChooseOutputCharset();
 // cannot hold the text or the platform has no converter for it.
 std::optional<std::string> EncodeText(std::string_view shiftJis, const OutputCharset& charset);
 
+// `shiftJis` in `charset`, each character the charset cannot hold written as '?': the one rule
+// for a text that must be written whatever the charset holds. Inline, above the platform's
+// converter, which the portable part of this folder does not link.
+inline std::string EncodeTextOrMarks(std::string_view shiftJis, const OutputCharset& charset) {
+    if (std::optional<std::string> whole = EncodeText(shiftJis, charset)) return *std::move(whole);
+    std::string text;
+    for (std::size_t at = 0; at < shiftJis.size();) {
+        const auto lead = static_cast<unsigned char>(shiftJis[at]);
+        const bool twoBytes = ((lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC)) &&
+                              at + 1 < shiftJis.size();
+        const std::size_t length = twoBytes ? 2 : 1;
+        text += EncodeText(shiftJis.substr(at, length), charset).value_or("?");
+        at += length;
+    }
+    return text;
+}
+
 // The same for a text outside Shift-JIS's repertoire (block elements, say), given in UTF-8.
 std::optional<std::string> EncodeUnicodeText(std::string_view utf8, const OutputCharset& charset);

@@ -49,6 +49,15 @@ TEST(EncodeText, ShiftJisPassesThroughAndUtf8KeepsTheCharacters) {
     EXPECT_EQ(EncodeText("a\\b~", OutputCharset::Utf8), "a\\b~");
 }
 
+// A character the charset cannot hold (here, a code Shift-JIS leaves unassigned) is a '?', and
+// the characters around it stay.
+TEST(EncodeTextOrMarks, MarksOnlyWhatTheCharsetCannotHold) {
+    EXPECT_EQ(EncodeTextOrMarks("1551\x94\x4E", OutputCharset::Utf8), "1551年");
+    EXPECT_EQ(EncodeTextOrMarks("1551\x85\x40\x94\x4E \x8F\x74", OutputCharset::Utf8),
+              "1551?年 春");
+    EXPECT_EQ(EncodeTextOrMarks("\x8F\x74\x85", OutputCharset::Utf8), "春?");
+}
+
 // Half-width katakana take one byte in Shift-JIS and three in UTF-8.
 TEST(EncodeText, OutputThreeTimesTheInputConvertsWhole) {
     const std::string katakana(300, '\xB1');  // ｱ
