@@ -22,10 +22,16 @@ export class JapanMap {
     this.svg = byId('map');
     this.tiles = facts.provinces.map((province, index) => this.buildTile(province, index));
     this.svg.addEventListener('keydown', (event) => this.moveFocus(event));
-    // The same width as page.css's phone layout.
-    const narrow = window.matchMedia('(max-width: 600px)');
-    this.placeTiles(narrow.matches);
-    narrow.addEventListener('change', (event) => this.placeTiles(event.matches));
+    // page.css says when the phone layout holds.
+    const narrow = () =>
+      getComputedStyle(document.documentElement).getPropertyValue('--layout').trim() === 'narrow';
+    let placedNarrow = narrow();
+    this.placeTiles(placedNarrow);
+    window.addEventListener('resize', () => {
+      if (narrow() === placedNarrow) return;
+      placedNarrow = narrow();
+      this.placeTiles(placedNarrow);
+    });
   }
 
   placeTiles(narrow) {
