@@ -16,19 +16,16 @@ Autoplay::Autoplay(std::chrono::milliseconds interval, std::uint16_t startTurn,
     : on_(true),
       interval_(interval),
       startTurn_(startTurn),
-      playingLine_(texts.playingBefore + FormatSeconds(interval)),
+      playingBefore_(texts.playingBefore),
+      playingAfter_(texts.playingAfter),
       pausedLine_(texts.pausedLine),
       finishedLine_(texts.finishedLine) {
-    playingLine_ += texts.playingAfter;
+    SetInterval(interval);
 }
 
-Autoplay Autoplay::Controlled(std::chrono::milliseconds interval) {
-    Autoplay autoplay;
-    autoplay.on_ = true;
-    autoplay.paused_ = true;
-    autoplay.quiet_ = true;
-    autoplay.interval_ = interval;
-    return autoplay;
+void Autoplay::SetInterval(std::chrono::milliseconds interval) {
+    interval_ = interval;
+    playingLine_ = playingBefore_ + FormatSeconds(interval) + playingAfter_;
 }
 
 std::optional<std::chrono::milliseconds> Autoplay::Wait(const ViewerState& state) const {
@@ -51,7 +48,7 @@ bool Autoplay::TakeKey(ViewerState& state, std::uint8_t key) {
 }
 
 std::string_view Autoplay::StatusLine(const ViewerState& state) const {
-    if (!on_ || quiet_) return {};
+    if (!on_) return {};
     if (paused_) return pausedLine_;
     return AtEnd(state) ? finishedLine_ : playingLine_;
 }

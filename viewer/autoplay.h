@@ -22,8 +22,6 @@ class Autoplay {
     Autoplay() = default;
     Autoplay(std::chrono::milliseconds interval, std::uint16_t startTurn,
              const ProgramTexts& texts);
-    // For a player with controls of its own (the page): no status line, paused until P.
-    static Autoplay Controlled(std::chrono::milliseconds interval);
 
     // How long until the next step of its own; nullopt while none will come (off, paused, or
     // at the last recorded turn).
@@ -37,16 +35,18 @@ class Autoplay {
     // Playing now: on, not paused, and not yet at the last recorded turn.
     bool Playing(const ViewerState& state) const { return Wait(state).has_value(); }
     void Pause() { paused_ = true; }
-    void SetInterval(std::chrono::milliseconds interval) { interval_ = interval; }
+    // From the next step on; the playing line says it.
+    void SetInterval(std::chrono::milliseconds interval);
     // Where P at the end plays again from.
     void SetStartTurn(std::uint16_t turn) { startTurn_ = turn; }
 
   private:
     bool on_ = false;
     bool paused_ = false;
-    bool quiet_ = false;
     std::chrono::milliseconds interval_{0};
     std::uint16_t startTurn_ = 1;
+    std::string playingBefore_;
+    std::string playingAfter_;
     std::string playingLine_;
     std::string pausedLine_;
     std::string finishedLine_;

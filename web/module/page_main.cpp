@@ -230,6 +230,11 @@ EMSCRIPTEN_KEEPALIVE const char* turnview_page_find_provinces(const char* typed)
     return found.c_str();
 }
 
+// `me`: the player's colour as the facts' palette names it, 0 for none.
+EMSCRIPTEN_KEEPALIVE void turnview_page_set_player_color(int me) {
+    Guarded([me] { TheSession().SetPlayerColor(PlayerColor(me)); });
+}
+
 EMSCRIPTEN_KEEPALIVE void turnview_page_set_play_interval(int milliseconds) {
     Guarded([&] {
         TheSession().SetPlayInterval(

@@ -70,6 +70,9 @@ class Bridge {
   goTo(turn) { this.module._turnview_page_go_to(turn); }
   setPlayInterval(milliseconds) { this.module._turnview_page_set_play_interval(milliseconds); }
 
+  // The terminal's lines speak of the player's colour `me` (a palette colour, or null).
+  setPlayerColour(me) { this.module._turnview_page_set_player_color(me ?? 0); }
+
   // The history as the console program's --csv writes it.
   csv() { return this.module.UTF8ToString(this.module._turnview_page_csv()); }
 

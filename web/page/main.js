@@ -106,6 +106,7 @@ function prepareMyColour(key, fromLink = null) {
   state.me = fromLink ?? rememberedColour(key);
   state.colourKey = key;
   parts.map.setMine(myColourCode());
+  state.bridge?.setPlayerColour(myColourCode());
 }
 
 // Once the history is shown: the choice, and the link, say the same.
@@ -118,6 +119,7 @@ function showMyColour() {
 function colourChosen(colour) {
   state.me = colour;
   parts.share.setColour(colour);
+  state.bridge?.setPlayerColour(myColourCode());
   if (!state.shown) return;
   state.story = state.bridge.campaign(myColourCode());
   parts.review.show(state.story);
@@ -207,6 +209,7 @@ const started = startModule({
   (bridge) => {
     state.bridge = bridge;
     state.facts = bridge.facts;
+    terminal.setSize(state.facts.screenColumns, state.facts.screenRows);
     // A name typed in the timeline's field (a region's or not) ends a region's hold on the map.
     const timeline = new Timeline(state.facts, actions.goTo,
       (text) => state.bridge.findProvinces(text), () => parts.map.narrowTo(null));
@@ -386,12 +389,16 @@ byId('demo').addEventListener('click', () => openDemo());
 // The page's own address changes no fragment behind the page's back (it replaces it, which
 // fires nothing): a change here is the visitor's, a link pasted or edited in the address bar,
 // or Back and Forward, each entry showing what its own fragment holds.
-window.addEventListener('hashchange', () => openLink(location.hash));
+window.addEventListener('hashchange', () => {
+  parts?.share.cancelFollow();
+  openLink(location.hash);
+});
 listenForInput(terminal, actions);
 
 // For scripts driving the page (the tests): the terminal, how many screens the viewer has
 // written to it, the module's facts, a file to open as if dropped, and a promise that
-// settles once every key and screen so far has gone through, and the last load asked for.
+// settles once every key and screen so far has gone through, the last load asked for, and the
+// address says the turn shown.
 window.turnviewPage = {
   terminal: terminal.xterm,
   get screens() { return terminal.screens; },
@@ -402,7 +409,8 @@ window.turnviewPage = {
     return new Promise((resolve) => {
       const check = () => {
         const loading = state.load.generation !== state.finishedLoad;
-        if (terminal.pending || state.timers.wake !== null || loading) {
+        const following = parts !== null && parts.share.following;
+        if (terminal.pending || state.timers.wake !== null || loading || following) {
           return setTimeout(check, 10);
         }
         terminal.drawn().then(resolve);

@@ -62,6 +62,16 @@ export class ShareLink {
     this.write();
   }
 
+  // A turn shown is yet to be written into the address.
+  get following() { return this.timer !== null; }
+
+  // The address changed under the page (Back, Forward, a link pasted): a turn still waiting to
+  // be written belongs to the entry left, and must not overwrite the one arrived at.
+  cancelFollow() {
+    clearTimeout(this.timer);
+    this.timer = null;
+  }
+
   follow(turn) {
     this.turn = turn;
     clearTimeout(this.timer);

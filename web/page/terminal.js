@@ -3,11 +3,10 @@
 // together (a paste, a key held down, a burst) reach the viewer as one batch, drawn once.
 import { Theme } from './theme.js';
 
-// The turn screen's 56 columns, its 20 rows and the two lines that follow Esc.
-export const Columns = 56;
-export const Rows = 22;
 const FlashMilliseconds = 150;
-const LargestFont = 20;
+// A desktop's size, at which the screen and its three lines leave the controls above the
+// fold of a 1080-pixel screen.
+const LargestFont = 19;
 const SmallestFont = 6;
 // A batch is sent at the next frame, or after this long where frames do not come (a hidden
 // tab).
@@ -31,8 +30,6 @@ export class PageTerminal {
     // Settles once the first screen is in the page.
     this.firstScreenShown = new Promise((resolve) => { this.showedFirstScreen = resolve; });
     this.xterm = new Terminal({
-      cols: Columns,
-      rows: Rows,
       fontFamily: SystemFamilies,
       fontSize: 16,
       cursorBlink: false,
@@ -54,6 +51,12 @@ export class PageTerminal {
   }
 
   get textarea() { return this.xterm.textarea; }
+
+  // The size of the viewer's screen, from the module's facts: set before anything is shown.
+  setSize(columns, rows) {
+    this.xterm.resize(columns, rows);
+    this.fitFont();
+  }
 
   // Draws with `family` first from now on: the terminal measures its cells again.
   useFont(family) {
@@ -113,7 +116,8 @@ export class PageTerminal {
   // The font as large as the width allows, up to a desktop's size.
   fitFont() {
     const screen = this.container.querySelector('.xterm-screen');
-    const cellWidth = screen.getBoundingClientRect().width / Columns;
+    const columns = this.xterm.cols;
+    const cellWidth = screen.getBoundingClientRect().width / columns;
     if (!cellWidth) return;
     const style = getComputedStyle(this.container);
     const frame = parseFloat(style.paddingLeft) + parseFloat(style.paddingRight) +
@@ -122,7 +126,7 @@ export class PageTerminal {
     const available = document.documentElement.clientWidth - parseFloat(bodyStyle.paddingLeft) -
       parseFloat(bodyStyle.paddingRight) - frame;
     const ratio = cellWidth / this.xterm.options.fontSize;
-    const size = Math.floor((available / Columns / ratio) * 2) / 2;
+    const size = Math.floor((available / columns / ratio) * 2) / 2;
     this.xterm.options.fontSize = Math.max(SmallestFont, Math.min(LargestFont, size));
   }
 }

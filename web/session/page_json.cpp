@@ -12,6 +12,7 @@
 #include "campaign_review.h"
 #include "chronicle.h"
 #include "io_error.h"
+#include "page_session.h"
 #include "player_color.h"
 #include "province_map.h"
 #include "province_names.h"
@@ -102,7 +103,7 @@ void AppendArray(std::string& json, std::string_view name, std::span<const Numbe
 }
 
 std::string Utf8(std::string_view shiftJis) {
-    return EncodeText(shiftJis, OutputCharset::Utf8).value_or(std::string());
+    return EncodeTextOrMarks(shiftJis, OutputCharset::Utf8);
 }
 
 // The name field without the blanks that pad it to its six bytes.
@@ -196,6 +197,9 @@ std::string PageFactsJson() {
     AppendField(json, "maxTurns", static_cast<unsigned>(MaxTurns));
     AppendField(json, "mapColumns", unsigned{MapColumns});
     AppendField(json, "mapRows", unsigned{MapRows});
+    const ScreenSize screen = PageScreenSize();
+    AppendField(json, "screenColumns", static_cast<unsigned>(screen.columns));
+    AppendField(json, "screenRows", static_cast<unsigned>(screen.rows));
     AppendObject(json, "keys", {{"next", SpaceKey}, {"previous", BackspaceKey}, {"play", PlayKey}});
     AppendObject(json, "palette", {{"blue", Blue}, {"yellow", Yellow}, {"white", White}});
     AppendSeasons(json);

@@ -12,6 +12,17 @@
 #include "turn_record.h"
 #include "typed_text.h"
 
+namespace {
+
+// The campaign view's position, player and keys lines.
+constexpr std::size_t PageStatusLines = 3;
+
+}  // namespace
+
+ScreenSize PageScreenSize() {
+    return TurnScreenSize(TurnLayout::Grid, PageStatusLines);
+}
+
 PageSession::PageSession(PagePorts ports)
     : ports_(std::move(ports)),
       texts_(MakeProgramTexts(OutputCharset::Utf8)),
@@ -57,11 +68,30 @@ void PageSession::Open(std::span<const std::uint8_t> bytes, std::string_view nam
     // lines below it, and a background that is always dark.
     display_.emplace(record_, texts_,
                      DisplayPorts{[this](std::string_view screen) { Write(screen); }, {}}, false);
+    campaign_.emplace(record_, texts_, me_);
     autoplay_.Pause();
     autoplay_.SetStartTurn(1);
     ended_ = false;
+    SetLines();
     display_->Show(state_.Year, state_.Season);
     Report();
+}
+
+void PageSession::SetPlayerColor(std::optional<std::uint8_t> me) {
+    me_ = me;
+    if (!display_) return;
+    campaign_.emplace(record_, texts_, me_);
+    SetLines();
+    display_->Show(state_.Year, state_.Season);
+}
+
+void PageSession::SetLines() {
+    if (ended_) {
+        display_->SetStatusLines(
+            {pageTexts_.chooseAnother, pageTexts_.chooseAnotherEnglish, std::string()});
+    } else {
+        SetStatusLines(*display_, state_, autoplay_, &*campaign_);
+    }
 }
 
 void PageSession::ShowFailure(std::string_view name, const InOutError& error) {
@@ -138,10 +168,6 @@ void PageSession::TakeBatch(const std::vector<std::uint8_t>& keys) {
     }
     batching_ = false;
     display_->ShowAfresh(state_.Year, state_.Season);
-    if (ended_) {
-        WriteInvitation();
-        display_->ClearNextTime();
-    }
     if (rangInBatch_) ports_.bell();
     Report();
 }
@@ -155,6 +181,7 @@ void PageSession::GoTo(std::uint16_t turn) {
     const std::uint16_t last = state_.RecordedTurns > 0 ? state_.RecordedTurns : 1;
     GoToTurn(state_, std::clamp<std::uint16_t>(turn, 1, last));
     ended_ = false;
+    SetLines();
     display_->Show(state_.Year, state_.Season);
     Report();
 }
@@ -175,29 +202,19 @@ void PageSession::Step(const InputEvent& event) {
     if (esc && ended_) return;
     if (event.kind == InputEvent::Kind::Key) ended_ = false;
     if (!StepViewer(
-            state_, *display_, event, [this] { Bell(); }, autoplay_))
+            state_, *display_, event, [this] { Bell(); }, autoplay_, &*campaign_))
         return EndViewing();
     Report();
 }
 
-// Esc: the last turn stays, and below its key line, where the cursor rests, what to do next.
-// Playing stops; every key and control still acts from this turn, from a cleared screen.
+// Esc: the last turn stays, and below its key line, in place of the campaign's lines, what
+// to do next. Playing stops; every key and control still acts from this turn.
 void PageSession::EndViewing() {
     autoplay_.Pause();
     ended_ = true;
-    display_->ClearNextTime();
-    WriteInvitation();
+    SetLines();
+    display_->Show(state_.Year, state_.Season);
     Report();
-}
-
-void PageSession::WriteInvitation() {
-    std::string screen;
-    SetTextColor(screen, Green);
-    screen += pageTexts_.chooseAnother;
-    screen += LineBreak;
-    screen += pageTexts_.chooseAnotherEnglish;
-    screen += LineBreak;
-    Write(screen);
 }
 
 namespace {

@@ -1,8 +1,9 @@
 // The viewer as a web page runs it, driven by the page's events rather than a blocking loop:
 // a file handed over, the bytes its terminal sends for keys, the page's controls (a turn to
 // go to, play and pause), a wait that ran out. Each event goes through the same loader, key
-// decoder, key reader and turn steps as the console program; what comes out is written to
-// the page's terminal, and what the page shows around it is reported after every showing.
+// decoder, key reader and turn steps as the console program's campaign views (their keys, and
+// their lines under the key line); what comes out is written to the page's terminal, and what
+// the page shows around it is reported after every showing.
 #pragma once
 
 #include <array>
@@ -17,6 +18,7 @@
 
 #include "autoplay.h"
 #include "campaign_analysis.h"
+#include "campaign_view.h"
 #include "io_error.h"
 #include "key_decoder.h"
 #include "key_reader.h"
@@ -47,6 +49,9 @@ struct PageTurn {
     bool playing = false;
     bool ended = false;  // Esc was pressed: the invitation to choose another file shows
 };
+
+// The page's terminal: the turn screen and the campaign views' lines under its key line.
+ScreenSize PageScreenSize();
 
 struct PagePorts {
     std::function<void(std::string_view bytes)> write;  // to the page's terminal, UTF-8
@@ -87,6 +92,8 @@ class PageSession {
     // The wait asked for through tickAfter ran out: the next step of playing.
     void Tick();
     void SetPlayInterval(std::chrono::milliseconds interval);
+    // The player's colour (province_colors.h), or none: the terminal's lines speak of it.
+    void SetPlayerColor(std::optional<std::uint8_t> me);
 
     bool Viewing() const { return display_.has_value(); }
     // The history shown, as the console program's --csv writes it in UTF-8; empty when none.
@@ -122,7 +129,9 @@ class PageSession {
     // The terminal's and the bell's ways out, held back while a batch of keys is taken.
     void Write(std::string_view bytes);
     void Bell();
-    void WriteInvitation();
+    // The turn shown with the campaign view's lines, or after Esc the invitation in their
+    // place.
+    void SetLines();
     // `line` on a cleared screen, then how to give the page a file.
     void ShowInsteadOfTheFile(std::string_view line);
     void TakeKeys();
@@ -143,7 +152,9 @@ class PageSession {
     ViewerState state_;
     std::optional<TurnDisplay> display_;
     std::optional<CampaignAnalysis> analysis_;  // of record_, made as it is loaded
-    Autoplay autoplay_ = Autoplay::Controlled(PagePlayInterval);
+    std::optional<CampaignView> campaign_;      // of record_, for the player's colour
+    std::optional<std::uint8_t> me_;
+    Autoplay autoplay_{PagePlayInterval, 1, texts_};
     bool ended_ = false;
     bool batching_ = false;
     bool rangInBatch_ = false;

@@ -10,7 +10,9 @@
 
 #include "history_fixture.h"
 #include "screen_control.h"
+#include "turn_queries.h"
 #include "turn_screen.h"
+#include "viewer_state.h"
 
 namespace {
 
@@ -41,10 +43,18 @@ class PageSessionTest : public ::testing::Test {
         record = image.Decoded();
     }
 
-    // The turn screen as the console program draws it for the same record.
-    std::string TurnScreen(std::uint16_t year, std::uint8_t season) const {
+    // The turn screen as the console program's campaign views draw it for the same record,
+    // with their lines under the key line, in the page's width: paused, or played to the end.
+    std::string TurnScreen(std::uint16_t year, std::uint8_t season, bool played = false) const {
+        ViewerState state = StartViewerState(record);
+        GoToTurn(state, TurnOf(year, season));
+        const CampaignView view(record, texts);
+        Autoplay autoplay(PagePlayInterval, 1, texts);
+        if (!played) autoplay.Pause();
+        const std::vector<std::string> lines =
+            view.StatusLines(state, autoplay, PageScreenSize().columns);
         std::string screen;
-        DrawTurnScreen(screen, record, texts, year, season);
+        DrawTurnScreen(screen, record, texts, year, season, TurnLayout::Grid, lines);
         return screen;
     }
 
@@ -111,11 +121,16 @@ TEST_F(PageSessionTest, KeysGoThroughTheTerminalDecoder) {
         {"Space", " ", 1551, 1, 0, false},
         {"Space twice, DEL back", "  \x7f", 1551, 1, 0, true},
         {"Ctrl+H back at the start", "\x08", 1551, 0, 1, false},
-        {"Alt+D, whose second code is Space's",
+        // As in the console's campaign views, an extended code is no character.
+        {"Alt+D, whose extended code is Space's",
          "\x1b"
          "d",
-         1551, 1, 0, true},
-        {"arrows only redraw", "\x1b[A\x1b[B\x1b[1;5C", 1551, 0, 0, true},
+         1551, 0, 0, true},
+        // Up at the first year rings; Ctrl+Right is no key of the viewer's.
+        {"arrows: a year back, a year on", "\x1b[A\x1b[B\x1b[1;5C", 1552, 0, 1, true},
+        {"Right, Left, Right", "\x1b[C\x1b[D\x1b[C", 1551, 1, 0, true},
+        {"End, then Home (rxvt's)", "\x1b[F\x1b[7~", 1551, 0, 0, true},
+        {"g and an answer", "g1551\xe5\xb9\xb4 \xe7\xa7\x8b\r", 1551, 2, 0, true},
         // Two beeps in the batch, one bell.
         {"past the last recorded turn", "      ", 1552, 0, 1, true},
         {"typed kana redraw", "\xe3\x81\x82", 1551, 0, 0, true},
@@ -159,21 +174,23 @@ TEST_F(PageSessionTest, EscWaitsForTheTimerThenLeavesTheLastScreenAndAnInvitatio
     EXPECT_TRUE(page.writes.empty());
     ASSERT_EQ(page.waits, std::vector{LoneEscapeTimeout});
     page.session.Expire();
+    // The turn stays; the invitation takes the place of the lines under the key line.
     std::string expected;
-    SetTextColor(expected, Green);
-    expected += pageTexts.chooseAnother + "\r\n" + pageTexts.chooseAnotherEnglish + "\r\n";
+    const std::vector<std::string> invitation = {pageTexts.chooseAnother,
+                                                 pageTexts.chooseAnotherEnglish, ""};
+    DrawTurnScreen(expected, record, texts, 1551, 1, TurnLayout::Grid, invitation);
     EXPECT_EQ(page.Output(), expected);
     EXPECT_TRUE(page.session.Viewing());
 
-    // A second Esc has nothing more to end; any other key acts from the last turn, on a
-    // cleared screen, so the invitation goes.
+    // A second Esc has nothing more to end; any other key acts from the last turn, and its
+    // lines come back.
     page.writes.clear();
     page.session.Feed("\x1b");
     page.session.Expire();
     EXPECT_TRUE(page.writes.empty());
     page.session.Feed(" ");
     ASSERT_EQ(page.writes.size(), 1u);
-    EXPECT_EQ(page.writes.back(), "\x1B[97m\x1B[2J\x1B[1;1H" + TurnScreen(1551, 2));
+    EXPECT_EQ(page.writes.back(), TurnScreen(1551, 2));
     page.session.Feed(" ");
     EXPECT_EQ(page.writes.back(), TurnScreen(1551, 3));
 }
@@ -228,9 +245,12 @@ TEST_F(PageSessionTest, PlayStepsAtEachTickToTheLastTurnAndStops) {
     page.session.SetPlayInterval(250ms);
     page.session.PressKey('p');
     EXPECT_EQ(page.ticks.back(), 250ms);
+    // The line under the key line says the pace chosen.
+    EXPECT_NE(page.writes.back().find(texts.playingBefore + "0.25" + texts.playingAfter),
+              std::string::npos);
     EXPECT_TRUE(page.shown.back().playing);
     for (int i = 0; i < 4; ++i) page.session.Tick();
-    EXPECT_EQ(page.writes.back(), TurnScreen(1552, 0));
+    EXPECT_EQ(page.writes.back(), TurnScreen(1552, 0, true));
     EXPECT_EQ(page.ticks.back(), std::nullopt);
     EXPECT_FALSE(page.shown.back().playing);
     EXPECT_EQ(page.bells, 0);

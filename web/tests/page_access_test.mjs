@@ -113,7 +113,9 @@ test('play steps on its own to the last turn and stops there', async () => {
   await page.waitForFunction(() => window.playSeen.at(-1)?.startsWith('false'));
   assert.deepEqual(await page.evaluate(() => window.playSeen),
     ['true at 1', 'true at 2', 'true at 3', 'true at 4', 'false at 5']);
-  await assertAtTurn(page, file, 5, 'played to the end');
+  // The terminal says so as the console program's does once it has played to the end.
+  assert.deepEqual(await pageSnapshot(page), await nativeSnapshot(page, file, 'p    '),
+    'played to the end');
   await page.close();
 });
 

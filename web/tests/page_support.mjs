@@ -111,17 +111,19 @@ export async function pageSnapshot(page) {
   return page.evaluate(() => window.snapshotOf(turnviewPage.terminal));
 }
 
-// The console program's output for `file` and `keys`, through pipes, in UTF-8; rendered by
-// a terminal of the page's kind and size that has shown nothing else.
+// The console program's output for `file` and `keys`, through pipes, in UTF-8, in the campaign
+// view the page's terminal is (from the first turn, on the grid); rendered by a terminal of
+// the page's kind and size that has shown nothing else.
 export async function nativeSnapshot(page, file, keys) {
-  const run = spawnSync(nativeViewer, [file], {
+  const run = spawnSync(nativeViewer, ['--at', 'first', file], {
     input: keys,
     env: { ...process.env, LANG: 'C.UTF-8', LC_ALL: 'C.UTF-8' },
   });
   assert.equal(run.status, 0, run.stderr.toString());
   return page.evaluate(async (base64) => {
     const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-    const terminal = new Terminal({ cols: 56, rows: 22 });
+    const { cols, rows } = turnviewPage.terminal;
+    const terminal = new Terminal({ cols, rows });
     await new Promise((done) => terminal.write(bytes, done));
     const result = window.snapshotOf(terminal);
     terminal.dispose();

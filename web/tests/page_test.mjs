@@ -15,8 +15,13 @@ import {
 
 const session = useBrowser();
 
+// The campaign views' keys among others: seasons, years, the ends, key moments, and g with a
+// year typed, erased in part and answered.
+// Tab, last, takes focus away from the terminal.
 const Keys = ['Space', 'Space', 'Backspace', 'ArrowRight', 'Alt+d', 'F5', 'Home', 'Space',
-  'Space', 'Space', 'Space', 'Space', 'Backspace', 'Enter', 'a', 'Tab'];
+  'Space', 'Space', 'Space', 'Space', 'Backspace', 'Enter', 'a', 'ArrowDown', 'ArrowUp',
+  'ArrowLeft', 'End', 'PageUp', 'PageUp', 'PageDown', 'Home', 'g', '1', '5', '5', '2', 'Backspace',
+  '1', 'Enter', 'Tab'];
 
 test('without a file the page says how to give it one', async () => {
   const page = await openPage(session);
@@ -64,17 +69,17 @@ test('Esc leaves the last turn and invites another file, and every key still act
   assert.deepEqual(shown.rows.slice(0, 19), console.rows.slice(0, 19));
   assert.equal(shown.rows[19].text, '別の TURN.BIN をドロップするか、上のボタンで選択せよ。');
   assert.equal(shown.rows[20].text, 'Drop or choose another TURN.BIN to view it.');
-  // Keys and controls go on from that turn; the invitation goes.
+  // Keys and controls go on from that turn; the campaign's lines come back.
   await press(page, 'Space');
   let rows = rowTexts(await pageSnapshot(page));
   assert.equal(rows[0], '1551年  秋');
-  assert.equal(rows[19], '');
+  assert.match(rows[19], /^3\/12 ・ /);
   await press(page, 'Escape');
   await page.click('#next');
   await settle(page);
   rows = rowTexts(await pageSnapshot(page));
   assert.equal(rows[0], '1551年  冬');
-  assert.equal(rows[19], '');
+  assert.match(rows[19], /^4\/12 ・ /);
   await page.close();
 });
 
