@@ -1,7 +1,8 @@
 """Writes the page's font: a subset of a Noto Sans CJK collection (SIL Open Font License 1.1)
-holding printable ASCII and every other character the program's own texts and the page's
-sources hold (province names, seasons, messages, punctuation), as WOFF2, and the notice that
-goes with it: the font's copyright and the licence, taken from Debian's copyright file.
+holding printable ASCII and every other character of the texts the page can show: those the
+module's own code writes out (page_texts_dump), and the page's markup and scripts, their
+comments left out (a character only a comment holds is never shown). As WOFF2, with the
+notice that goes with it: the font's copyright and the licence, from Debian's copyright file.
 
 The same inputs give the same bytes: the characters are sorted, the font's timestamp is kept
 as the source has it, and Brotli compresses deterministically.
@@ -16,11 +17,46 @@ from fontTools import subset
 Printable_ascii = {chr(code) for code in range(0x20, 0x7F)}
 
 
+def without_comments(script):
+    """A script's text with its // and /* */ comments left out, strings and templates kept."""
+    kept = []
+    at = 0
+    quote = None
+    while at < len(script):
+        character = script[at]
+        if quote:
+            kept.append(character)
+            if character == "\\":
+                kept.append(script[at + 1:at + 2])
+                at += 1
+            elif character == quote:
+                quote = None
+        elif character in "'\"`":
+            quote = character
+            kept.append(character)
+        elif script.startswith("//", at):
+            at = script.find("\n", at)
+            if at < 0:
+                break
+            continue
+        elif script.startswith("/*", at):
+            end = script.find("*/", at + 2)
+            at = len(script) if end < 0 else end + 2
+            continue
+        else:
+            kept.append(character)
+        at += 1
+    return "".join(kept)
+
+
 def characters(sources):
     found = set(Printable_ascii)
     for path in sources:
         with open(path, encoding="utf-8") as source:
-            found.update(character for character in source.read() if ord(character) > 0x7E)
+            text = source.read()
+        if path.endswith(".js"):
+            text = without_comments(text)
+        found.update(character for character in text if ord(character) > 0x7E)
     return "".join(sorted(found))
 
 
