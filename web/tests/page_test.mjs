@@ -57,6 +57,34 @@ test('histories chosen with the file input show as the console program shows the
   await page.close();
 });
 
+// The campaign's keys in random order, typed into the page's terminal and piped to the
+// console program's campaign view: the same screen after each, key moments and g included.
+const CampaignKeys = ['Space', 'Backspace', 'ArrowRight', 'ArrowLeft', 'ArrowUp', 'ArrowDown',
+  'Home', 'End', 'PageUp', 'PageDown'];
+// Esc is left out: through a pipe, an Esc and the key after it are one Alt+key.
+const Answers = [['g', '1', '5', '5', '3', 'Enter'], ['g', '9', 'Enter'], ['g', 'x', 'Enter']];
+
+test('random streams of the campaign\'s keys reach the console program\'s turn and screen', async () => {
+  const page = await openPage(session);
+  for (const seed of [11, 12]) {
+    const file = writeHistory(session, `KEYS${seed}.BIN`, makeHistory(60, seed));
+    await choose(page, file);
+    await page.evaluate(() => { window.sentBytes = []; });
+    let state = seed;
+    const next = (bound) => {
+      state = (Math.imul(state, 1664525) + 1013904223) >>> 0;
+      return (state >>> 8) % bound;
+    };
+    const keys = [];
+    for (let i = 0; i < 24; ++i) {
+      if (next(6) === 0) keys.push(...Answers[next(Answers.length)]);
+      else keys.push(CampaignKeys[next(CampaignKeys.length)]);
+    }
+    await assertKeysMatchConsole(page, file, keys);
+  }
+  await page.close();
+});
+
 test('Esc leaves the last turn and invites another file, and every key still acts', async () => {
   const page = await openPage(session);
   const file = writeHistory(session, 'ESC.BIN', makeHistory(12, 4));
