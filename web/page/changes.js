@@ -11,6 +11,17 @@ export function colourWords(facts) {
   };
 }
 
+// A province's change in words, ["尾張 白→黄", "Owari white→yellow"]; with the player's colour
+// `me` (a palette index, or null), said as gained or lost where it came into or out of it
+// ("尾張 白→黄（得る）", "Owari white→yellow (gained)").
+export function changeWords(facts, { province, from, to }, me = null) {
+  const words = colourWords(facts);
+  const { ja, en } = facts.provinces[province];
+  const way = me === null ? null : to === me ? ['得る', 'gained'] : from === me ? ['失う', 'lost'] : null;
+  return [`${ja} ${words[from][0]}→${words[to][0]}${way ? `（${way[0]}）` : ''}`,
+    `${en} ${words[from][1]}→${words[to][1]}${way ? ` (${way[1]})` : ''}`];
+}
+
 // The provinces whose colour at `shown` differs from the turn before, in province order.
 export function changesOf(shown) {
   const changes = [];

@@ -6,7 +6,7 @@ import { startModule } from './bridge.js';
 import { Charts } from './charts.js';
 import { Comparison } from './comparison.js';
 import { Controls } from './controls.js';
-import { byId } from './dom.js';
+import { byId, say } from './dom.js';
 import { saveCsv } from './export/csv.js';
 import { savePng } from './export/png.js';
 import { installFonts, TerminalFamily } from './fonts.js';
@@ -14,6 +14,8 @@ import { TimelapseSaver } from './export/timelapse_saver.js';
 import { Header } from './header.js';
 import { ProvinceHistory } from './province_history.js';
 import { MyColour, fingerprint, rememberedColour } from './my_colour.js';
+import { NoteField } from './note_field.js';
+import { rememberedNotes, unpackNotes } from './notes.js';
 import { RegionTable } from './regions.js';
 import { Review } from './review.js';
 import { listenForInput } from './input.js';
@@ -42,7 +44,9 @@ const state = {
   timers: { wake: null, tick: null },
   turnAfterLoad: null,  // a turn named by the address while a load was under way
   me: null,             // the colour the player says is theirs ('blue', 'yellow', 'white')
-  colourKey: null,      // what it is remembered by: the history's fingerprint, or 'demo'
+  colourKey: null,      // what it and the notes are remembered by: the fingerprint, or 'demo'
+  notes: new Map(),     // the player's own notes, turn to text
+  notesDamaged: false,  // the link's notes could not be read
 };
 
 applyProvinceColours(document.documentElement);
@@ -90,6 +94,7 @@ function shown(turn) {
   }
   parts.charts.mark(turn.turn);
   parts.timeline.mark(turn.turn);
+  parts.notes.mark(turn.turn);
   parts.regions.show(turn);
   compare();
 }
@@ -102,17 +107,42 @@ function myColourCode() {
 // The colour the player says is theirs, for the history about to be shown (its key): from
 // its link, else remembered for its bytes; set before it is shown, so that its first showing
 // already speaks of the player.
-function prepareMyColour(key, fromLink = null) {
+function prepareMyColour(key, fromLink = null, notesFromLink = null) {
   state.me = fromLink ?? rememberedColour(key);
   state.colourKey = key;
+  state.notes = rememberedNotes(key, state.facts.maxTurns);
+  state.notesDamaged = false;
+  if (notesFromLink !== null) {
+    try {
+      state.notes = unpackNotes(notesFromLink, state.facts.maxTurns);
+    } catch (error) {
+      if (!(error instanceof LinkError)) throw error;
+      state.notesDamaged = true;
+    }
+  }
   parts.map.setMine(myColourCode());
+  parts.timeline.setMine(myColourCode());
   state.bridge?.setPlayerColour(myColourCode());
 }
 
-// Once the history is shown: the choice, and the link, say the same.
+// Once the history is shown: the choice, the notes and the link say the same.
 function showMyColour() {
   parts.colour.show(state.colourKey, state.me);
   parts.share.setColour(state.me);
+  parts.notes.show(state.colourKey, state.notes);
+  if (state.notesDamaged) {
+    say(byId('season-note-status'), 'リンクのメモは壊れていて読めませんでした。',
+      'The notes in the link are damaged and could not be read.');
+  }
+  notesChanged(state.notes);
+}
+
+// The player's notes, written or opened: in the timeline, the chronicle and the link.
+function notesChanged(notes) {
+  state.notes = notes;
+  parts.timeline.setNotes(notes);
+  parts.review.setNotes(notes);
+  parts.share.setNotes(notes);
 }
 
 // A colour chosen: the review, the chronicle and the legend told again.
@@ -124,6 +154,7 @@ function colourChosen(colour) {
   state.story = state.bridge.campaign(myColourCode());
   parts.review.show(state.story);
   parts.map.setMine(myColourCode());
+  parts.timeline.setMine(myColourCode());
   parts.map.show(state.shown);
   parts.charts.draw(state.figures, state.story.turning, state.story.review.moments);
   parts.charts.mark(state.shown.turn);
@@ -155,8 +186,11 @@ function hideCampaign() {
   parts.history.hide();
   parts.share.forget();
   parts.colour.hide();
+  parts.notes.hide();
+  state.notes = new Map();
   state.me = null;
   parts.map.setMine(null);
+  parts.timeline.setMine(null);
 }
 
 function failed(code, line) {
@@ -225,12 +259,13 @@ const started = startModule({
       history,
       charts: new Charts(state.facts, actions.goTo),
       timeline,
-      review: new Review(actions.goTo),
+      review: new Review(state.facts, actions.goTo),
       regions: new RegionTable(state.facts, (region) => {
         timeline.chooseName(region.ja);
         parts.map.narrowTo(new Set(region.provinces));
       }),
       colour: new MyColour(state.facts, colourChosen),
+      notes: new NoteField(notesChanged),
       comparison: new Comparison(state.facts, () => {
         if (state.shown) compare();
       }),
@@ -313,12 +348,12 @@ async function openFile(file, isFolder = false) {
 }
 
 // `turn`, where given, is the turn to show first.
-async function openDemo(turn = null, me = null) {
+async function openDemo(turn = null, me = null, notes = null) {
   const generation = beginLoad();
   await started;
   finishLoad(generation, { name: 'TURN.BIN', size: 0, folder: false }, () => {
     const wanted = state.turnAfterLoad ?? turn;
-    prepareMyColour('demo', me);
+    prepareMyColour('demo', me, notes);
     state.bridge.openDemo();
     parts.share.linkDemo();
     showMyColour();
@@ -354,7 +389,7 @@ async function openLink(hash) {
   if (link.history === null) {
     if (loading()) state.turnAfterLoad = link.turn;
     else if (state.shown) actions.goTo(link.turn);
-    else openDemo(link.turn, link.me);
+    else openDemo(link.turn, link.me, link.notes);
     return;
   }
   const generation = beginLoad();
@@ -374,7 +409,7 @@ async function openLink(hash) {
       linkFailed(problem);
       return;
     }
-    prepareMyColour(fingerprint(bytes), link.me);
+    prepareMyColour(fingerprint(bytes), link.me, link.notes);
     state.bridge.open(bytes, state.fileName);
     if (!state.shown) return;
     showMyColour();

@@ -3,7 +3,7 @@
 // a tile hovered, tapped or focused says its colour and since when. The arrow keys move
 // between tiles. On a phone the tiles are square, so that their names can be larger. Under the
 // map, the turn's changes in words.
-import { changesOf, colourWords } from './changes.js';
+import { changeWords, changesOf, colourWords } from './changes.js';
 import { byId, say, svgElement, swatch } from './dom.js';
 import {
   nameLines, NarrowTileHeight, nearestTile, TileHeight, TileWidth, Ways,
@@ -142,13 +142,11 @@ export class JapanMap {
   listChanges(changes) {
     const list = byId('changes');
     list.replaceChildren();
-    for (const { province, from, to } of changes) {
-      const tile = this.tiles[province];
+    for (const change of changes) {
       const item = document.createElement('li');
       const words = document.createElement('span');
-      say(words, `${tile.name} ${this.words[from][0]}→${this.words[to][0]}`,
-        `${tile.english} ${this.words[from][1]}→${this.words[to][1]}`);
-      item.append(swatch(this.words[from][2]), swatch(this.words[to][2]), words);
+      say(words, ...changeWords(this.facts, change, this.me));
+      item.append(swatch(this.words[change.from][2]), swatch(this.words[change.to][2]), words);
       list.append(item);
     }
     if (changes.length === 0) {

@@ -1,8 +1,10 @@
 // The campaign reviewed, above its timeline: the key moments the module ranks, in the order
 // of the turns, each a button to its season with its sentence; the periods between them; and
 // the chronicle in Japanese and in English, each with a button that copies it for a forum
-// post. Every word comes from the module.
+// post. Every word comes from the module, but the player's own notes, which follow the
+// chronicle under their seasons.
 import { byId, inLanguage, say } from './dom.js';
+import { turnName } from './wording.js';
 
 // The moment's place ("転機 2/5（1位）") before its sentence.
 function momentItem([turn, place, [ja, en], [placeJa, placeEn]]) {
@@ -24,7 +26,10 @@ function periodItem([firstTurn, , [ja, en]]) {
 }
 
 export class Review {
-  constructor(goTo) {
+  constructor(facts, goTo) {
+    this.facts = facts;
+    this.chronicle = ['', ''];
+    this.notes = new Map();
     byId('key-moments').addEventListener('click', (event) => {
       const button = event.target instanceof Element ? event.target.closest('button') : null;
       if (button) goTo(Number(button.dataset.turn));
@@ -44,9 +49,25 @@ export class Review {
     }
     byId('key-moments').replaceChildren(...moments);
     byId('periods').replaceChildren(...review.periods.map(periodItem));
-    byId('chronicle-ja').textContent = chronicle[0];
-    byId('chronicle-en').textContent = chronicle[1];
+    this.chronicle = chronicle;
+    this.writeChronicle();
     byId('chronicle-status').textContent = '';
+  }
+
+  // The player's notes (a Map of turn to text), after the chronicle.
+  setNotes(notes) {
+    this.notes = notes;
+    this.writeChronicle();
+  }
+
+  writeChronicle() {
+    const sorted = [...this.notes].sort(([a], [b]) => a - b);
+    ['ja', 'en'].forEach((lang, index) => {
+      const lines = sorted.map(([turn, note]) => `- ${turnName(this.facts, turn)[index]}: ${note}`);
+      const heading = index === 0 ? 'メモ' : 'Notes';
+      byId(`chronicle-${lang}`).textContent = lines.length
+        ? `${this.chronicle[index]}\n\n${heading}:\n${lines.join('\n')}` : this.chronicle[index];
+    });
   }
 
   // The chronicle on the clipboard; where the browser gives none, its text selected to copy.

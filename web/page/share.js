@@ -2,7 +2,8 @@
 // browser's history, never adding one, so a reload keeps one's place), and "Copy link" puts
 // it on the clipboard, or, where the browser gives no clipboard, shows it selected in a field.
 import { byId, say } from './dom.js';
-import { linkFragment, packHistory } from './share_link.js';
+import { packNotes } from './notes.js';
+import { linkFragment, NotesLinkRoom, packHistory } from './share_link.js';
 
 // The address is written once the turn has stayed this long: stepping, holding a key or
 // playing fast would otherwise rewrite it more often than some browsers allow.
@@ -17,6 +18,8 @@ export class ShareLink {
     this.generation = 0;
     this.turn = 1;
     this.me = null;
+    this.notes = '';  // packed; '' for none, or none that fit
+    this.notesLeftOut = false;
     this.timer = null;
     this.field = byId('share-address');
     byId('copy-link').addEventListener('click', () => this.copy());
@@ -72,6 +75,14 @@ export class ShareLink {
     this.timer = null;
   }
 
+  // The player's notes (a Map of turn to text), in the link where they fit.
+  setNotes(notes) {
+    const packed = packNotes(notes);
+    this.notesLeftOut = packed.length > NotesLinkRoom;
+    this.notes = this.notesLeftOut ? '' : packed;
+    this.write();
+  }
+
   follow(turn) {
     this.turn = turn;
     clearTimeout(this.timer);
@@ -82,7 +93,7 @@ export class ShareLink {
     clearTimeout(this.timer);
     this.timer = null;
     if (this.link === null) return;
-    const fragment = linkFragment({ ...this.link, turn: this.turn, me: this.me });
+    const fragment = linkFragment({ ...this.link, turn: this.turn, me: this.me, notes: this.notes });
     if (location.hash !== fragment) history.replaceState(history.state, '', fragment);
     // A link shown goes on naming the turn shown.
     if (!byId('share-box').hidden) this.field.value = location.href;
@@ -96,16 +107,19 @@ export class ShareLink {
     this.field.value = address;
     byId('share-box').hidden = false;
     const status = byId('share-status');
+    const leftOut = this.notesLeftOut
+      ? ['メモは長すぎるため入っていません。', ' The notes are too long for a link: it has none.']
+      : ['', ''];
     try {
       await navigator.clipboard.writeText(address);
-      say(status, 'リンクをコピーしました。', 'The link is copied.');
+      say(status, `リンクをコピーしました。${leftOut[0]}`, `The link is copied.${leftOut[1]}`);
     } catch {
       // No clipboard here (an older browser, or one that refuses the page): the link, ready
       // for the visitor's own copy.
       this.field.focus();
       this.field.select();
-      say(status, 'リンクを選択しました。コピーしてください。',
-        'The link is selected: copy it.');
+      say(status, `リンクを選択しました。コピーしてください。${leftOut[0]}`,
+        `The link is selected: copy it.${leftOut[1]}`);
     }
   }
 }

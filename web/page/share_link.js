@@ -1,6 +1,7 @@
 // A link that carries a campaign: the address's fragment holds the history, compressed with
 // the browser's deflate (whose checksum finds a changed byte) and written in base64url
-// (RFC 4648, section 5), the file's name and the turn shown, as "#h=…&n=…&t=77". A fragment
+// (RFC 4648, section 5), the file's name and the turn shown, as "#h=…&n=…&t=77", then the
+// player's colour ("&m=yellow") and notes ("&memo=…", notes.js) where there are any. A fragment
 // is never sent to a server, so nothing leaves the browser. "#t=77" alone names a turn of the
 // demo, or of the history already shown. A fragment is read within bounds: one longer than
 // any history's link is refused before anything is inflated, and inflating stops as soon as
@@ -27,11 +28,16 @@ const LongestNameText = LongestName * 9;
 // and the keys between them).
 export function linkLimits(recordBytes) {
   const history = Math.ceil((recordBytes + 64) / 3) * 4;
-  return { history, fragment: 1 + history + LongestNameText + 32 + MyColourText };
+  return { history, fragment: 1 + history + LongestNameText + 32 + MyColourText + NotesText };
 }
 // The colours a link may name as the player's ("&m=yellow"), and the room the key takes.
 export const MyColours = ['blue', 'yellow', 'white'];
 const MyColourText = 9;
+// The room the player's notes (notes.js) may take in a link, beside the history's: chat
+// programs keep links of several thousand characters whole, not tens of thousands. Notes
+// that need more are left out of the link, and the page says so. Then their key's.
+export const NotesLinkRoom = 1500;
+const NotesText = NotesLinkRoom + 6;
 
 // Inflating goes this many bytes of input at a time, so that a stream that grows too fast is
 // caught after little more than a history's size, not after all it would make.
@@ -128,18 +134,21 @@ export async function unpackHistory(text, recordBytes) {
 
 // The fragment for the turn `turn` of the history packed as `history` (none for the demo),
 // read from a file named `name`, with the colour `me` the player said is theirs, where said.
-export function linkFragment({ history = null, name = '', turn, me = null }) {
+// `notes`, packed (notes.js), where there are any that fit.
+export function linkFragment({ history = null, name = '', turn, me = null, notes = '' }) {
   const parts = [];
   if (history !== null) parts.push(`h=${history}`, `n=${encodeURIComponent(name)}`);
   parts.push(`t=${turn}`);
   if (me !== null) parts.push(`m=${me}`);
+  if (notes) parts.push(`memo=${notes}`);
   return `#${parts.join('&')}`;
 }
 
-const LinkKeys = new Set(['h', 'n', 't', 'm']);
+const LinkKeys = new Set(['h', 'n', 't', 'm', 'memo']);
 
-// What a fragment asks for: { history, name, turn, me }, history and name null for a turn
-// alone (of the demo, or of the campaign shown), me the player's colour or null; { problem }
+// What a fragment asks for: { history, name, turn, me, notes }, history and name null for a
+// turn alone (of the demo, or of the campaign shown), me the player's colour or null, notes
+// as packed or null; { problem }
 // for a fragment that holds no history
 // (another page's, a link whose keys were changed, a name without its history) or is longer
 // than any link of a history of `recordBytes`; null for none at all.
@@ -158,9 +167,10 @@ export function readFragment(hash, recordBytes) {
   const turn = turnText !== null && /^[1-9][0-9]{0,5}$/.test(turnText) ? Number(turnText) : null;
   const me = fields.get('m');
   if (me !== null && !MyColours.includes(me)) return notHistory;
+  const notes = fields.get('memo');
   if (history === null) {
-    const turnAlone = keys.length === (me === null ? 1 : 2) && turn !== null;
-    return turnAlone ? { history: null, name: null, turn, me } : notHistory;
+    const turnAlone = keys.length === 1 + (me !== null) + (notes !== null) && turn !== null;
+    return turnAlone ? { history: null, name: null, turn, me, notes } : notHistory;
   }
-  return { history, name: fields.get('n') || 'TURN.BIN', turn, me };
+  return { history, name: fields.get('n') || 'TURN.BIN', turn, me, notes };
 }

@@ -7,7 +7,7 @@
 import { colourWords } from './changes.js';
 import { byId, inLanguage, say } from './dom.js';
 import {
-  entryAt, entryWords, narrowEntries, timelineEntries,
+  entryAt, entryWords, narrowEntries, timelineEntries, withNotes,
 } from './timeline_entries.js';
 import { turningPointWords } from './turning_points.js';
 
@@ -22,6 +22,8 @@ export class Timeline {
     this.provinceInput = byId('timeline-province');
     this.colourSelect = byId('timeline-colour');
     this.all = [];
+    this.notes = new Map();
+    this.me = null;
     this.entries = [];
     this.current = -1;
     this.turn = 1;
@@ -82,6 +84,18 @@ export class Timeline {
     this.narrow();
   }
 
+  // The player's colour (a palette index, or null): changes said as gains and losses.
+  setMine(me) {
+    this.me = me;
+    this.draw();
+  }
+
+  // The player's notes (a Map of turn to text), each under its season.
+  setNotes(notes) {
+    this.notes = notes;
+    this.narrow();
+  }
+
   hide() {
     this.all = [];
     byId('timeline-panel').hidden = true;
@@ -103,11 +117,12 @@ export class Timeline {
     const typed = this.provinceInput.value.trim();
     const provinces = typed ? this.findProvinces(typed) : null;
     const [way, colour] = this.colourSelect.value ? this.colourSelect.value.split('-') : ['into', ''];
-    this.entries = narrowEntries(this.all, {
+    const narrowed = narrowEntries(this.all, {
       provinces,
       colour: colour ? Number(colour) : null,
       way: way === 'out' ? 'out of' : 'into',
     });
+    this.entries = withNotes(narrowed, this.notes, provinces !== null || Boolean(colour));
     const changes = this.entries.reduce((sum, entry) => sum + entry.changes.length, 0);
     const counted = [`${this.entries.length} 季、${changes} 件の変化`,
       `${this.entries.length} seasons, ${changes} changes`];
@@ -131,8 +146,14 @@ export class Timeline {
       button.type = 'button';
       button.dataset.turn = String(entry.turn);
       button.tabIndex = -1;
-      const [ja, en] = entryWords(this.facts, entry);
+      const [ja, en] = entryWords(this.facts, entry, this.me);
       button.append(inLanguage('ja', ja), ' / ', inLanguage('en', en));
+      if (entry.note) {
+        const note = document.createElement('span');
+        note.className = 'entry-note';
+        note.append(inLanguage('ja', 'メモ'), ' / ', inLanguage('en', 'note'), `: ${entry.note}`);
+        button.append(note);
+      }
       item.append(button);
       return item;
     });

@@ -1,7 +1,7 @@
 // The campaign's changes as a move list: a season an entry, its changes in province order,
 // narrowed to one province or to changes into or out of one colour, and each entry said as
 // a whole sentence. Pure: node's test runner loads it without a browser.
-import { colourWords } from './changes.js';
+import { changeWords } from './changes.js';
 import { turnName } from './wording.js';
 
 // `changes` as the module gives them, [turn, province, from, to] in order: entries of
@@ -27,15 +27,25 @@ export function narrowEntries(entries, { provinces = null, colour = null, way = 
     .filter((entry) => entry.changes.length > 0);
 }
 
+// The entries with the player's notes (a Map of turn to text): each note on its season's
+// entry, and where that season has none, an entry of its own unless the list is `narrowed`.
+export function withNotes(entries, notes, narrowed) {
+  const byTurn = new Map(entries.map((entry) => [entry.turn, { ...entry }]));
+  for (const [turn, note] of notes) {
+    if (byTurn.has(turn)) byTurn.get(turn).note = note;
+    else if (!narrowed) byTurn.set(turn, { turn, changes: [], note });
+  }
+  return [...byTurn.values()].sort((a, b) => a.turn - b.turn);
+}
+
 // An entry in words: ["1562年 夏: 飛騨 白→黄、美濃 白→黄", "summer 1562: Hida white→yellow,
-// Mino white→yellow"].
-export function entryWords(facts, entry) {
-  const words = colourWords(facts);
+// Mino white→yellow"], gains and losses said as such with the player's colour `me`.
+export function entryWords(facts, entry, me = null) {
   const [seasonJa, seasonEn] = turnName(facts, entry.turn);
-  const ja = entry.changes.map(({ province, from, to }) =>
-    `${facts.provinces[province].ja} ${words[from][0]}→${words[to][0]}`);
-  const en = entry.changes.map(({ province, from, to }) =>
-    `${facts.provinces[province].en} ${words[from][1]}→${words[to][1]}`);
+  const words = entry.changes.map((change) => changeWords(facts, change, me));
+  const ja = words.map(([japanese]) => japanese);
+  const en = words.map(([, english]) => english);
+  if (entry.changes.length === 0) return [seasonJa, seasonEn];
   return [`${seasonJa}: ${ja.join('、')}`, `${seasonEn}: ${en.join(', ')}`];
 }
 

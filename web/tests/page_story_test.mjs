@@ -341,6 +341,80 @@ test('your colour: the review and the legend speak of the player; kept for the f
   }
 });
 
+// The player's note on the season shown, written as a player writes it.
+async function writeNote(page, text) {
+  await clickInView(page, '#season-note');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('a');
+  await page.keyboard.up('Control');
+  await page.keyboard.press('Backspace');
+  await page.keyboard.type(text);
+  await page.keyboard.press('Enter');
+  await settle(page);
+}
+
+test('notes of your own: in the timeline and the chronicle, kept for the file, and in its link', async () => {
+  const page = await openPage(session, { viewport: { width: 1300, height: 900 } });
+  const file = writeHistory(session, 'NOTES.BIN', makeHistory(40, 74));
+  await choose(page, file);
+  await goTo(page, 6);
+  await writeNote(page, '尾張を攻める。');
+  assert.equal(await page.$eval('#season-note-status', (status) => status.textContent),
+    'メモを保存しました。 / The note is saved.');
+  await goTo(page, 9);
+  assert.equal(await page.$eval('#season-note', (field) => field.value), '');
+  await writeNote(page, 'A quiet winter & a plan: 100%');
+  // In the timeline under their seasons, and after the chronicle.
+  const noted = await page.$$eval('#timeline .entry-note', (notes) => notes.map((note) =>
+    [Number(note.closest('button').dataset.turn), note.textContent]));
+  assert.deepEqual(noted, [[6, 'メモ / note: 尾張を攻める。'], [9, 'メモ / note: A quiet winter & a plan: 100%']]);
+  assert.ok((await page.$eval('#chronicle-ja', (pre) => pre.textContent)).endsWith(
+    '\n\nメモ:\n- 1552年 夏: 尾張を攻める。\n- 1553年 春: A quiet winter & a plan: 100%'));
+  assert.ok((await page.$eval('#chronicle-en', (pre) => pre.textContent)).endsWith(
+    '\n\nNotes:\n- summer 1552: 尾張を攻める。\n- spring 1553: A quiet winter & a plan: 100%'));
+  await page.waitForFunction(() => location.hash.includes('&memo='));
+  const link = await page.evaluate(() => location.href);
+  // Emptied, a note is gone from the timeline; after a reload the rest is remembered.
+  await writeNote(page, '');
+  assert.equal(await page.$$eval('#timeline .entry-note', (notes) => notes.length), 1);
+  await page.reload();
+  await pageLoaded(page);
+  await choose(page, file);
+  await goTo(page, 6);
+  assert.equal(await page.$eval('#season-note', (field) => field.value), '尾張を攻める。');
+  assert.equal(await page.$$eval('#timeline .entry-note', (notes) => notes.length), 1);
+  // Notes too long for a link are left out of it, and copying it says so.
+  for (const turn of [20, 21, 22]) {
+    await goTo(page, turn);
+    await writeNote(page, '長'.repeat(200));
+  }
+  await clickInView(page, '#copy-link');
+  await page.waitForFunction(() => document.getElementById('share-status').textContent !== '');
+  assert.match(await page.$eval('#share-status', (status) => status.textContent),
+    /メモは長すぎるため入っていません。.*The notes are too long for a link: it has none\.$/);
+  assert.ok(!(await page.evaluate(() => location.hash)).includes('memo='));
+  await page.close();
+  // The link in another browser, which remembers nothing: the notes travel in it.
+  const fresh = await launchBrowser();
+  try {
+    const opened = await fresh.newPage();
+    await opened.setViewport({ width: 1300, height: 900 });
+    await opened.goto(link);
+    await pageLoaded(opened);
+    const travelled = await opened.$$eval('#timeline .entry-note', (notes) => notes.map((note) =>
+      [Number(note.closest('button').dataset.turn), note.textContent]));
+    assert.deepEqual(travelled, noted);
+    // A link whose notes were damaged on the way still opens its campaign, and says so.
+    await opened.goto(link.replace(/&memo=[^&]*/, '&memo=!!'));
+    await pageLoaded(opened);
+    assert.equal(await opened.$eval('#season-note-status', (status) => status.textContent),
+      'リンクのメモは壊れていて読めませんでした。 / The notes in the link are damaged and could not be read.');
+    assert.equal(await opened.$eval('#position', (position) => position.hidden), false);
+  } finally {
+    await fresh.close();
+  }
+});
+
 // The circuits by the provinces' names in the CSV's header.
 const Circuits = [
   ['畿内', ['山城', '摂津', '河内', '和泉', '大和']],

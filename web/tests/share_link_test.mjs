@@ -8,6 +8,7 @@ import {
   fromBase64Url, LinkError, linkFragment, linkLimits, LongestName, packHistory, readFragment,
   toBase64Url, unpackHistory,
 } from '../page/share_link.js';
+import { cleanNote, LongestNote, packNotes, unpackNotes } from '../page/notes.js';
 import { Facts } from './facts_fixture.mjs';
 
 const { recordBytes } = Facts;
@@ -73,21 +74,21 @@ test('the fragment carries the history, the name and the turn; the demo only the
   const fragment = linkFragment({ history: 'eJz-_0', name: 'my & campaign #2.BIN', turn: 5 });
   assert.equal(fragment, '#h=eJz-_0&n=my%20%26%20campaign%20%232.BIN&t=5');
   assert.deepEqual(read(fragment),
-    { history: 'eJz-_0', name: 'my & campaign #2.BIN', turn: 5, me: null });
-  assert.deepEqual(read('#t=77'), { history: null, name: null, turn: 77, me: null });
+    { history: 'eJz-_0', name: 'my & campaign #2.BIN', turn: 5, me: null, notes: null });
+  assert.deepEqual(read('#t=77'), { history: null, name: null, turn: 77, me: null, notes: null });
   // The player's colour, where said.
   const mine = linkFragment({ history: 'eJz', name: 'A.BIN', turn: 5, me: 'yellow' });
   assert.equal(mine, '#h=eJz&n=A.BIN&t=5&m=yellow');
   assert.equal(read(mine).me, 'yellow');
-  assert.equal(linkFragment({ turn: 7, me: 'white' }), '#t=7&m=white');
-  assert.deepEqual(read('#t=7&m=white'), { history: null, name: null, turn: 7, me: 'white' });
+  assert.equal(linkFragment({ turn: 7, me: 'white', notes: null }), '#t=7&m=white');
+  assert.deepEqual(read('#t=7&m=white'), { history: null, name: null, turn: 7, me: 'white', notes: null });
 });
 
 test('fragments read as they ask, and one that is no link of the page as none', () => {
   const cases = [
     ['', null],
     ['#', null],
-    ['#t=77', { history: null, name: null, turn: 77, me: null }],
+    ['#t=77', { history: null, name: null, turn: 77, me: null, notes: null }],
     ['#section-2', { problem: 'notHistory' }],
     ['#t=0', { problem: 'notHistory' }],
     ['#t=-3', { problem: 'notHistory' }],
@@ -99,10 +100,10 @@ test('fragments read as they ask, and one that is no link of the page as none', 
     ['#%20h=abc&t=40', { problem: 'notHistory' }],
     ['#t=40&t=41', { problem: 'notHistory' }],
     ['#t=40&x=1', { problem: 'notHistory' }],
-    ['#h=abc', { history: 'abc', name: 'TURN.BIN', turn: null, me: null }],
-    ['#h=abc&t=x', { history: 'abc', name: 'TURN.BIN', turn: null, me: null }],
-    ['#t=12&h=abc&n=', { history: 'abc', name: 'TURN.BIN', turn: 12, me: null }],
-    ['#h=&t=3', { history: '', name: 'TURN.BIN', turn: 3, me: null }],
+    ['#h=abc', { history: 'abc', name: 'TURN.BIN', turn: null, me: null, notes: null }],
+    ['#h=abc&t=x', { history: 'abc', name: 'TURN.BIN', turn: null, me: null, notes: null }],
+    ['#t=12&h=abc&n=', { history: 'abc', name: 'TURN.BIN', turn: 12, me: null, notes: null }],
+    ['#h=&t=3', { history: '', name: 'TURN.BIN', turn: 3, me: null, notes: null }],
     // A colour that is none of the three, or given twice, is a changed link.
     ['#h=abc&t=3&m=red', { problem: 'notHistory' }],
     ['#h=abc&t=3&m=blue&m=white', { problem: 'notHistory' }],
@@ -135,4 +136,36 @@ test('a bomb short enough to be read stops at a history\'s size', async () => {
   const bomb = deflateSync(Buffer.alloc(zeros)).toString('base64url');
   assert.ok(zeros > 500 * recordBytes, `${zeros}`);
   assert.equal(await problemOf(bomb), 'notHistory');
+});
+
+test('the player\'s notes travel in the fragment and come back as they were written', () => {
+  const notes = new Map([[77, '尾張を取った。'], [3, 'a, b & c: 100% #1 +=?'], [288, 'x'.repeat(LongestNote)]]);
+  const packed = packNotes(notes);
+  assert.match(packed, /^[A-Za-z0-9_-]+$/);
+  const fragment = linkFragment({ history: 'eJz', name: 'A.BIN', turn: 5, notes: packed });
+  assert.equal(fragment, `#h=eJz&n=A.BIN&t=5&memo=${packed}`);
+  const link = read(fragment);
+  assert.deepEqual(unpackNotes(link.notes, Facts.maxTurns), new Map([...notes].sort(([a], [b]) => a - b)));
+  // The demo's notes, with a turn alone.
+  assert.equal(read(`#t=9&memo=${packed}`).notes, packed);
+  assert.equal(packNotes(new Map()), '');
+  assert.equal(linkFragment({ turn: 9, notes: '' }), '#t=9');
+  assert.deepEqual(read('#t=9&memo=a&memo=b'), { problem: 'notHistory' });
+});
+
+test('notes that are no notes are damaged; a note is kept trimmed, cut, without controls', () => {
+  const packedJson = (value) => toBase64Url(new TextEncoder().encode(JSON.stringify(value)));
+  const damaged = ['!!', toBase64Url(Uint8Array.of(0xff, 0xfe)), packedJson({ 3: 'a' }),
+    packedJson([[0, 'a']]), packedJson([[Facts.maxTurns + 1, 'a']]), packedJson([[2.5, 'a']]),
+    packedJson([[3, 4]]), packedJson([[3]]), packedJson(Array.from({ length: 201 }, (_, i) => [1 + i, 'a'])),
+    'A'.repeat(1501)];
+  for (const text of damaged) {
+    assert.throws(() => unpackNotes(text, Facts.maxTurns), (error) =>
+      error instanceof LinkError && error.problem === 'damaged', text.slice(0, 40));
+  }
+  // Empty notes are dropped; each kept as cleanNote keeps it.
+  assert.deepEqual(unpackNotes(packedJson([[4, '  '], [5, ' a\u0007b\n ']]), Facts.maxTurns),
+    new Map([[5, 'a b']]));
+  assert.equal(cleanNote(`${'あ'.repeat(LongestNote)}い`), 'あ'.repeat(LongestNote));
+  assert.equal(cleanNote('\u202e\u0000x'), '\u202e x'.trim());
 });

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-  entryAt, entryWords, narrowEntries, timelineEntries,
+  entryAt, entryWords, narrowEntries, timelineEntries, withNotes,
 } from '../page/timeline_entries.js';
 import { Facts } from './facts_fixture.mjs';
 
@@ -46,6 +46,25 @@ test('an entry as a whole sentence in both languages', () => {
   const [first] = timelineEntries(changes);
   assert.deepEqual(entryWords(facts, first), [
     '1551年 夏: 尾張 白→黄、美濃 白→黄', 'summer 1551: Owari white→yellow, Mino white→yellow']);
+  // With the player's colour said: gains and losses, and changes between two others as before.
+  const last = timelineEntries(changes)[2];
+  assert.deepEqual(entryWords(facts, first, Y), ['1551年 夏: 尾張 白→黄（得る）、美濃 白→黄（得る）',
+    'summer 1551: Owari white→yellow (gained), Mino white→yellow (gained)']);
+  assert.deepEqual(entryWords(facts, last, Y), ['1553年 春: 尾張 黄→青（失う）、北信濃 青→白',
+    'spring 1553: Owari yellow→blue (lost), Kita-Shinano blue→white']);
+});
+
+test('the player\'s notes: on their season\'s entry, or an entry of their own unless narrowed', () => {
+  const entries = timelineEntries(changes);
+  const notes = new Map([[5, 'took Hida'], [7, 'a quiet year']]);
+  const noted = withNotes(entries, notes, false);
+  assert.deepEqual(noted.map((entry) => [entry.turn, entry.changes.length, entry.note]),
+    [[2, 2, undefined], [5, 1, 'took Hida'], [7, 0, 'a quiet year'], [9, 2, undefined]]);
+  assert.deepEqual(entryWords(facts, noted[2]), ['1552年 秋', 'autumn 1552']);
+  const narrowed = withNotes(narrowEntries(entries, { provinces: [2] }), notes, true);
+  assert.deepEqual(narrowed.map((entry) => [entry.turn, entry.note]), [[5, 'took Hida']]);
+  // The entries it was given are left as they were.
+  assert.equal(entries[1].note, undefined);
 });
 
 test('the entry of the season shown: its own, or the last before it', () => {
