@@ -757,7 +757,7 @@ class CampaignKeysInTerminal : public ViewerInTerminal {
 TEST_F(CampaignKeysInTerminal, TheMapGoesAnywhereAndMarksWhatChanged) {
     Launch({Turnview, "--map", Campaign228()});
     ASSERT_TRUE(ShowsTurn("1551年  春", "1/228 ・ 変化なし / no change"));
-    EXPECT_EQ(Screen().RowText(KeysRow).rfind("g 移動 go to  Left/Right 季 season", 0), 0U);
+    EXPECT_EQ(Screen().RowText(KeysRow).rfind("g 移動 go to  ←→ 季 season", 0), 0U);
     session_->Send("\x1B[C");  // Right
     ASSERT_TRUE(ShowsTurn("1551年  夏", "2/228 ・"));
     session_->Send("\x1B[B");  // Down

@@ -33,7 +33,8 @@ CampaignMove CampaignKeys::Take(std::uint8_t code) {
         extended_ = true;
         return CampaignMove::None;
     }
-    return code == 'g' || code == 'G' ? CampaignMove::Ask : CampaignMove::None;
+    if (code == 'g' || code == 'G') return CampaignMove::Ask;
+    return code == 'c' || code == 'C' ? CampaignMove::Compare : CampaignMove::None;
 }
 
 std::vector<std::uint16_t> NotableTurns(const CampaignAnalysis& analysis,
@@ -89,6 +90,7 @@ std::optional<std::uint16_t> TurnAfter(CampaignMove move, std::uint16_t turn,
             return last;
         case CampaignMove::None:
         case CampaignMove::Ask:
+        case CampaignMove::Compare:
             break;
     }
     return turn;

@@ -1,8 +1,8 @@
 // The keys of the campaign views (--map, --at, --play): besides Space, Backspace, Esc and P,
 // the arrows step a season (Right, Left) or a year (Down, Up), Page Down and Page Up go to the
 // next and previous key moment of the campaign, Home and End to the first and last recorded turn,
-// and g asks for a turn. The key reader gives a key without a character as 0 and then its extended
-// code (PC BIOS codes).
+// g asks for a turn, and c keeps the turn shown to compare the turns after it with. The key reader
+// gives a key without a character as 0 and then its extended code (PC BIOS codes).
 #pragma once
 
 #include <cstdint>
@@ -22,7 +22,8 @@ enum class CampaignMove : std::uint8_t {
     PreviousNotable,
     First,
     Last,
-    Ask,  // g: ask for a turn
+    Ask,      // g: ask for a turn
+    Compare,  // c: keep the turn shown to compare the next ones with, or stop comparing
 };
 
 // Pairs the reader's codes into keys: a 0 announces an extended code.

@@ -8,8 +8,10 @@
 #include "autoplay.h"
 #include "campaign_view.h"
 #include "history_fixture.h"
+#include "province_colors.h"
 #include "turn_display.h"
 #include "turn_navigation.h"
+#include "turn_queries.h"
 
 namespace {
 
@@ -173,6 +175,125 @@ TEST(CampaignKeys, TheQuestionAndItsAnswerShowUnderTheKeyLine) {
     campaign.Keys(10, "g1700\r");
     EXPECT_NE(campaign.writes.back().find("無効 / not a recorded turn: 1700\x1B[K"),
               std::string::npos);
+}
+
+// A campaign whose provinces take every state at random each season, and whose kokudaka and
+// rank wander: what c compares.
+TurnRecord WanderingCampaign(std::uint16_t turns, std::uint32_t seed) {
+    std::uint32_t state = seed;
+    const auto next = [&](std::uint32_t bound) {
+        state = state * 1664525U + 1013904223U;
+        return (state >> 8) % bound;
+    };
+    HistoryImage image;
+    image.RecordTurns(turns);
+    for (std::uint16_t turn = 1; turn <= turns; ++turn) {
+        image.SetKokudaka(turn - 1U, static_cast<std::uint16_t>(100 + next(9000)));
+        image.SetRank(turn - 1U, static_cast<std::uint8_t>(1 + next(60)));
+        for (std::uint8_t province = 0; province < ProvinceCount; ++province) {
+            image.SetState(YearOfTurn(turn), SeasonOfTurn(turn), province,
+                           static_cast<std::uint8_t>(next(4)));
+        }
+    }
+    return image.Decoded();
+}
+
+// The provinces the map draws between `on` and `off`, by the names the screen gives them.
+std::vector<std::uint8_t> MarkedProvinces(const std::string& screen, const ProgramTexts& texts,
+                                          std::string_view on, std::string_view off) {
+    std::vector<std::uint8_t> marked;
+    for (std::uint8_t p = 0; p < ProvinceCount; ++p) {
+        if (screen.find(std::string(on) + texts.provinceNames[p] + std::string(off)) !=
+            std::string::npos) {
+            marked.push_back(p);
+        }
+    }
+    return marked;
+}
+
+std::string Signed(int value) {
+    return (value > 0 ? "+" : value < 0 ? "-" : "") + std::to_string(value < 0 ? -value : value);
+}
+
+// c keeps the turn shown; as the turn moves, the first line compares it with the kept one,
+// figures and colours as the record has them, and the map underlines exactly the provinces
+// that differ (with the player's colour, gains underlined and losses reversed).
+TEST(CampaignKeys, CKeepsATurnAndTheLineAndTheMapCompareWithIt) {
+    const ProgramTexts texts = MakeProgramTexts(OutputCharset::Utf8);
+    const TurnRecord record = WanderingCampaign(60, 7);
+    const std::pair<std::uint16_t, std::uint16_t> pairs[] = {{3, 41}, {50, 2}, {17, 18}, {9, 9}};
+    const std::array<std::string_view, 4> seasons = {"春", "夏", "秋", "冬"};
+    for (const std::optional<std::uint8_t> me : {std::optional<std::uint8_t>{}, {Yellow}}) {
+        for (const auto& [kept, shown] : pairs) {
+            SCOPED_TRACE(std::to_string(kept) + " against " + std::to_string(shown));
+            ViewerState state = StartViewerState(record);
+            GoToTurn(state, kept);
+            Autoplay autoplay(std::chrono::milliseconds(1000), 1, texts);
+            CampaignView view(record, texts, me);
+            EXPECT_EQ(view.TakeKey(state, 'c', [] {}), KeyOutcome::Taken);
+            GoToTurn(state, shown);
+            const std::string line = view.StatusLines(state, autoplay, 200)[0];
+            const ProvinceColors from =
+                ShownProvinceColors(record, YearOfTurn(kept), SeasonOfTurn(kept));
+            const ProvinceColors to = ShownProvinceColors(record, state.Year, state.Season);
+            const int change =
+                static_cast<int>(KokudakaAt(record, state.Year, state.Season)) -
+                static_cast<int>(KokudakaAt(record, YearOfTurn(kept), SeasonOfTurn(kept)));
+            std::string expected =
+                std::to_string(shown) + "/60 ・ 比較 " + std::to_string(YearOfTurn(kept)) + "年 " +
+                std::string(seasons[SeasonOfTurn(kept)]) + ": 石高 " + Signed(change / 10) +
+                "万石、順位 " +
+                std::to_string(RankAt(record, YearOfTurn(kept), SeasonOfTurn(kept))) + "→" +
+                std::to_string(RankAt(record, state.Year, state.Season));
+            EXPECT_EQ(line.rfind(expected, 0), 0U) << line;
+            std::vector<std::uint8_t> differ, gained, lost;
+            for (std::uint8_t p = 0; p < ProvinceCount; ++p) {
+                if (from[p] != to[p]) differ.push_back(p);
+                if (me && from[p] != *me && to[p] == *me) gained.push_back(p);
+                if (me && from[p] == *me && to[p] != *me) lost.push_back(p);
+            }
+            if (me) {
+                EXPECT_NE(line.find("自分の国: " + std::to_string(gained.size()) + "国を得て " +
+                                    std::to_string(lost.size()) + "国を失う"),
+                          std::string::npos)
+                    << line;
+            } else {
+                const auto count = [](const ProvinceColors& colors, std::uint8_t color) {
+                    return static_cast<int>(std::count(colors.begin(), colors.end(), color));
+                };
+                EXPECT_NE(line.find("青 " + Signed(count(to, Blue) - count(from, Blue)) + " 黄 " +
+                                    Signed(count(to, Yellow) - count(from, Yellow)) + " 白 " +
+                                    Signed(count(to, White) - count(from, White))),
+                          std::string::npos)
+                    << line;
+            }
+            std::string screen;
+            DrawTurnScreen(screen, record, texts, state.Year, state.Season, TurnLayout::Map, {},
+                           view.Marks());
+            EXPECT_EQ(MarkedProvinces(screen, texts, "\x1B[4m", "\x1B[24m"), me ? gained : differ);
+            EXPECT_EQ(MarkedProvinces(screen, texts, "\x1B[7m", "\x1B[27m"), lost);
+        }
+    }
+    // c again ends it: the line and the map speak of the season before once more.
+    ViewerState state = StartViewerState(record);
+    GoToTurn(state, 30);
+    CampaignView view(record, texts);
+    view.TakeKey(state, 'c', [] {});
+    view.TakeKey(state, 'C', [] {});
+    EXPECT_EQ(view.Marks().against, std::nullopt);
+    EXPECT_EQ(view.StatusLines(state, Autoplay(), 200)[0].find("比較"), std::string::npos);
+}
+
+// Every key fits one line from 100 columns.
+TEST(CampaignKeys, EveryKeyShowsFromAHundredColumns) {
+    const ProgramTexts texts = MakeProgramTexts(OutputCharset::Utf8);
+    Campaign campaign(4);
+    const CampaignView view(campaign.record, texts);
+    const ViewerState state = StartViewerState(campaign.record);
+    const std::string line = view.StatusLines(state, Autoplay(), 99)[2];
+    for (const std::string& key : texts.campaignKeys) {
+        EXPECT_NE(line.find(key), std::string::npos) << key << " in " << line;
+    }
 }
 
 }  // namespace

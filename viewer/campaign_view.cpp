@@ -1,12 +1,16 @@
 #include "campaign_view.h"
 
+#include <array>
 #include <utility>
 
 #include "campaign_timeline.h"
+#include "player_color.h"
+#include "review_words.h"
 #include "screen_control.h"
 #include "start_turn.h"
 #include "text_encoding.h"
 #include "viewer_state.h"
+#include "wording.h"
 
 namespace {
 
@@ -51,6 +55,16 @@ KeyOutcome CampaignView::TakeKey(ViewerState& state, std::uint8_t code,
     if (keys_.Announced()) return KeyOutcome::Pending;
     if (move == CampaignMove::Ask) {
         question_.emplace(texts_.charset, LongestAnswer);
+        return KeyOutcome::Taken;
+    }
+    if (move == CampaignMove::Compare) {
+        if (kept_) {
+            kept_.reset();
+        } else if (state.Turn <= analysis_.RecordedTurns()) {
+            kept_ = state.Turn;
+        } else {
+            beep();  // no recorded turn to keep
+        }
         return KeyOutcome::Taken;
     }
     if (move != CampaignMove::None) {
@@ -119,6 +133,10 @@ std::string CampaignView::PositionLine(const ViewerState& state, std::size_t col
     line += ' ';
     if (why_) return line + FittedWhy(*why_, TextColumns(line, texts_.charset), columns);
     const bool recorded = state.Turn <= analysis_.RecordedTurns();
+    if (kept_ && recorded) {
+        return line + ComparedLine(state.Turn,
+                                   columns - std::min(columns, TextColumns(line, texts_.charset)));
+    }
     if (me_ && recorded) AppendYours(line, state.Turn);
     const std::size_t changes = recorded ? Changes(state.Turn) : 0;
     if (changes == 0) return line + texts_.noChange;
@@ -126,6 +144,51 @@ std::string CampaignView::PositionLine(const ViewerState& state, std::size_t col
     const std::size_t room =
         columns - std::min(columns, TextColumns(line, texts_.charset) + label.size());
     return line + DescribeChanges(analysis_, state.Turn, texts_, room, me_) + std::string(label);
+}
+
+// The turn shown against the one c kept, in as many of its parts as `room` columns hold.
+std::string CampaignView::ComparedLine(std::uint16_t turn, std::size_t room) const {
+    const TurnComparison comparison = analysis_.Compare(*kept_, turn);
+    const auto encoded = [&](std::string_view shiftJis) {
+        return EncodeTextOrMarks(shiftJis, texts_.charset);
+    };
+    const std::string comma = encoded("\x81\x41");  // 、
+    const Words date = DateWords(*kept_);
+    std::string line = encoded("\x94\xE4\x8A\x72 ");  // 比較
+    line += encoded(date.japanese);
+    line += ':';
+    const int change =
+        static_cast<int>(comparison.toKokudaka) - static_cast<int>(comparison.fromKokudaka);
+    std::string colors;
+    if (me_) {
+        const GainsAndLosses split = SplitForPlayer(comparison.changed, *me_);
+        colors = encoded(GainedLostWords(split.gained.size(), split.lost.size()).japanese);
+    } else {
+        const auto counts = [](const ColorCounts& c) {
+            return std::array{c.blue, c.yellow, c.white};
+        };
+        const auto from = counts(comparison.fromCounts);
+        const auto to = counts(comparison.toCounts);
+        const std::array<std::uint8_t, 3> order = {Blue, Yellow, White};
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            if (i > 0) colors += ' ';
+            colors += encoded(ColorWords(order[i]).japanese);
+            const int delta = static_cast<int>(to[i]) - static_cast<int>(from[i]);
+            colors += delta > 0 ? " +" : delta < 0 ? " -" : " ";
+            AppendDecimal(colors, static_cast<unsigned>(delta < 0 ? -delta : delta));
+        }
+    }
+    std::string parts[4] = {" ", comma, comma, " / vs "};
+    parts[0] += encoded("\x90\xCE\x8D\x82 ");  // 石高
+    parts[0] += encoded(KokudakaChangeWords(change).japanese);
+    parts[1] += encoded(RankChangeWords(comparison.fromRank, comparison.toRank).japanese);
+    parts[2] += colors;
+    parts[3] += date.english;
+    for (const std::string& part : parts) {
+        if (TextColumns(line + part, texts_.charset) > room) break;
+        line += part;
+    }
+    return line;
 }
 
 // The changes the position line tells: all of them, or with the player's colour said, the

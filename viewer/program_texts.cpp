@@ -53,12 +53,13 @@ constexpr const char* FinishedLine =  // 再生終了 ・ P: もう一度 / at t
     "E P: \x82\xE0\x82\xA4\x88\xEA\x93x / at the end, P plays again";
 
 // Most used first: a narrow screen shows the first few.
-constexpr const char* CampaignKeys[5] = {
+constexpr const char* CampaignKeys[6] = {
     "g \x88\xDA\x93\xAE go to",               // 移動
-    "Left/Right \x8B\x47 season",             // 季
-    "Up/Down \x94\x4E year",                  // 年
+    "\x81\xA9\x81\xA8 \x8B\x47 season",       // ←→ 季
+    "\x81\xAA\x81\xAB \x94\x4E year",         // ↑↓ 年
     "Home/End \x92\x5B ends",                 // 端
     "PgDn/PgUp \x93\x5D\x8B\x40 key moment",  // 転機
+    "c \x94\xE4\x8A\x72 vs",                  // 比較
 };
 constexpr const char* NoChange = "\x95\xCF\x89\xBB\x82\xC8\x82\xB5 / no change";    // 変化なし
 constexpr const char* AskPrompt = "\x88\xDA\x93\xAE\x90\xE6 / go to: ";             // 移動先

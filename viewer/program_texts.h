@@ -34,7 +34,7 @@ struct ProgramTexts {
     // what it does in Japanese and in English); a turn without a change; the question of g
     // and what a turn it cannot go to is called; the note while the map does not fit, before
     // and after the size it needs.
-    std::array<std::string, 5> campaignKeys;
+    std::array<std::string, 6> campaignKeys;
     std::string noChange;
     std::string askPrompt;
     std::string askInvalid;

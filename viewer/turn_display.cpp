@@ -128,7 +128,7 @@ void TurnDisplay::Draw(std::uint16_t year, std::uint8_t season, bool afresh) {
         // The other layout's rows lie elsewhere.
         if (afresh || changed || layout != lastLayout_) StartAfresh(screen_, blackBackground_);
         lastLayout_ = layout;
-        DrawTurnScreen(screen_, record_, texts_, year, season, layout, lines);
+        DrawTurnScreen(screen_, record_, texts_, year, season, layout, lines, marks_);
     }
     ports_.writeScreen(screen_);
 }

@@ -53,6 +53,8 @@ class TurnDisplay {
     void SetStatusLine(std::string_view line);
     // The lines under the key line from the next showing on.
     void SetStatusLines(std::vector<std::string> lines);
+    // What the map marks from the next showing on.
+    void SetMarks(const MapMarks& marks) { marks_ = marks; }
     // How wide the lines under the key line may be: the terminal's width but its last column
     // (a line that fills it leaves some terminals' cursor past its end), and never narrower
     // than the turn screen; the screen's width where the terminal's is not known.
@@ -69,6 +71,7 @@ class TurnDisplay {
     bool blackBackground_;
     TurnLayout layout_;
     std::vector<std::string> statusLines_;
+    MapMarks marks_;
     std::optional<ScreenSize> lastSize_;
     TurnLayout lastLayout_;
     bool showingNotice_ = false;

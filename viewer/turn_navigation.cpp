@@ -39,6 +39,7 @@ void SetStatusLines(TurnDisplay& display, const ViewerState& state, const Autopl
                     const CampaignView* campaign) {
     if (campaign) {
         display.SetStatusLines(campaign->StatusLines(state, autoplay, display.StatusColumns()));
+        display.SetMarks(campaign->Marks());
     } else {
         display.SetStatusLine(autoplay.StatusLine(state));
     }

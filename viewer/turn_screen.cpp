@@ -53,13 +53,23 @@ void DrawProvinceGrid(std::string& screen, const TurnRecord& record, const Progr
 // Each map row from the west edge to its last tile, sea as blanks, then a line break: the
 // same way the grid is written, so a console that keeps a kanji in one cell (Wine's) shows it
 // as well. The layout never changes, so what lies beyond a row's last tile was never written.
+// How a tile is marked against the turn it is compared with.
+enum class TileMark : std::uint8_t { None, Underlined, Reversed };
+
+TileMark MarkOf(std::uint8_t before, std::uint8_t now, std::optional<std::uint8_t> me) {
+    if (before == now) return TileMark::None;
+    if (!me) return TileMark::Underlined;
+    if (now == *me) return TileMark::Underlined;
+    return before == *me ? TileMark::Reversed : TileMark::None;
+}
+
 void DrawProvinceMap(std::string& screen, const TurnRecord& record, const ProgramTexts& texts,
-                     std::uint16_t year, std::uint8_t season) {
+                     std::uint16_t year, std::uint8_t season, const MapMarks& marks) {
     const ProvinceColors colors = ShownProvinceColors(record, year, season);
     const std::uint16_t turn = TurnOf(year, season);
+    const std::uint16_t against = marks.against.value_or(turn > 1 ? turn - 1 : turn);
     const ProvinceColors before =
-        turn > 1 ? ShownProvinceColors(record, YearOfTurn(turn - 1), SeasonOfTurn(turn - 1))
-                 : colors;
+        ShownProvinceColors(record, YearOfTurn(against), SeasonOfTurn(against));
     std::uint8_t current = White;
     for (std::uint8_t row = 0; row < MapRows; ++row) {
         std::uint8_t end = MapColumns;
@@ -75,10 +85,12 @@ void DrawProvinceMap(std::string& screen, const TurnRecord& record, const Progra
             const std::uint8_t color = colors[p];
             if (color != current) SetTextColor(screen, color);
             current = color;
-            const bool changed = before[p] != color;
-            if (changed) SetUnderline(screen, true);
+            const TileMark mark = MarkOf(before[p], color, marks.me);
+            if (mark == TileMark::Underlined) SetUnderline(screen, true);
+            if (mark == TileMark::Reversed) SetReverse(screen, true);
             screen += texts.provinceNames[p];
-            if (changed) SetUnderline(screen, false);
+            if (mark == TileMark::Underlined) SetUnderline(screen, false);
+            if (mark == TileMark::Reversed) SetReverse(screen, false);
         }
         screen += LineBreak;
     }
@@ -106,7 +118,7 @@ void DrawTurnScreen(std::string& screen, const TurnRecord& record, const Program
 
 void DrawTurnScreen(std::string& screen, const TurnRecord& record, const ProgramTexts& texts,
                     std::uint16_t year, std::uint8_t season, TurnLayout layout,
-                    std::span<const std::string> statusLines) {
+                    std::span<const std::string> statusLines, const MapMarks& marks) {
     MoveCursor(screen, 1, 1);
     DrawDateRow(screen, texts, year, season);
     screen += LineBreak;
@@ -115,7 +127,7 @@ void DrawTurnScreen(std::string& screen, const TurnRecord& record, const Program
     // The grid starts on row 6, the map, one row taller, on row 5.
     if (layout == TurnLayout::Grid) screen += LineBreak;
     if (layout == TurnLayout::Map) {
-        DrawProvinceMap(screen, record, texts, year, season);
+        DrawProvinceMap(screen, record, texts, year, season, marks);
     } else {
         DrawProvinceGrid(screen, record, texts, year, season);
     }

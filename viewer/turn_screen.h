@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,17 +18,24 @@ enum class TurnLayout : std::uint8_t {
     Map,   // each province where it lies, on the tile map
 };
 
+// What the map marks: the tiles whose colour differs from the season before, or from the
+// turn `against` (a recorded turn) where one is kept to compare with, underlined; with the
+// player's colour `me` said, only the player's gains, underlined, and losses, in reverse video.
+struct MapMarks {
+    std::optional<std::uint16_t> against;
+    std::optional<std::uint8_t> me;
+};
+
 // The smallest window a turn screen fits: the provinces' width, and rows down to the one the
 // cursor rests on (one more for each status line under the key line).
 ScreenSize TurnScreenSize(TurnLayout layout, std::size_t statusLines);
 
 // Appends the whole screen of (year, season) in `layout` to `screen`; `statusLines` go on the
-// rows under the key line, in green. On the map, the tiles whose colour changed since the
-// season before are underlined, so the change reads without colour too. Expects white to be
-// the current colour, and leaves it white.
+// rows under the key line, in green. On the map, the tiles `marks` names are marked, so the
+// change reads without colour too. Expects white to be the current colour, and leaves it white.
 void DrawTurnScreen(std::string& screen, const TurnRecord& record, const ProgramTexts& texts,
                     std::uint16_t year, std::uint8_t season, TurnLayout layout,
-                    std::span<const std::string> statusLines);
+                    std::span<const std::string> statusLines, const MapMarks& marks = {});
 void DrawTurnScreen(std::string& screen, const TurnRecord& record, const ProgramTexts& texts,
                     std::uint16_t year, std::uint8_t season, TurnLayout layout = TurnLayout::Grid,
                     std::string_view statusLine = {});

@@ -23,6 +23,7 @@ constexpr const char* Synopsis =
     "  PgDn, PgUp     the next and previous key moment of the campaign\n"
     "  Home, End      the first and last recorded season\n"
     "  g              go to a season, typed as for --at (Esc cancels)\n"
+    "  c              compare the seasons after with this one; again to stop\n"
     "  P              play, pause, or at the end play again\n"
     "\n"
     "Options (before PATH):\n"

@@ -70,7 +70,9 @@ CellAttributes NearestConsoleColour(unsigned index) {
 
 CellAttributes ConsoleReplay::Attributes() const {
     const bool brightened = bold_ && basicForeground_;
-    return static_cast<CellAttributes>(foreground_ | (brightened ? Intensity : 0) | background_);
+    const auto foreground = static_cast<CellAttributes>(foreground_ | (brightened ? Intensity : 0));
+    if (reverse_) return static_cast<CellAttributes>((foreground << 4) | (background_ >> 4));
+    return static_cast<CellAttributes>(foreground | background_);
 }
 
 void ConsoleReplay::Replay(std::string_view bytes, CellConsole& console) {
@@ -138,7 +140,10 @@ void ConsoleReplay::SelectGraphicRendition(std::string_view parameters) {
             foreground_ = defaults_ & 0x0F;
             background_ = defaults_ & 0xF0;
             bold_ = false;
+            reverse_ = false;
             basicForeground_ = true;
+        } else if (code == 7 || code == 27) {
+            reverse_ = code == 7;
         } else if (code == 1) {
             bold_ = true;
         } else if (code == 22) {

@@ -1,7 +1,8 @@
 // Replays the escape sequences the program draws with (ECMA-48 as xterm's ctlseqs describe
-// them: SGR colours, including the 256-colour form, CUP, ED 2 and EL 0) as calls on a console
-// that only knows cells and their Windows character attributes: the legacy Windows console,
-// where virtual-terminal processing cannot be turned on. Pure: the calls go to an interface.
+// them: SGR colours, including the 256-colour form, reverse video, CUP, ED 2 and EL 0) as calls
+// on a console that only knows cells and their Windows character attributes: the legacy Windows
+// console, where virtual-terminal processing cannot be turned on. Pure: the calls go to an
+// interface.
 #pragma once
 
 #include <cstdint>
@@ -44,6 +45,7 @@ class ConsoleReplay {
     bool bold_ = false;
     // Bold brightens the eight basic colours, as the console itself shows it, and no other.
     bool basicForeground_ = true;
+    bool reverse_ = false;  // the colours swapped as they are written
     std::string sequence_;  // an escape sequence being read, from its ESC
 };
 

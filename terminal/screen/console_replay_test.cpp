@@ -76,6 +76,15 @@ TEST(ConsoleReplay, ABlackBackgroundOnALightConsoleAndTheResetBack) {
               (std::vector<std::string>{"clear 0F", "move 0,0", "0F 'x'", "F0 'y'"}));
 }
 
+// Reverse video, as the map marks a province lost: the colours swapped, then back.
+TEST(ConsoleReplay, ReverseVideoSwapsTheColoursUntilEndedOrReset) {
+    ConsoleReplay replay(GreyOnBlack);
+    RecordedConsole console;
+    replay.Replay("\x1B[93ma\x1B[7mb\x1B[27mc\x1B[7md\x1B[0me", console);
+    EXPECT_EQ(console.calls,
+              (std::vector<std::string>{"0E 'a'", "E0 'b'", "0E 'c'", "E0 'd'", "07 'e'"}));
+}
+
 // A turn screen's opening, split anywhere: the same calls in the same order.
 TEST(ConsoleReplay, TextCursorAndClearingInOrderWhereverTheBytesAreSplit) {
     const std::string screen =

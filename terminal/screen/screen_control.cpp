@@ -71,3 +71,8 @@ void SetUnderline(std::string& screen, bool on) {
     screen += Esc;
     screen += on ? "[4m" : "[24m";
 }
+
+void SetReverse(std::string& screen, bool on) {
+    screen += Esc;
+    screen += on ? "[7m" : "[27m";
+}

@@ -24,6 +24,8 @@ void ClearScreen(std::string& screen);
 void ClearToLineEnd(std::string& screen);
 // Underlines what follows, or ends the underline (SGR 4 and 24).
 void SetUnderline(std::string& screen, bool on);
+// Reverse video on or off (SGR 7 and 27).
+void SetReverse(std::string& screen, bool on);
 // Appends `value` in decimal, no padding.
 void AppendDecimal(std::string& screen, unsigned value);
 
