@@ -355,6 +355,92 @@ TEST(SummaryOption, ItsFiguresAreTheCsvsOwn) {
     }
 }
 
+// --summary A B: each campaign under its name, as --summary tells it alone.
+TEST(SummaryOption, SeveralFilesEachUnderItsName) {
+    std::mt19937 random(1600);
+    TempDir dir;
+    const std::string first = dir.Write("FIRST.BIN", RandomCampaign(random).bytes);
+    const std::string second = dir.Write("SECOND.BIN", RandomCampaign(random).bytes);
+    const ProcessResult both = RunTurnview({"--summary", first, second});
+    EXPECT_EQ(both.exitStatus, 0);
+    EXPECT_EQ(both.out, "== FIRST.BIN ==\n" + RunTurnview({"--summary", first}).out +
+                            "\n== SECOND.BIN ==\n" + RunTurnview({"--summary", second}).out);
+    // A file that cannot be read: its one line, the others still told, and a failing status.
+    const ProcessResult missing = RunTurnview({"--summary", first, dir.Path() + "/NONE.BIN"});
+    EXPECT_EQ(missing.exitStatus, 217);
+    EXPECT_EQ(missing.out, "== FIRST.BIN ==\n" + RunTurnview({"--summary", first}).out);
+    EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1) << missing.err;
+    EXPECT_NE(missing.err.find("NONE.BIN"), std::string::npos) << missing.err;
+}
+
+// The first turn of `turns` for which `reached` holds, named; "-" for none.
+template <typename Test>
+std::string FirstNamed(const std::vector<CsvTurn>& turns, Test reached) {
+    for (const CsvTurn& turn : turns) {
+        if (reached(turn)) return Named(turn);
+    }
+    return "-";
+}
+
+// --compare A B: each campaign's figure in its column, worked out again from its CSV.
+TEST(CompareOption, EachColumnIsItsCampaignsCsv) {
+    std::mt19937 random(1560);
+    TempDir dir;
+    const std::string paths[2] = {dir.Write("ONE.BIN", RandomCampaign(random).bytes),
+                                  dir.Write("TWO.BIN", RandomCampaign(random).bytes)};
+    const ProcessResult compared = RunTurnview({"--me", "yellow", "--compare", paths[0], paths[1]});
+    EXPECT_EQ(compared.exitStatus, 0);
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(compared.out);
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> cells;
+        std::istringstream split(line);
+        for (std::string cell; std::getline(split, cell, '\t');) cells.push_back(cell);
+        rows.push_back(cells);
+    }
+    ASSERT_EQ(rows.size(), 15U) << compared.out;
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"", "ONE.BIN", "TWO.BIN"}));
+    for (std::size_t column = 0; column < 2; ++column) {
+        const std::vector<CsvTurn> turns = ParseCsv(RunTurnview({"--csv", paths[column]}).out);
+        ASSERT_FALSE(turns.empty());
+        const auto peak = std::max_element(
+            turns.begin(), turns.end(), [](auto& a, auto& b) { return a.thousands < b.thousands; });
+        const auto best = std::min_element(turns.begin(), turns.end(),
+                                           [](auto& a, auto& b) { return a.rank < b.rank; });
+        const std::vector<int> last = ShownColours(turns.back());
+        const auto count = [&](int colour) {
+            return std::to_string(std::count(last.begin(), last.end(), colour));
+        };
+        const std::vector<std::string> expected = {
+            std::to_string(turns.size()),
+            std::to_string(turns.front().kokudaka),
+            std::to_string(turns.back().kokudaka),
+            std::to_string(peak->thousands / 10) + " (" + Named(*peak) + ")",
+            std::to_string(best->rank) + " (" + Named(*best) + ")",
+            count(0),
+            count(1),
+            count(2),
+            count(1),
+            FirstNamed(turns, [](const CsvTurn& t) { return t.thousands >= 1000; }),
+            FirstNamed(turns, [](const CsvTurn& t) { return t.thousands >= 5000; }),
+            FirstNamed(turns, [](const CsvTurn& t) { return t.thousands >= 10000; }),
+            FirstNamed(turns, [](const CsvTurn& t) { return t.rank <= 10; }),
+            FirstNamed(turns, [](const CsvTurn& t) { return t.rank <= 1; }),
+        };
+        for (std::size_t row = 1; row < rows.size(); ++row) {
+            ASSERT_EQ(rows[row].size(), 3U) << compared.out;
+            EXPECT_EQ(rows[row][column + 1], expected[row - 1]) << rows[row][0];
+        }
+    }
+    // A second file that cannot be read: its one line, nothing on standard output.
+    const ProcessResult missing = RunTurnview({"--compare", paths[0], dir.Path() + "/NONE.BIN"});
+    EXPECT_EQ(missing.exitStatus, 217);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1) << missing.err;
+    EXPECT_EQ(RunTurnview({"--compare", paths[0]}).exitStatus, 2);
+    EXPECT_EQ(RunTurnview({"--compare", paths[0], paths[1], paths[0]}).exitStatus, 2);
+}
+
 // Two figures that round alike: the peak is the higher stored one, as every view names it.
 TEST(SummaryOption, ThePeakIsTheHighestStoredFigure) {
     TempDir dir;
@@ -505,7 +591,7 @@ TEST(MeOption, AWrongOrMissingColourIsAUsageError) {
          "--help')\n"},
         {{"--me=", path},
          "turnview: option '--me' needs a colour: blue, yellow or white (see 'turnview --help')\n"},
-        {{"--summary", path, "--me"}, ""},
+        {{"--timeline", path, "--me"}, ""},
         {{"--me", "blue"},
          "turnview: option '--me' needs the path of TURN.BIN (see 'turnview --help')\n"},
     };

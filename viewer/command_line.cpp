@@ -10,7 +10,19 @@ namespace {
 
 constexpr std::chrono::milliseconds LongestPlayInterval{3600 * 1000};
 
-enum class OptionKind { Help, Version, Csv, Summary, Timeline, Chronicle, Map, At, Play, Me };
+enum class OptionKind {
+    Help,
+    Version,
+    Csv,
+    Summary,
+    Compare,
+    Timeline,
+    Chronicle,
+    Map,
+    At,
+    Play,
+    Me,
+};
 
 struct Option {
     std::string_view name;
@@ -24,6 +36,7 @@ constexpr Option Options[] = {
     {"-V", OptionKind::Version},
     {"--csv", OptionKind::Csv},
     {"--summary", OptionKind::Summary},
+    {"--compare", OptionKind::Compare},
     {"--map", OptionKind::Map},
     {"--at", OptionKind::At},
     {"--play", OptionKind::Play},
@@ -33,11 +46,11 @@ constexpr Option Options[] = {
 };
 
 Command Just(CommandKind kind) {
-    return {kind, {}, {}, {}, {}};
+    return {kind, {}, {}, {}, {}, {}};
 }
 
 Command UsageError(const std::string& message) {
-    return {CommandKind::UsageError, {}, message + " (see 'turnview --help')", {}, {}};
+    return {CommandKind::UsageError, {}, message + " (see 'turnview --help')", {}, {}, {}};
 }
 
 bool TakesValue(OptionKind kind) {
@@ -103,6 +116,8 @@ class Parser {
                 return DataCommand(CommandKind::Csv, name);
             case OptionKind::Summary:
                 return DataCommand(CommandKind::Summary, name);
+            case OptionKind::Compare:
+                return DataCommand(CommandKind::Compare, name);
             case OptionKind::Timeline:
                 return DataCommand(CommandKind::Timeline, name);
             case OptionKind::Chronicle:
@@ -143,7 +158,17 @@ class Parser {
         }
         if (next_ >= arguments_.size() || arguments_[next_].empty())
             return UsageError("option '" + name + "' needs the path of TURN.BIN");
-        return {kind, arguments_[next_], "", {}, me_};
+        Command command{kind, arguments_[next_], "", {}, me_, {}};
+        if (kind != CommandKind::Summary && kind != CommandKind::Compare) return command;
+        command.paths.assign(arguments_.begin() + static_cast<std::ptrdiff_t>(next_),
+                             arguments_.end());
+        if (std::find(command.paths.begin(), command.paths.end(), "") != command.paths.end()) {
+            return UsageError("option '" + name + "' needs paths of TURN.BIN, not an empty one");
+        }
+        if (kind == CommandKind::Compare && command.paths.size() != 2) {
+            return UsageError("option '--compare' needs the paths of two TURN.BIN files");
+        }
+        return command;
     }
 
     std::optional<Command> TakeMe(std::optional<std::string_view> value) {
@@ -190,7 +215,7 @@ class Parser {
             return UsageError("options --map, --at and --play need the path of TURN.BIN");
         }
         if (path.empty() && me_) return UsageError("option '--me' needs the path of TURN.BIN");
-        return {CommandKind::View, path, "", view_, me_};
+        return {CommandKind::View, path, "", view_, me_, {}};
     }
 
     const std::vector<std::string>& arguments_;

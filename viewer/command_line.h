@@ -16,7 +16,8 @@ std::vector<std::string> SplitCommandLine(std::string_view commandLine);
 enum class CommandKind {
     View,       // the turns of `path`; the instruction screen when it is empty
     Csv,        // the history of `path` as CSV
-    Summary,    // the campaign of `path` in a few lines
+    Summary,    // the campaign of each of `paths` in a few lines
+    Compare,    // the campaigns of the two `paths` side by side
     Timeline,   // every change of the campaign of `path`, one a line
     Chronicle,  // the campaign of `path` told in paragraphs of Markdown
     Help,
@@ -44,10 +45,13 @@ struct Command {
     ViewOptions view;
     // --me: the colour the player says is theirs (Blue, Yellow, White), for every view.
     std::optional<std::uint8_t> me;
+    // --summary and --compare: every path given, `path` first.
+    std::vector<std::string> paths;
 };
 
 // Options come before the path; `--` ends them, so the next argument is the path whatever it
-// begins with. Arguments after the path are ignored. `slashHelp` takes "/?" as --help, as
+// begins with. Arguments after the path are ignored, but by --summary, which takes each as
+// another file, and --compare, which takes exactly two. `slashHelp` takes "/?" as --help, as
 // Windows programs do.
 Command ParseCommand(const std::vector<std::string>& arguments, bool slashHelp);
 

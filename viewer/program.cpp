@@ -4,8 +4,10 @@
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "campaign_chronicle.h"
+#include "campaign_compare.h"
 #include "campaign_summary.h"
 #include "campaign_timeline.h"
 #include "console_input.h"
@@ -65,11 +67,49 @@ int ExportCsv(const std::string& path) {
     return 0;
 }
 
-// The campaign in a few lines, in the locale's characters: text, no screen.
-int ExportSummary(const std::string& path, std::optional<std::uint8_t> me) {
+// The file's name as a heading or a column shows it.
+std::string ShownName(const std::string& path) {
+    return ShownWord(std::filesystem::path(path).filename().string());
+}
+
+// Each campaign in a few lines, in the locale's characters: text, no screen. Several files
+// each under their name; one that cannot be used is said so, and the others still told.
+int ExportSummary(const std::vector<std::string>& paths, std::optional<std::uint8_t> me) {
     const SummaryTexts texts = MakeSummaryTexts(ChooseOutputCharset());
-    if (!LoadForText(path)) return FailureExitStatus;
-    WriteText(FormatCampaignSummary(LoadedTurnRecord(), texts, me));
+    int status = 0;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (!LoadForText(paths[i])) {
+            status = FailureExitStatus;
+            continue;
+        }
+        std::string text;
+        if (paths.size() > 1) {
+            if (i > 0) text += '\n';
+            text += "== ";
+            text += ShownName(paths[i]);
+            text += " ==\n";
+        }
+        text += FormatCampaignSummary(LoadedTurnRecord(), texts, me);
+        WriteText(text);
+    }
+    return status;
+}
+
+// Two campaigns side by side, a figure a row, tab-separated: nothing when either file cannot
+// be used.
+int ExportComparison(const std::vector<std::string>& paths, std::optional<std::uint8_t> me) {
+    const SummaryTexts texts = MakeSummaryTexts(ChooseOutputCharset());
+    // Each record kept whole: the loader holds one file at a time, and an analysis reads the
+    // record it was made of.
+    std::vector<TurnRecord> records;
+    for (const std::string& path : paths) {
+        if (!LoadForText(path)) return FailureExitStatus;
+        records.push_back(LoadedTurnRecord());
+    }
+    const std::vector<CampaignAnalysis> analyses(records.begin(), records.end());
+    WriteText(FormatCampaignComparison({ComparedCampaign{ShownName(paths[0]), &analyses[0]},
+                                        ComparedCampaign{ShownName(paths[1]), &analyses[1]}},
+                                       texts.charset, me));
     return 0;
 }
 
@@ -78,7 +118,7 @@ int ExportSummary(const std::string& path, std::optional<std::uint8_t> me) {
 int ExportChronicle(const std::string& path, std::optional<std::uint8_t> me) {
     const SummaryTexts texts = MakeSummaryTexts(ChooseOutputCharset());
     if (!LoadForText(path)) return FailureExitStatus;
-    const std::string name = ShownWord(std::filesystem::path(path).filename().string());
+    const std::string name = ShownName(path);
     WriteText(FormatChronicle(CampaignAnalysis(LoadedTurnRecord()), name, texts.charset, me));
     return 0;
 }
@@ -161,7 +201,9 @@ int RunProgram(const Command& command) {
         case CommandKind::Csv:
             return ExportCsv(command.path);
         case CommandKind::Summary:
-            return ExportSummary(command.path, command.me);
+            return ExportSummary(command.paths, command.me);
+        case CommandKind::Compare:
+            return ExportComparison(command.paths, command.me);
         case CommandKind::Timeline:
             return ExportTimeline(command.path, command.me);
         case CommandKind::Chronicle:

@@ -4,7 +4,8 @@ namespace {
 
 constexpr const char* Synopsis =
     "Usage: turnview [--me COLOUR] [--map] [--at WHEN] [--play[=SECONDS]] [PATH]\n"
-    "       turnview [--me COLOUR] --summary PATH | --timeline PATH | --chronicle PATH\n"
+    "       turnview [--me COLOUR] --summary PATH... | --compare PATH PATH\n"
+    "       turnview [--me COLOUR] --timeline PATH | --chronicle PATH\n"
     "       turnview --csv PATH\n"
     "       turnview --help | --version\n"
     "\n"
@@ -41,8 +42,14 @@ constexpr const char* Synopsis =
     "  --me COLOUR    say which colour is yours (blue, yellow or white; also\n"
     "                 青, 黄 or 白): every view then speaks of provinces you gained\n"
     "                 and lost, and of yours; --timeline adds two fields\n"
-    "  --summary PATH write the campaign in a few lines to standard output: its\n"
+    "  --summary PATH...\n"
+    "                 write each campaign in a few lines to standard output: its\n"
     "                 figures, the regions, its key moments ranked and its periods\n"
+    "                 (several files each under its name)\n"
+    "  --compare PATH PATH\n"
+    "                 write two campaigns side by side, a figure a line, tab-\n"
+    "                 separated: peak, best rank, provinces at the end, and when\n"
+    "                 each first reached 100, 500 and 1000 man-koku and ranks 10, 1\n"
     "  --chronicle PATH\n"
     "                 write the campaign told period by period, in Japanese and\n"
     "                 in English, as Markdown to standard output\n"
@@ -66,9 +73,9 @@ constexpr const char* Rest =
     "\n"
     "Exit status: 0 after Esc, the end of input or the instruction screen; 2 for a\n"
     "wrong option; 217 when a file or console operation fails: --csv, --summary,\n"
-    "--timeline and --chronicle say in one line what is wrong with the file, the\n"
-    "viewer writes a report on standard error (turnview --version names the build\n"
-    "its addresses belong to).\n"
+    "--compare, --timeline and --chronicle say in one line what is wrong with the\n"
+    "file, the viewer writes a report on standard error (turnview --version names\n"
+    "the build its addresses belong to).\n"
     "\n"
     "More: man turnview\n";
 

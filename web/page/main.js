@@ -358,6 +358,8 @@ async function openDemo(turn = null, me = null, notes = null) {
     parts.share.linkDemo();
     showMyColour();
     if (wanted !== null) state.bridge.goTo(wanted);
+    parts.header.setNotes(loadNotes(state.facts,
+      { size: 0, recordedTurns: state.shown.recordedTurns, linkedTurn: wanted }));
   });
 }
 
@@ -415,7 +417,7 @@ async function openLink(hash) {
     showMyColour();
     if (turn !== null) state.bridge.goTo(turn);
     parts.header.setNotes(loadNotes(state.facts,
-      { size: recordBytes, recordedTurns: state.shown.recordedTurns }));
+      { size: recordBytes, recordedTurns: state.shown.recordedTurns, linkedTurn: turn }));
     parts.share.linkHistory(bytes, state.fileName, link.history);
   });
 }

@@ -83,7 +83,8 @@ export function positionWords(facts, shown) {
 }
 
 // Notes below the header about a history that loaded.
-export function loadNotes(facts, { size, recordedTurns }) {
+// `linkedTurn` is the turn a link named, where one did.
+export function loadNotes(facts, { size, recordedTurns, linkedTurn = null }) {
   const notes = [];
   if (size > facts.recordBytes) {
     const record = count(facts.recordBytes);
@@ -95,6 +96,12 @@ export function loadNotes(facts, { size, recordedTurns }) {
   }
   if (recordedTurns === 0) {
     notes.push(['このファイルには記録された季がありません。', 'No turn is recorded in this file.']);
+  } else if (linkedTurn !== null && linkedTurn > recordedTurns) {
+    notes.push([
+      `リンクの季 ${count(linkedTurn)} は記録の最後（${count(recordedTurns)} 季）より後なので、` +
+        '最後の季を表示します。',
+      `The link names turn ${count(linkedTurn)}, past the last recorded turn ` +
+        `(${count(recordedTurns)}): the last is shown.`]);
   }
   return notes;
 }

@@ -10,8 +10,8 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { test } from 'node:test';
 import {
-  catchDownloads, choose, clickInView, csvHistory, KokudakaOffset, makeHistory, nativeText,
-  nativeViewer, nextDownload, openPage, recordPaintedTexts, settle, useBrowser, writeHistory,
+  catchDownloads, choose, clickInView, csvHistory, goTo, KokudakaOffset, makeHistory, nativeText,
+  nativeViewer, nextDownload, openPage, recordPaintedTexts, useBrowser, writeHistory,
 } from './page_support.mjs';
 
 const session = useBrowser();
@@ -100,14 +100,6 @@ function assertCampaignView(file, turns, turn) {
   assert.match(screen, new RegExp(`石高 : ${man(turn.thousands)}万石 +大名の中での順位 : ` +
     `${turn.rank}\\b`));
   assert.match(screen, new RegExp(`\\r\\n${turn.turn}/${turns.length} ・ `));
-}
-
-async function goTo(page, turn) {
-  await page.$eval('#slider', (slider, to) => {
-    slider.value = String(to);
-    slider.dispatchEvent(new Event('input'));
-  }, turn);
-  await settle(page);
 }
 
 async function assertPage(page, file, name, turns) {

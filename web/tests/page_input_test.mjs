@@ -210,6 +210,15 @@ test('a link with only a turn opens the demo there, or goes there in the campaig
   await page.close();
 });
 
+test('a link whose turn lies past the campaign\'s end opens its last turn and says so', async () => {
+  const page = await openPage(session, { fragment: '#t=900' });
+  assert.deepEqual(await pageSnapshot(page), await nativeSnapshot(page, demoHistory, '\x1b[F'));
+  assert.equal(await page.$eval('#note', (note) => note.hidden), false);
+  assert.match(await page.$eval('#note', (note) => note.textContent),
+    /リンクの季 900 は記録の最後（\d+ 季）より後なので、最後の季を表示します。/);
+  await page.close();
+});
+
 test('the go-to field takes every form g takes, and says when a text names no recorded turn', async () => {
   const page = await openPage(session, { viewport: { width: 1300, height: 900 } });
   await clickDemo(page);

@@ -5,11 +5,10 @@
 //   node --test web/tests/page_story_test.mjs
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { launchBrowser } from './headless_chromium.mjs';
 import {
-  assertNothingFetched, catchDownloads, choose, clickInView, csvHistory, makeHistory,
-  nativeSnapshot, nativeText, openPage, pageLoaded, pageSnapshot, recordPaintedTexts, seriousViolations, settle,
-  useBrowser, writeHistory,
+  assertNothingFetched, catchDownloads, choose, clickInView, csvHistory, goTo, inFreshBrowser,
+  makeHistory, nativeSnapshot, nativeText, openPage, pageLoaded, pageSnapshot,
+  recordPaintedTexts, seriousViolations, settle, useBrowser, writeHistory,
 } from './page_support.mjs';
 
 const session = useBrowser();
@@ -322,12 +321,7 @@ test('your colour: the review and the legend speak of the player; kept for the f
   assert.equal(await page.$eval('#my-colour', (select) => select.value), 'yellow');
   await page.close();
   // The link in another browser, which remembers nothing: the colour travels in it.
-  const fresh = await launchBrowser();
-  try {
-    const opened = await fresh.newPage();
-    await opened.setViewport({ width: 1300, height: 900 });
-    await opened.goto(link);
-    await pageLoaded(opened);
+  await inFreshBrowser(link, async (opened) => {
     assert.equal(await opened.$eval('#my-colour', (select) => select.value), 'yellow');
     assert.deepEqual(await shownMoments(opened), summaryMoments(file, ['--me', 'yellow']));
     // Not said: the review speaks of colours again, and the link says nothing of one.
@@ -336,9 +330,7 @@ test('your colour: the review and the legend speak of the player; kept for the f
     await settle(opened);
     assert.deepEqual(await shownMoments(opened), summaryMoments(file));
     await opened.waitForFunction(() => !location.hash.includes('m='));
-  } finally {
-    await fresh.close();
-  }
+  });
 });
 
 // The player's note on the season shown, written as a player writes it.
@@ -395,12 +387,7 @@ test('notes of your own: in the timeline and the chronicle, kept for the file, a
   assert.ok(!(await page.evaluate(() => location.hash)).includes('memo='));
   await page.close();
   // The link in another browser, which remembers nothing: the notes travel in it.
-  const fresh = await launchBrowser();
-  try {
-    const opened = await fresh.newPage();
-    await opened.setViewport({ width: 1300, height: 900 });
-    await opened.goto(link);
-    await pageLoaded(opened);
+  await inFreshBrowser(link, async (opened) => {
     const travelled = await opened.$$eval('#timeline .entry-note', (notes) => notes.map((note) =>
       [Number(note.closest('button').dataset.turn), note.textContent]));
     assert.deepEqual(travelled, noted);
@@ -410,9 +397,7 @@ test('notes of your own: in the timeline and the chronicle, kept for the file, a
     assert.equal(await opened.$eval('#season-note-status', (status) => status.textContent),
       'リンクのメモは壊れていて読めませんでした。 / The notes in the link are damaged and could not be read.');
     assert.equal(await opened.$eval('#position', (position) => position.hidden), false);
-  } finally {
-    await fresh.close();
-  }
+  });
 });
 
 // The circuits by the provinces' names in the CSV's header.
@@ -528,14 +513,6 @@ test('the charts name their years and values, and read out the turn shown', asyn
   assert.equal(rankAxis[2], '1');
   await page.close();
 });
-
-async function goTo(page, turn) {
-  await page.$eval('#slider', (slider, to) => {
-    slider.value = String(to);
-    slider.dispatchEvent(new Event('input'));
-  }, turn);
-  await settle(page);
-}
 
 test('two turns compared: the CSV\'s two rows in words and on the map, in the PNG too', async () => {
   const page = await openPage(session, { viewport: { width: 1300, height: 1000 } });

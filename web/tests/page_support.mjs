@@ -295,3 +295,27 @@ export function recordPaintedTexts(page) {
     };
   });
 }
+
+// The slider moved to `turn`, as a drag that ends there moves it.
+export async function goTo(page, turn) {
+  await page.$eval('#slider', (slider, to) => {
+    slider.value = String(to);
+    slider.dispatchEvent(new Event('input'));
+  }, turn);
+  await settle(page);
+}
+
+// `link` opened in another browser, which remembers nothing of this one's; `look(page)` is
+// given the page it shows.
+export async function inFreshBrowser(link, look) {
+  const fresh = await launchBrowser();
+  try {
+    const opened = await fresh.newPage();
+    await opened.setViewport({ width: 1300, height: 900 });
+    await opened.goto(link);
+    await pageLoaded(opened);
+    await look(opened);
+  } finally {
+    await fresh.close();
+  }
+}

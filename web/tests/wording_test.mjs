@@ -77,5 +77,10 @@ test('notes on a history that loaded', () => {
     'first 6,264 are shown.');
   assert.deepEqual(notes[1], ['このファイルには記録された季がありません。',
     'No turn is recorded in this file.']);
+  // A link's turn past the campaign's end, and one within it.
+  assert.deepEqual(loadNotes(Facts, { size: 6264, recordedTurns: 80, linkedTurn: 1200 }), [[
+    'リンクの季 1,200 は記録の最後（80 季）より後なので、最後の季を表示します。',
+    'The link names turn 1,200, past the last recorded turn (80): the last is shown.']]);
+  assert.deepEqual(loadNotes(Facts, { size: 6264, recordedTurns: 80, linkedTurn: 80 }), []);
   assert.equal(count(1234567), '1,234,567');
 });
