@@ -434,8 +434,8 @@ listenForInput(terminal, actions);
 
 // For scripts driving the page (the tests): the terminal, how many screens the viewer has
 // written to it, the module's facts, a file to open as if dropped, and a promise that
-// settles once every key and screen so far has gone through, the last load asked for, and the
-// address says the turn shown.
+// settles once every key and screen so far has gone through and the last load asked for (the
+// address follows the turn a moment later: tests that read it wait for it).
 window.turnviewPage = {
   terminal: terminal.xterm,
   get screens() { return terminal.screens; },
@@ -446,8 +446,7 @@ window.turnviewPage = {
     return new Promise((resolve) => {
       const check = () => {
         const loading = state.load.generation !== state.finishedLoad;
-        const following = parts !== null && parts.share.following;
-        if (terminal.pending || state.timers.wake !== null || loading || following) {
+        if (terminal.pending || state.timers.wake !== null || loading) {
           return setTimeout(check, 10);
         }
         terminal.drawn().then(resolve);

@@ -53,6 +53,9 @@ export function useBrowser() {
   return session;
 }
 
+// What a loaded machine makes Chromium say of its own scheduling: not the page's problem.
+const BrowserSchedulingNotice = /^task queue exceeded allotted deadline by \d+ms/;
+
 // The page opened in a new tab, at `viewport` or as the device `emulate` names, its address
 // ending in `fragment`.
 export async function openPage(session,
@@ -62,7 +65,8 @@ export async function openPage(session,
   else await page.setViewport(viewport);
   page.on('request', (request) => session.requests.push(request.url()));
   page.on('console', (message) => {
-    if (message.type() === 'error' || message.type() === 'warn') {
+    const problem = message.type() === 'error' || message.type() === 'warn';
+    if (problem && !BrowserSchedulingNotice.test(message.text())) {
       session.problems.push(message.text());
     }
   });
