@@ -307,6 +307,9 @@ function finishLoad(generation, { name, size, folder }, show) {
   parts.header.clear();
   // One name everywhere (the header, the title, the link, the pictures, the downloads).
   state.fileName = shownName(name);
+  // A title typed for one campaign's pictures is not another's.
+  byId('picture-title').value = '';
+  byId('picture-title').placeholder = state.fileName;
   state.load = { generation, size, folder, figuresWanted: true };
   state.shown = null;
   show();

@@ -7,6 +7,7 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { test } from 'node:test';
 import omggif from 'omggif';
+import { ChartHeight, chartX, MarkerSpans } from '../page/chart_shapes.js';
 import {
   andWaitForScreens, assertNothingFetched, catchDownloads, choose, clickInView, csvHistory,
   makeHistory, nativeSnapshot, nativeViewer, nextDownload, openPage, pageSnapshot,
@@ -194,6 +195,10 @@ test('the PNG holds the header, the map in this turn\'s colours and the chart\'s
   // The texts painted, which the picture's pixels cannot be read back as.
   await recordPaintedTexts(page);
   for (const turn of [9, 1, turns]) {
+    if (turn === turns) {
+      await clickInView(page, '#picture-title');
+      await page.keyboard.type('  Ōmi, spring  ');
+    }
     await page.$eval('#slider', (slider, to) => {
       slider.value = String(to);
       slider.dispatchEvent(new Event('input'));
@@ -210,7 +215,8 @@ test('the PNG holds the header, the map in this turn\'s colours and the chart\'s
     const thousands = Number(csvHistory(file).rows[turn - 1].fields[4]);
     const texts = await page.evaluate(() => window.painted.splice(0));
     assert.deepEqual(texts.slice(0, 3), [
-      'turnview · PICTURE.BIN',
+      // Titled with the file's name until another title is typed.
+      turn === turns ? 'Ōmi, spring · turnview' : 'PICTURE.BIN · turnview',
       `${turn} / ${turns} 季 · ${year}年 ${'春夏秋冬'[(turn - 1) % 4]} / turn ${turn} of ${turns}, ` +
         `${season} ${year}`,
       `石高 ${Math.trunc(thousands / 10)}万石 · 順位 ${rank} / kokudaka ` +
@@ -299,7 +305,11 @@ test('the whole campaign\'s GIF lasts at most 30 s, its last frame held 2 s, and
   await page.close();
 });
 
-test('a GIF of a chosen range: its turns only, each with its colours, changes, date, kokudaka and rank', async () => {
+// Where a frame of the timelapse puts what it shows, in pixels.
+const Frame = { width: 880, tileWidth: 80, tileHeight: 32, date: [36, 28], figures: [64, 26],
+  mapTop: 94, legend: [94 + 13 * 32, 34], chartTop: 94 + 13 * 32 + 34 };
+
+test('a GIF of a chosen range: its turns only, each with its colours, changes, date, kokudaka, rank and place on the charts', async () => {
   const page = await openPage(session, { viewport: { width: 1300, height: 1000 } });
   const file = writeHistory(session, 'RANGE.BIN', makeHistory(120, 77));
   await choose(page, file);
@@ -314,34 +324,50 @@ test('a GIF of a chosen range: its turns only, each with its colours, changes, d
   await page.select('#timelapse-from', String(last));
   await page.select('#timelapse-to', String(first));
   await page.select('#timelapse-pace', '250');
+  await clickInView(page, '#picture-title');
+  await page.keyboard.type('A second try');
   await catchDownloads(page);
+  await recordPaintedTexts(page);
   await clickInView(page, '#download-gif');
   const gif = gifFrames((await nextDownload(page, 120000)).bytes);
+  assert.ok((await page.evaluate(() => window.painted)).includes('A second try'));
   assert.equal(gif.frames.length, last - first + 1);
   const { width } = gif;
-  assert.deepEqual([width, gif.height], [440, 50 + 13 * 24 + 28]);
+  assert.deepEqual([width, gif.height], [Frame.width, Frame.chartTop + ChartHeight]);
   const at = (pixels, x, y) => hex(...pixels.subarray((y * width + x) * 4, (y * width + x) * 4 + 3));
+  const tileAt = (column, row, dx, dy) =>
+    [column * Frame.tileWidth + dx, Frame.mapTop + row * Frame.tileHeight + dy];
+  // The marker of the turn shown, within the kokudaka's plot: in one of the columns it covers.
+  const markerY = Frame.chartTop + MarkerSpans[0][0] + 10;
+  const markedAt = (pixels, turn) => {
+    const x = Math.floor(chartX(figures.length, turn, Frame.width));
+    return [x - 1, x, x + 1].some((column) => at(pixels, column, markerY) === '#ff5252');
+  };
   gif.frames.forEach(([delay, pixels], frame) => {
     const turn = first + frame;
     assert.equal(delay, frame === gif.frames.length - 1 ? 200 : 25, `frame ${frame}`);
-    const tiles = places.map(([column, row]) => at(pixels, column * 40 + 20, 50 + row * 24 + 4));
+    const tiles = places.map(([column, row]) => at(pixels, ...tileAt(column, row, 40, 4)));
     assert.deepEqual(tiles, colours[turn - 1].map((colour) => StateFills[colour]), `turn ${turn}`);
     // The tiles whose colour changed at this turn, and only they, are outlined.
-    const outlined = places.map(([column, row]) => at(pixels, column * 40 + 2, 50 + row * 24 + 12));
+    const outlined = places.map(([column, row]) => at(pixels, ...tileAt(column, row, 2, 18)));
     const changed = colours[turn - 1].map((colour, province) =>
       (colour !== colours[turn - 2][province] ? '#ff5252' : StateFills[colour]));
     assert.deepEqual(outlined, changed, `outlines at ${turn}`);
+    assert.ok(markedAt(pixels, turn), `marker at ${turn}`);
     if (frame === 0) return;
     const before = gif.frames[frame - 1][1];
-    assert.notEqual(band(pixels, width, 0, 26), band(before, width, 0, 26), `date at ${turn}`);
+    // The marker moved on: where it stood, the chart shows again.
+    assert.ok(!markedAt(pixels, turn - 1), `marker left ${turn - 1}`);
+    assert.notEqual(band(pixels, width, ...Frame.date), band(before, width, ...Frame.date),
+      `date at ${turn}`);
     // The kokudaka's and the rank's band differs where the figures do, and only there.
     const figuresDiffer = figures[turn - 1][0] !== figures[turn - 2][0] ||
       figures[turn - 1][1] !== figures[turn - 2][1];
-    assert.equal(band(pixels, width, 26, 22) !== band(before, width, 26, 22), figuresDiffer,
-      `figures at ${turn}`);
+    assert.equal(band(pixels, width, ...Frame.figures) !== band(before, width, ...Frame.figures),
+      figuresDiffer, `figures at ${turn}`);
     // The legend's counts, under the map, likewise.
     const countsDiffer = figures[turn - 1].slice(2).join() !== figures[turn - 2].slice(2).join();
-    assert.equal(band(pixels, width, 50 + 13 * 24, 28) !== band(before, width, 50 + 13 * 24, 28),
+    assert.equal(band(pixels, width, ...Frame.legend) !== band(before, width, ...Frame.legend),
       countsDiffer, `counts at ${turn}`);
   });
   await page.close();

@@ -2,19 +2,22 @@
 // gifenc in slices between which the page goes on answering.
 import { PictureBackground, PictureMuted, PictureText } from './picture.js';
 import { nextTask } from './save.js';
+import { GridColour, SeriesStyles } from '../chart_shapes.js';
 import { colourFills, MarkerColour } from '../theme.js';
 
-const SliceMilliseconds = 16;
+// Slices long enough that the page's own updates between them (the progress shown) cost little,
+// short enough that it answers at once.
+const SliceMilliseconds = 30;
 
 const hex = (colour) => [1, 3, 5].map((i) => parseInt(colour.slice(i, i + 2), 16));
 
 // The colours the frames hold: the background, black, the texts and two greys for their
-// edges, the outline of changes, the three province colours, and each of those at three
-// shades towards black for the edges of the names' glyphs.
+// edges, the outline of changes, the charts' grid, the three province colours and the rank's
+// line, and each of those four at three shades towards black for the edges of glyphs and lines.
 function framePalette(facts) {
   const palette = [hex(PictureBackground), [0, 0, 0], hex(PictureText), hex(PictureMuted),
-    [128, 128, 128], [64, 64, 64], hex(MarkerColour)];
-  for (const fill of Object.values(colourFills(facts))) {
+    [128, 128, 128], [64, 64, 64], hex(MarkerColour), hex(GridColour)];
+  for (const fill of [...Object.values(colourFills(facts)), SeriesStyles.rank.stroke]) {
     const rgb = hex(fill);
     palette.push(rgb, ...[0.75, 0.5, 0.25].map((share) => rgb.map((c) => Math.round(c * share))));
   }
@@ -22,41 +25,66 @@ function framePalette(facts) {
 }
 // After the first frame, a pixel as it was in the frame before is written as the one index
 // past the palette, transparent, so each frame holds only what changed and the file stays
-// small; it is in the file's table but never chosen for a pixel. 20 colours need a table of
+// small; it is in the file's table but never chosen for a pixel. 24 colours need a table of
 // 32: five bits.
 const ColourBits = 5;
 
-function onlyChanges(index, previous, unchanged) {
-  const frame = new Uint8Array(index.length);
-  for (let i = 0; i < index.length; ++i) {
-    frame[i] = index[i] === previous[i] ? unchanged : index[i];
+// What changed in `rectangles` of `context` since `shown` (the palette indexes as shown so far,
+// brought up to date here), written into `frame`: those pixels' indexes, every other pixel
+// `unchanged`. A rectangle with a key is read once for all that share it (`known`).
+function changesIn(context, rectangles, { palette, shown, frame, unchanged, known }) {
+  const width = context.canvas.width;
+  frame.fill(unchanged);
+  const indexOf = (left, top, columns, rows) =>
+    gifenc.applyPalette(context.getImageData(left, top, columns, rows).data, palette, 'rgb444');
+  for (const [left, top, columns, rows, key] of rectangles) {
+    let index = key === undefined ? null : known.get(key);
+    if (!index) {
+      index = indexOf(left, top, columns, rows);
+      if (key !== undefined) known.set(key, index);
+    }
+    for (let row = 0; row < rows; ++row) {
+      for (let column = 0, from = row * columns, to = (top + row) * width + left;
+        column < columns; ++column, ++from, ++to) {
+        if (index[from] !== shown[to]) {
+          frame[to] = index[from];
+          shown[to] = index[from];
+        }
+      }
+    }
   }
   return frame;
 }
 
 // The GIF's bytes, or null where `stillWanted()` says, between slices, that it no longer is.
-// `paint(i)` paints frame i on `context`; `delays` gives each frame's time in milliseconds;
-// `progress(n)` hears how many frames are done.
+// `paint(i)` paints frame i on `context`, giving the rectangles it painted ([x, y, width,
+// height] each, the first frame all of it, and a key where all with that key look alike);
+// `delays` gives each frame's time in milliseconds; `progress(n)` hears how many frames are done.
 export async function encodeGif(facts, context, paint, delays, { progress, stillWanted }) {
   const { width, height } = context.canvas;
   const palette = framePalette(facts);
   const unchanged = palette.length;
   const table = [...palette, [255, 0, 255]];
   const encoder = gifenc.GIFEncoder();
-  let previous = null;
+  // The indexes shown so far, and the next frame's, made once for every frame.
+  const work = { palette, unchanged, shown: new Uint8Array(width * height),
+    frame: new Uint8Array(width * height), known: new Map() };
   let frame = 0;
+  // The page shows that the making has begun before the first frame, the longest to make.
+  await nextTask();
   while (frame < delays.length) {
     const sliceStart = performance.now();
     do {
-      paint(frame);
-      const pixels = context.getImageData(0, 0, width, height).data;
-      const index = gifenc.applyPalette(pixels, palette, 'rgb444');
-      encoder.writeFrame(previous ? onlyChanges(index, previous, unchanged) : index, width,
-        height, {
-          palette: previous ? null : table, colorDepth: ColourBits, delay: delays[frame],
-          repeat: 0, transparent: previous !== null, transparentIndex: unchanged, dispose: 1,
-        });
-      previous = index;
+      const first = frame === 0;
+      const painted = paint(frame);
+      const index = first
+        ? gifenc.applyPalette(context.getImageData(0, 0, width, height).data, palette, 'rgb444')
+        : changesIn(context, painted, work);
+      if (first) work.shown.set(index);
+      encoder.writeFrame(index, width, height, {
+        palette: first ? table : null, colorDepth: ColourBits, delay: delays[frame], repeat: 0,
+        transparent: !first, transparentIndex: unchanged, dispose: 1,
+      });
       frame += 1;
     } while (frame < delays.length && performance.now() - sliceStart < SliceMilliseconds);
     progress(frame);

@@ -13,13 +13,15 @@ export const PictureText = '#e0e0e0';
 export const PictureMuted = '#c0c0c0';
 
 // The map, a tile a province of `provinces` (the facts'), `colours` its palette indexes,
-// `fills` their colours; `changed` outlines tiles.
+// `fills` their colours; `changed` outlines tiles; `only`, where given, flags the tiles to
+// paint, each of which covers what was there.
 export function paintMap(context, provinces, colours, fills,
-  { left, top, width, height, fontSize, changed }) {
+  { left, top, width, height, fontSize, changed, only = null }) {
   context.font = `${fontSize}px ${PictureFont}`;
   context.textAlign = 'center';
   context.textBaseline = 'middle';
   provinces.forEach((province, index) => {
+    if (only && !only[index]) return;
     const x = left + province.column * width;
     const y = top + province.row * height;
     context.fillStyle = fills[colours[index]];
@@ -54,8 +56,8 @@ export function paintLegendRow(context, facts, counts, { left, middle, size, squ
   return x;
 }
 
-// The charts' `shapes` with the marker at `turn` of `turns`.
-export function paintChart(context, shapes, left, top, turn, turns) {
+// The charts' `shapes`, drawn `width` units wide (as chartShapes was told) from `left`, `top`.
+export function paintChart(context, shapes, { left, top }) {
   context.save();
   context.translate(left, top);
   context.textAlign = 'start';
@@ -91,9 +93,12 @@ export function paintChart(context, shapes, left, top, turn, turns) {
       context.setLineDash([]);
     }
   }
-  context.fillStyle = MarkerColour;
-  for (const [top, bottom] of MarkerSpans) {
-    context.fillRect(chartX(turns, turn) - 1, top, 2, bottom - top);
-  }
   context.restore();
+}
+
+// The marker of turn `turn` of `turns` on charts drawn at `left`, `top`, `width` units wide.
+export function paintChartMarker(context, { left, top, width }, turn, turns) {
+  context.fillStyle = MarkerColour;
+  const x = left + chartX(turns, turn, width);
+  for (const [from, to] of MarkerSpans) context.fillRect(x - 1, top + from, 2, to - from);
 }

@@ -1,6 +1,6 @@
 // The PNG: the turn shown as one picture, its header's lines, the map with this turn's changes
 // outlined, the legend and the charts, at twice the size for screens that have the pixels.
-import { ChartHeight, chartShapes } from '../chart_shapes.js';
+import { ChartHeight, chartShapes, ChartWidth } from '../chart_shapes.js';
 import { changesOf } from '../changes.js';
 import { comparisonWords } from '../comparison_words.js';
 import { BandFills } from '../charts.js';
@@ -8,9 +8,9 @@ import { TileHeight, TileWidth } from '../map_layout.js';
 import { colourFills } from '../theme.js';
 import { historyName, printable, turnName } from '../wording.js';
 import {
-  paintChart, paintLegendRow, paintMap, PictureBackground, PictureFont, PictureMuted, PictureText,
+  paintChart, paintChartMarker, paintLegendRow, paintMap, PictureBackground, PictureFont, PictureMuted, PictureText,
 } from './picture.js';
-import { NoTurnRecorded, save, sayStatus } from './save.js';
+import { NoTurnRecorded, pictureTitle, save, sayStatus } from './save.js';
 
 const PictureWidth = 700;
 const PictureScale = 2;
@@ -24,7 +24,7 @@ function headerLines(state, shown) {
   const [dateJapanese, dateEnglish] = turnName(facts, shown.turn);
   const figure = state.figures[shown.turn - 1];
   const lines = [
-    [`turnview · ${printable(state.fileName)}`, 18, PictureText],
+    [`${printable(pictureTitle(state.fileName))} · turnview`, 18, PictureText],
     [`${shown.turn} / ${shown.recordedTurns} 季 · ${dateJapanese} / turn ${shown.turn} of ` +
       `${shown.recordedTurns}, ${dateEnglish}`, 15, PictureText],
   ];
@@ -83,7 +83,9 @@ export function paintPicture(state, shown) {
   if (hasChart) {
     const shapes = chartShapes(state.figures, facts.provinceCount, BandFills, facts.firstYear,
       state.story?.turning);
-    paintChart(context, shapes, MapLeft + 30, chartTop, shown.turn, state.figures.length);
+    const place = { left: MapLeft + 30, top: chartTop, width: ChartWidth };
+    paintChart(context, shapes, place);
+    paintChartMarker(context, place, shown.turn, state.figures.length);
   }
   return canvas;
 }

@@ -9,6 +9,11 @@ export function sayStatus(japanese, english) {
   say(byId('save-status'), japanese, english);
 }
 
+// The pictures' title: the one typed, or the file's name.
+export function pictureTitle(fileName) {
+  return byId('picture-title').value.trim() || fileName;
+}
+
 // What a picture of a history with no recorded turn says instead.
 export const NoTurnRecorded = ['記録された季がありません。', 'No turn is recorded.'];
 

@@ -1,62 +1,164 @@
-// A frame of the timelapse, as the GIF and the video show it: the date and the file's name,
-// the kokudaka and the rank, the map with the provinces changed that turn outlined, and the
-// legend with this turn's counts.
+// The frames of the timelapse, as the GIF and the video show them: the title, the date, the
+// kokudaka and the rank, the map with the provinces changed that turn outlined, the legend with
+// this turn's counts, and the campaign's charts with this turn marked. Wide enough for a feed,
+// its names as large as the page's.
+import { ChartHeight, chartShapes, chartX } from '../chart_shapes.js';
+import { BandFills } from '../charts.js';
 import { colourFills, MarkerColour } from '../theme.js';
 import { frameWords } from '../timelapse.js';
 import { printable } from '../wording.js';
 import {
-  paintLegendRow, paintMap, PictureBackground, PictureFont, PictureMuted, PictureText,
+  paintChart, paintChartMarker, paintLegendRow, paintMap, PictureBackground, PictureFont,
+  PictureMuted, PictureText,
 } from './picture.js';
 
-const TileWidth = 40;
-const TileHeight = 24;
-const DateBand = { top: 0, height: 26 };
-// The band of the kokudaka and the rank: it differs between any two turns whose figures do.
-export const FiguresBand = { top: 26, height: 22 };
-const MapTop = 50;
-const LegendHeight = 28;
+const TileWidth = 80;
+const TileHeight = 32;
+const NameSize = 16;
+const TitleBand = { top: 0, height: 36 };
+const DateBand = { top: 36, height: 28 };
+const FiguresBand = { top: 64, height: 26 };
+const MapTop = 94;
+const LegendHeight = 34;
+// The columns a marker covers, from two before where it stands.
+const MarkerColumns = 5;
 
 export function frameSize(facts) {
-  return { width: facts.mapColumns * TileWidth,
-    height: MapTop + facts.mapRows * TileHeight + LegendHeight };
+  const legendTop = MapTop + facts.mapRows * TileHeight;
+  return { width: facts.mapColumns * TileWidth, height: legendTop + LegendHeight + ChartHeight,
+    legendTop, chartTop: legendTop + LegendHeight };
 }
 
-function paintLegend(context, facts, figure, top, width) {
-  const middle = top + LegendHeight / 2;
-  paintLegendRow(context, facts, figure,
-    { left: 8, middle, size: 13, square: 12, gap: 5, spacing: 14 });
-  // The outline's key, at the right.
-  const key = '変化 / changed';
-  const keyWidth = context.measureText(key).width;
-  context.strokeStyle = MarkerColour;
-  context.lineWidth = 3;
-  context.strokeRect(width - keyWidth - 30.5, middle - 6.5, 13, 13);
-  context.fillText(key, width - keyWidth - 8, middle);
+function paintText(context, text, { x, middle, size, colour, align = 'start', room }) {
+  context.textAlign = align;
+  context.font = `${size}px ${PictureFont}`;
+  context.fillStyle = colour;
+  // A long text is narrowed to its room rather than written over the next.
+  context.fillText(text, x, middle, room);
 }
 
-// Paints turn `turn` (from 1): `colours` its provinces' palette indexes, `figure` its figures
-// ({ kokudaka, rank, blue, yellow, white }), `changed` a flag a province.
-export function paintFrame(context, facts, fileName, { turn, colours, figure, changed }) {
-  const size = frameSize(facts);
-  const words = frameWords(facts, turn, figure);
-  context.fillStyle = PictureBackground;
-  context.fillRect(0, 0, size.width, size.height);
-  context.textBaseline = 'middle';
-  context.textAlign = 'start';
-  context.font = `16px ${PictureFont}`;
-  context.fillStyle = PictureText;
-  context.fillText(words.date, 8, DateBand.top + DateBand.height / 2);
-  context.textAlign = 'end';
-  context.font = `12px ${PictureFont}`;
-  context.fillStyle = PictureMuted;
-  // A long name is narrowed rather than written over the date.
-  context.fillText(`turnview · ${printable(fileName)}`, size.width - 8,
-    DateBand.top + DateBand.height / 2, size.width / 2 - 40);
-  context.textAlign = 'start';
-  context.font = `13px ${PictureFont}`;
-  context.fillStyle = PictureText;
-  context.fillText(words.figures, 8, FiguresBand.top + FiguresBand.height / 2, size.width - 16);
-  paintMap(context, facts.provinces, colours, colourFills(facts), { left: 0, top: MapTop,
-    width: TileWidth, height: TileHeight, fontSize: 11, changed });
-  paintLegend(context, facts, figure, MapTop + facts.mapRows * TileHeight, size.width);
+// Paints one timelapse's frames in order on one canvas: the first whole, each after it only
+// where it can differ from the one before, which is what makes a long GIF quick to encode.
+export class FramePainter {
+  // `title` heads every frame (the file's name where none is typed); `figures` and `turning`
+  // are the whole campaign's, for its charts, which are drawn once.
+  constructor(context, facts, title, figures, turning) {
+    this.context = context;
+    this.facts = facts;
+    this.title = printable(title);
+    this.size = frameSize(facts);
+    this.turns = figures.length;
+    this.fills = colourFills(facts);
+    this.chart = document.createElement('canvas');
+    this.chart.width = this.size.width;
+    this.chart.height = ChartHeight;
+    const shapes = chartShapes(figures, facts.provinceCount, BandFills, facts.firstYear, turning,
+      this.size.width);
+    // Opaque, so that it covers a marker when copied over it.
+    const chart = this.chart.getContext('2d');
+    chart.fillStyle = PictureBackground;
+    chart.fillRect(0, 0, this.size.width, ChartHeight);
+    paintChart(chart, shapes, { left: 0, top: 0 });
+    this.tiles = new Map();
+    this.previous = null;
+  }
+
+  // Paints `frame` ({ turn, colours, figure, changed }: its provinces' palette indexes, its
+  // figures, a flag a province changed at it) and gives the rectangles painted, [x, y, width,
+  // height] each, and a key where every rectangle with that key is painted alike.
+  paint(frame) {
+    const { context, size } = this;
+    const previous = this.previous;
+    this.previous = frame;
+    context.textBaseline = 'middle';
+    if (!previous) {
+      context.fillStyle = PictureBackground;
+      context.fillRect(0, 0, size.width, size.height);
+      context.drawImage(this.chart, 0, size.chartTop);
+    }
+    const painted = [this.paintHeader(frame), this.paintLegend(frame.figure)];
+    this.facts.provinces.forEach(({ column, row }, province) => {
+      const colour = frame.colours[province];
+      const outlined = frame.changed[province];
+      if (previous && previous.colours[province] === colour &&
+          previous.changed[province] === outlined) return;
+      const x = column * TileWidth;
+      const y = MapTop + row * TileHeight;
+      context.drawImage(this.tile(province, colour, outlined), x, y);
+      painted.push([x, y, TileWidth, TileHeight, `tile ${province} ${colour} ${outlined}`]);
+    });
+    if (previous) painted.push(this.restoreChart(previous.turn));
+    painted.push(this.markerColumns(frame.turn));
+    paintChartMarker(context, { left: 0, top: size.chartTop, width: size.width }, frame.turn,
+      this.turns);
+    return previous ? painted : [[0, 0, size.width, size.height]];
+  }
+
+  // A province's tile in one colour, outlined or not, painted once for the whole timelapse:
+  // its name is drawn once rather than every turn.
+  tile(province, colour, outlined) {
+    const key = `${province} ${colour} ${outlined}`;
+    let tile = this.tiles.get(key);
+    if (!tile) {
+      tile = document.createElement('canvas');
+      tile.width = TileWidth;
+      tile.height = TileHeight;
+      const context = tile.getContext('2d');
+      context.fillStyle = PictureBackground;
+      context.fillRect(0, 0, TileWidth, TileHeight);
+      const place = this.facts.provinces[province];
+      paintMap(context, [place], [colour], this.fills, { left: -place.column * TileWidth,
+        top: -place.row * TileHeight, width: TileWidth, height: TileHeight, fontSize: NameSize,
+        changed: [outlined] });
+      this.tiles.set(key, tile);
+    }
+    return tile;
+  }
+
+  paintHeader(frame) {
+    const { context, size } = this;
+    const words = frameWords(this.facts, frame.turn, frame.figure);
+    context.fillStyle = PictureBackground;
+    context.fillRect(0, 0, size.width, MapTop);
+    const titleMiddle = TitleBand.top + TitleBand.height / 2;
+    paintText(context, this.title,
+      { x: 10, middle: titleMiddle, size: 22, colour: PictureText, room: size.width - 120 });
+    paintText(context, 'turnview', { x: size.width - 10, middle: titleMiddle, size: 14,
+      colour: PictureMuted, align: 'end' });
+    paintText(context, words.date, { x: 10, middle: DateBand.top + DateBand.height / 2,
+      size: 18, colour: PictureText, room: size.width - 20 });
+    paintText(context, words.figures, { x: 10, middle: FiguresBand.top + FiguresBand.height / 2,
+      size: 16, colour: PictureText, room: size.width - 20 });
+    return [0, 0, size.width, MapTop];
+  }
+
+  paintLegend(figure) {
+    const { context, size } = this;
+    const top = size.legendTop;
+    const middle = top + LegendHeight / 2;
+    context.fillStyle = PictureBackground;
+    context.fillRect(0, top, size.width, LegendHeight);
+    paintLegendRow(context, this.facts, figure,
+      { left: 10, middle, size: 16, square: 14, gap: 6, spacing: 20 });
+    // The outline's key, at the right.
+    const key = '変化 / changed';
+    const keyWidth = context.measureText(key).width;
+    context.strokeStyle = MarkerColour;
+    context.lineWidth = 3;
+    context.strokeRect(size.width - keyWidth - 32.5, middle - 7.5, 15, 15);
+    context.fillText(key, size.width - keyWidth - 10, middle);
+    return [0, top, size.width, LegendHeight];
+  }
+
+  markerColumns(turn) {
+    const x = Math.floor(chartX(this.turns, turn, this.size.width)) - 2;
+    return [x, this.size.chartTop, MarkerColumns, ChartHeight];
+  }
+
+  // The charts as they were under the marker of `turn`.
+  restoreChart(turn) {
+    const [x, y, width, height] = this.markerColumns(turn);
+    this.context.drawImage(this.chart, x, 0, width, height, x, y, width, height);
+    return [x, y, width, height];
+  }
 }

@@ -6,8 +6,8 @@ import { byId } from '../dom.js';
 import { changedAt, frameDelays, turnRange } from '../timelapse.js';
 import { count, historyName, turnName } from '../wording.js';
 import { encodeGif } from './gif.js';
-import { NoTurnRecorded, save, sayStatus } from './save.js';
-import { frameSize, paintFrame } from './timelapse_frame.js';
+import { NoTurnRecorded, pictureTitle, save, sayStatus } from './save.js';
+import { FramePainter, frameSize } from './timelapse_frame.js';
 import { canRecordVideo, recordVideo } from './video.js';
 
 const seconds = (milliseconds) => (milliseconds / 1000).toFixed(1);
@@ -93,8 +93,9 @@ export class TimelapseSaver {
     canvas.width = size.width;
     canvas.height = size.height;
     const context = canvas.getContext('2d', { willReadFrequently: kind === 'gif' });
-    const fileName = state.fileName;
-    const paint = (i) => paintFrame(context, state.facts, fileName, plan.frame(i));
+    const painter = new FramePainter(context, state.facts, pictureTitle(state.fileName),
+      state.figures, state.story?.turning);
+    const paint = (i) => painter.paint(plan.frame(i));
     const frames = plan.range.frames;
     const watch = {
       progress: (done) => {
