@@ -11,14 +11,18 @@ export class Comparison {
     this.facts = facts;
     this.base = null;
     this.button = byId('compare');
-    this.button.addEventListener('click', () => {
-      this.base = this.base === null ? this.turn : null;
-      onChange();
-    });
+    this.onChange = onChange;
+    this.button.addEventListener('click', () => this.compareWith(this.base === null ? this.turn : null));
     this.turn = 1;
   }
 
   get comparing() { return this.base !== null; }
+
+  // Compares the turn shown with `turn` from now on; null stops comparing.
+  compareWith(turn) {
+    this.base = turn;
+    this.onChange();
+  }
 
   // After each showing: `comparison` as the module gives it, or null when not comparing.
   show(turn, comparison) {

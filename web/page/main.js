@@ -173,6 +173,12 @@ function compare() {
     ? new Set(state.comparison.changed.map(([province]) => province)) : null);
 }
 
+// A link's turn to compare the one shown with (within the campaign), or null for none.
+function compareAsLinked(versus) {
+  if (!state.shown || state.shown.recordedTurns === 0) return;
+  parts.comparison.compareWith(versus === null ? null : Math.min(versus, state.shown.recordedTurns));
+}
+
 // Nothing shown around the terminal but what went wrong.
 function hideCampaign() {
   state.shown = null;
@@ -267,6 +273,7 @@ const started = startModule({
       colour: new MyColour(state.facts, colourChosen),
       notes: new NoteField(notesChanged),
       comparison: new Comparison(state.facts, () => {
+        parts.share.setVersus(parts.comparison.base);
         if (state.shown) compare();
       }),
       timelapse: new TimelapseSaver(state),
@@ -351,7 +358,7 @@ async function openFile(file, isFolder = false) {
 }
 
 // `turn`, where given, is the turn to show first.
-async function openDemo(turn = null, me = null, notes = null) {
+async function openDemo(turn = null, me = null, notes = null, versus = null) {
   const generation = beginLoad();
   await started;
   finishLoad(generation, { name: 'TURN.BIN', size: 0, folder: false }, () => {
@@ -361,6 +368,7 @@ async function openDemo(turn = null, me = null, notes = null) {
     parts.share.linkDemo();
     showMyColour();
     if (wanted !== null) state.bridge.goTo(wanted);
+    compareAsLinked(versus);
     parts.header.setNotes(loadNotes(state.facts,
       { size: 0, recordedTurns: state.shown.recordedTurns, linkedTurn: wanted }));
   });
@@ -393,8 +401,10 @@ async function openLink(hash) {
   if (link.problem) return openProblem(link.problem);
   if (link.history === null) {
     if (loading()) state.turnAfterLoad = link.turn;
-    else if (state.shown) actions.goTo(link.turn);
-    else openDemo(link.turn, link.me, link.notes);
+    else if (state.shown) {
+      actions.goTo(link.turn);
+      compareAsLinked(link.versus);
+    } else openDemo(link.turn, link.me, link.notes, link.versus);
     return;
   }
   const generation = beginLoad();
@@ -419,6 +429,7 @@ async function openLink(hash) {
     if (!state.shown) return;
     showMyColour();
     if (turn !== null) state.bridge.goTo(turn);
+    compareAsLinked(link.versus);
     parts.header.setNotes(loadNotes(state.facts,
       { size: recordBytes, recordedTurns: state.shown.recordedTurns, linkedTurn: turn }));
     parts.share.linkHistory(bytes, state.fileName, link.history);

@@ -17,6 +17,7 @@ export class ShareLink {
     this.packing = null;
     this.generation = 0;
     this.turn = 1;
+    this.versus = null;  // the turn compared with, while comparing
     this.me = null;
     this.notes = '';  // packed; '' for none, or none that fit
     this.notesLeftOut = false;
@@ -29,6 +30,7 @@ export class ShareLink {
   begin() {
     this.generation += 1;
     this.link = null;
+    this.versus = null;
     this.packing = null;
     byId('share-box').hidden = true;
   }
@@ -75,6 +77,12 @@ export class ShareLink {
     this.timer = null;
   }
 
+  // The turn the one shown is compared with, or null when not comparing.
+  setVersus(turn) {
+    this.versus = turn;
+    this.write();
+  }
+
   // The player's notes (a Map of turn to text), in the link where they fit.
   setNotes(notes) {
     const packed = packNotes(notes);
@@ -93,7 +101,8 @@ export class ShareLink {
     clearTimeout(this.timer);
     this.timer = null;
     if (this.link === null) return;
-    const fragment = linkFragment({ ...this.link, turn: this.turn, me: this.me, notes: this.notes });
+    const fragment = linkFragment({ ...this.link, turn: this.turn, versus: this.versus,
+      me: this.me, notes: this.notes });
     if (location.hash !== fragment) history.replaceState(history.state, '', fragment);
     // A link shown goes on naming the turn shown.
     if (!byId('share-box').hidden) this.field.value = location.href;

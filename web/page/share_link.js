@@ -135,23 +135,25 @@ export async function unpackHistory(text, recordBytes) {
 // The fragment for the turn `turn` of the history packed as `history` (none for the demo),
 // read from a file named `name`, with the colour `me` the player said is theirs, where said.
 // `notes`, packed (notes.js), where there are any that fit.
-export function linkFragment({ history = null, name = '', turn, me = null, notes = '' }) {
+export function linkFragment({ history = null, name = '', turn, versus = null, me = null,
+  notes = '' }) {
   const parts = [];
   if (history !== null) parts.push(`h=${history}`, `n=${encodeURIComponent(name)}`);
   parts.push(`t=${turn}`);
+  if (versus !== null) parts.push(`vs=${versus}`);
   if (me !== null) parts.push(`m=${me}`);
   if (notes) parts.push(`memo=${notes}`);
   return `#${parts.join('&')}`;
 }
 
-const LinkKeys = new Set(['h', 'n', 't', 'm', 'memo']);
+const LinkKeys = new Set(['h', 'n', 't', 'vs', 'm', 'memo']);
 
-// What a fragment asks for: { history, name, turn, me, notes }, history and name null for a
-// turn alone (of the demo, or of the campaign shown), me the player's colour or null, notes
-// as packed or null; { problem }
-// for a fragment that holds no history
-// (another page's, a link whose keys were changed, a name without its history) or is longer
-// than any link of a history of `recordBytes`; null for none at all.
+// What a fragment asks for: { history, name, turn, versus, me, notes }, history and name null
+// for a turn alone (of the demo, or of the campaign shown), versus the turn the one shown is
+// compared with or null, me the player's colour or null, notes as packed or null; { problem }
+// for a fragment that holds no history (another page's, a link whose keys were changed, a name
+// without its history) or is longer than any link of a history of `recordBytes`; null for none
+// at all.
 export function readFragment(hash, recordBytes) {
   const text = hash.replace(/^#/, '');
   if (text === '') return null;
@@ -163,14 +165,16 @@ export function readFragment(hash, recordBytes) {
     return notHistory;
   }
   const history = fields.get('h');
-  const turnText = fields.get('t');
-  const turn = turnText !== null && /^[1-9][0-9]{0,5}$/.test(turnText) ? Number(turnText) : null;
+  const turnOf = (text) => (text !== null && /^[1-9][0-9]{0,5}$/.test(text) ? Number(text) : null);
+  const turn = turnOf(fields.get('t'));
+  const versus = turnOf(fields.get('vs'));
   const me = fields.get('m');
   if (me !== null && !MyColours.includes(me)) return notHistory;
   const notes = fields.get('memo');
   if (history === null) {
-    const turnAlone = keys.length === 1 + (me !== null) + (notes !== null) && turn !== null;
-    return turnAlone ? { history: null, name: null, turn, me, notes } : notHistory;
+    const besides = [fields.has('vs'), me !== null, notes !== null].filter(Boolean).length;
+    const turnAlone = keys.length === 1 + besides && turn !== null;
+    return turnAlone ? { history: null, name: null, turn, versus, me, notes } : notHistory;
   }
-  return { history, name: fields.get('n') || 'TURN.BIN', turn, me, notes };
+  return { history, name: fields.get('n') || 'TURN.BIN', turn, versus, me, notes };
 }

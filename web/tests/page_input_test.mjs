@@ -13,7 +13,7 @@ import { packHistory } from '../page/share_link.js';
 import { Facts } from './facts_fixture.mjs';
 import {
   andWaitForScreens, assertNothingFetched, catchDownloads, choose, clickInView, demoHistory,
-  makeHistory, nativeSnapshot, nextDownload, openPage, pageLoaded, pageSnapshot, pageUrl,
+  inFreshBrowser, makeHistory, nativeSnapshot, nextDownload, openPage, pageLoaded, pageSnapshot, pageUrl,
   rowTexts, settle,
   useBrowser,
   writeHistory,
@@ -195,6 +195,45 @@ test('a copied link opens the same campaign at the same turn in a fresh page, no
     }
     await opened.close();
   }
+});
+
+// What the page shows of two turns compared: the button, the words, and the tiles outlined.
+function comparisonShown(page) {
+  return page.evaluate(() => ({
+    button: document.getElementById('compare').textContent,
+    pressed: document.getElementById('compare').getAttribute('aria-pressed'),
+    box: document.getElementById('comparison').hidden ? '' :
+      document.getElementById('comparison').textContent,
+    outlined: [...document.querySelectorAll('#map .tile')]
+      .map((tile, province) => (tile.classList.contains('compared') ? province : -1))
+      .filter((province) => province >= 0),
+  }));
+}
+
+test('a link of two turns compared opens the same comparison in a fresh browser', async () => {
+  const page = await openPage(session, { viewport: { width: 1300, height: 900 } });
+  await choose(page, writeHistory(session, 'TWO TURNS.BIN', makeHistory(80, 93)));
+  await goToTurn(page, 21);
+  await clickInView(page, '#compare');
+  await goToTurn(page, 64);
+  const compared = await comparisonShown(page);
+  assert.equal(compared.pressed, 'true');
+  assert.match(compared.box, /1556年 春/);
+  assert.ok(compared.outlined.length > 0);
+  const link = await copiedLink(page);
+  assert.match(link, /&t=64&vs=21$/);
+  await inFreshBrowser(link, async (opened) => {
+    assert.deepEqual(await comparisonShown(opened), compared);
+    assert.equal(await opened.$eval('#slider', (slider) => slider.value), '64');
+  });
+  // Compared with a turn past the end: with the last. Stopped: the link compares nothing.
+  await page.goto(link.replace('vs=21', 'vs=900'));
+  await settle(page);
+  await page.waitForFunction(() => location.hash.endsWith('vs=80'));
+  await clickInView(page, '#compare');
+  await page.waitForFunction(() => !location.hash.includes('vs='));
+  assert.deepEqual((await comparisonShown(page)).outlined, []);
+  await page.close();
 });
 
 test('a link with only a turn opens the demo there, or goes there in the campaign shown', async () => {
