@@ -81,6 +81,12 @@ Words KokudakaChangeWords(int thousands) {
     return {man, Koku(Sign(thousands), thousands)};
 }
 
+std::string SignedCount(int change) {
+    std::string text(Sign(change));
+    text += Decimal(Magnitude(change));
+    return text;
+}
+
 Words DateWords(std::uint16_t turn) {
     const std::uint8_t season = SeasonOfTurn(turn);
     const std::string year = Decimal(YearOfTurn(turn));

@@ -28,6 +28,8 @@ int ManKoku(int thousands);
 Words KokudakaWords(int thousands);
 // "+39万石" / "+390,000 koku", "-38万石" / "-386,000 koku", "0万石" / "0 koku".
 Words KokudakaChangeWords(int thousands);
+// "+3", "-2", "0": a count's change, signed as the kokudaka's is.
+std::string SignedCount(int change);
 // "1580年 春" / "spring 1580" for a turn (1 is spring 1551).
 Words DateWords(std::uint16_t turn);
 // "青" / "blue" for a palette colour (Blue, Yellow, White).

@@ -173,9 +173,8 @@ std::string CampaignView::ComparedLine(std::uint16_t turn, std::size_t room) con
         for (std::size_t i = 0; i < order.size(); ++i) {
             if (i > 0) colors += ' ';
             colors += encoded(ColorWords(order[i]).japanese);
-            const int delta = static_cast<int>(to[i]) - static_cast<int>(from[i]);
-            colors += delta > 0 ? " +" : delta < 0 ? " -" : " ";
-            AppendDecimal(colors, static_cast<unsigned>(delta < 0 ? -delta : delta));
+            colors += ' ';
+            colors += SignedCount(static_cast<int>(to[i]) - static_cast<int>(from[i]));
         }
     }
     std::string parts[4] = {" ", comma, comma, " / vs "};

@@ -146,7 +146,8 @@ TEST(ComparisonJson, BothEndsAndWhatDiffers) {
               "\"fromKokudaka\":[\"10万石\",\"100,000 koku\"],"
               "\"toKokudaka\":[\"9万石\",\"90,000 koku\"],"
               "\"kokudakaChange\":[\"-1万石\",\"-10,000 koku\"],"
-              "\"rank\":[\"順位 1→6 (↓5)\",\"rank 1 to 6 (down 5)\"]}}");
+              "\"rank\":[\"順位 1→6 (↓5)\",\"rank 1 to 6 (down 5)\"],"
+              "\"countChanges\":[\"-2\",\"+1\",\"+1\"]}}");
     // Of the player, blue: two lost, none gained, by count and by name.
     const std::string yours = ComparisonJson(CampaignAnalysis(record).Compare(1, 4), Blue);
     EXPECT_TRUE(yours.ends_with(

@@ -16,13 +16,14 @@ test('the figures at both ends with their differences, and the provinces that mo
       fromDate: ['1562年 春', 'spring 1562'], toDate: ['1570年 春', 'spring 1570'],
       fromKokudaka: ['300万石', '3,005,000 koku'], toKokudaka: ['472万石', '4,729,000 koku'],
       kokudakaChange: ['+172万石', '+1,724,000 koku'], rank: ['順位 21→21', 'rank 21 to 21'],
+      countChanges: ['+1', '+1', '-2'],
     },
   });
-  // The figures and dates as the module words them, the counts' differences around them.
+  // The figures, dates and changes as the module words them, laid out.
   assert.deepEqual(words.summary, [
-    '1562年 春 → 1570年 春: 石高 300万石→472万石（+172万石）、順位 21→21、青 30→31（+1）、黄 12→13（+1）、白 25→23（−2）',
+    '1562年 春 → 1570年 春: 石高 300万石→472万石（+172万石）、順位 21→21、青 30→31（+1）、黄 12→13（+1）、白 25→23（-2）',
     'spring 1562 → spring 1570: kokudaka 3,005,000 koku→4,729,000 koku (+1,724,000 koku), rank 21 to 21, ' +
-      'blue 30→31 (+1), yellow 12→13 (+1), white 25→23 (−2)',
+      'blue 30→31 (+1), yellow 12→13 (+1), white 25→23 (-2)',
   ]);
   assert.deepEqual(words.moves, [
     ['青になった 1: 飛騨', 'into blue, 1: Hida'],

@@ -547,7 +547,8 @@ test('two turns compared: the CSV\'s two rows in words and on the map, in the PN
       summary);
     assert.ok(summary.includes(`順位 ${fromRow[6]}→${toRow[6]}`), summary);
     const whites = count(into, 2) - count(from, 2);
-    const signed = whites > 0 ? `+${whites}` : whites < 0 ? `−${-whites}` : '±0';
+    // Signed as the kokudaka and as the terminal's comparison: + or -, none for 0.
+    const signed = `${whites > 0 ? '+' : whites < 0 ? '-' : ''}${Math.abs(whites)}`;
     assert.ok(summary.endsWith(`白 ${count(from, 2)}→${count(into, 2)}（${signed}）`), summary);
     // Every province that came into yellow is named under it.
     const intoYellow = differ.filter((p) => into[p] === 1).map((p) => names[p]);
