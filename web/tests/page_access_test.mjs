@@ -504,6 +504,28 @@ test('a machine without Japanese fonts shows the terminal and the map as one wit
   else assert.deepEqual(misses, [], 'names on the map drawn by other fonts than the page\'s');
 });
 
+test('ASCII beside Japanese is in a proportional sans face: headings, lists and the header', async () => {
+  const page = await openPage(session, { viewport: { width: 1300, height: 900 } });
+  await andWaitForScreens(page, () => page.click('#demo'));
+  await page.evaluate(() => turnviewPage.fontsInstalled);
+  // Narrow and wide letters written where the page's own words are, in its Japanese text.
+  const widths = await page.evaluate(() => ['#save-heading', '#changes', '#position'].map((place) => {
+    const measure = (text) => {
+      const span = document.createElement('span');
+      span.textContent = text;
+      document.querySelector(place).append(span);
+      const { width } = span.getBoundingClientRect();
+      span.remove();
+      return width;
+    };
+    return { place, narrow: measure('iiiiiiii'), wide: measure('MMMMMMMM') };
+  }));
+  for (const { place, narrow, wide } of widths) {
+    assert.ok(wide > 2 * narrow, `${place}: iiiiiiii ${narrow} px, MMMMMMMM ${wide} px`);
+  }
+  await page.close();
+});
+
 test('the page, its font included, stays within 1.3 MB', () => {
   const { size } = statSync(pagePath);
   assert.ok(size <= 1300000, `${size} bytes`);

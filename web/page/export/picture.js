@@ -3,11 +3,10 @@
 // blob:, so the SVG is never drawn as an image: everything is painted directly.
 import { chartX, MarkerSpans } from '../chart_shapes.js';
 import { legendEntries } from '../changes.js';
-import { TextFamily } from '../fonts.js';
 import { colourFills, MarkerColour, Theme } from '../theme.js';
 
-export const PictureFont = `"${TextFamily}", system-ui, "Hiragino Sans", "Noto Sans CJK JP", ` +
-  '"Yu Gothic", "Meiryo", "VL PGothic", sans-serif';
+// The page's own faces, as its style sheet names them for its text.
+export const PictureFont = getComputedStyle(document.body).fontFamily;
 export const PictureBackground = '#101010';
 export const PictureText = '#e0e0e0';
 export const PictureMuted = '#c0c0c0';
