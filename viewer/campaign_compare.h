@@ -1,9 +1,6 @@
 // Two campaigns side by side (--compare A B): a row a figure, its cells apart by tabs so that a
-// script can cut them: the figure's name in Japanese and English, then each campaign's value.
-// The figures: the turns recorded; the kokudaka (万石) at the first and last turns and at its
-// peak, with when; the best rank, with when; the provinces of each colour at the last turn
-// (and the player's, where said); and the season each first reached 100, 500 and 1,000万石
-// and the ranks 10 and 1 ("-" for never). Values come from the campaign model and its wording.
+// script can cut them: the figure's name in Japanese and English, then each campaign's value
+// ("-" for none). The figures are the campaign model's (campaign_figures.h).
 #pragma once
 
 #include <array>
