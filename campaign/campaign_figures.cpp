@@ -47,9 +47,9 @@ std::vector<Row> Rows(std::optional<std::uint8_t> me) {
     };
     const auto firstAtKokudaka = [](unsigned man) {
         return Figure([=](const CampaignAnalysis& a) {
-            return FigureValue{
-                std::nullopt,
-                FirstTurn(a, [&](std::uint16_t t) { return a.KokudakaAt(t) >= man * 10; })};
+            return FigureValue{std::nullopt, FirstTurn(a, [&](std::uint16_t t) {
+                                   return a.KokudakaAt(t) >= man * 10;
+                               })};
         });
     };
     const auto firstAtRank = [](unsigned rank) {

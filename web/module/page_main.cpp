@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -16,6 +17,7 @@
 #include "page_json.h"
 #include "page_session.h"
 #include "province_search.h"
+#include "second_campaign.h"
 
 extern "C" {
 // Provided by the page's script.
@@ -30,6 +32,8 @@ void turnview_page_failed(int code, const char* line);
 namespace {
 
 std::optional<PageSession> Session;
+// A second history opened beside the first, to compare the two campaigns.
+std::unique_ptr<SecondCampaign> Second;
 
 PageSession& TheSession() {
     if (!Session) {
@@ -208,6 +212,56 @@ EMSCRIPTEN_KEEPALIVE const char* turnview_page_load_problem(int code, double siz
         return WordsJson(LoadProblemWords(error, known, folder != 0));
     });
     return words.c_str();
+}
+
+// A second history beside the one shown, to compare the two campaigns: as JSON, its figures
+// ({"turns", "figures", "words"}) or what is wrong with it ({"problem": ["日本語", "English"]});
+// valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* turnview_page_open_second(const std::uint8_t* bytes,
+                                                           std::size_t size) {
+    static std::string json;
+    json = GuardedQuery<std::string>([&] {
+        try {
+            Second = std::make_unique<SecondCampaign>(std::span(bytes, size));
+            return Second->Json();
+        } catch (const InOutError& error) {
+            Second.reset();
+            std::string problem = "{\"problem\":";
+            problem += WordsJson(LoadProblemWords(error, size, false));
+            problem += '}';
+            return problem;
+        }
+    });
+    return json.c_str();
+}
+
+// What a second file the browser could not read at all is said to be, as JSON
+// ["日本語", "English"]; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* turnview_page_second_unreadable() {
+    static std::string json;
+    json = GuardedQuery<std::string>([] {
+        Second.reset();
+        InOutError error;
+        error.code = AccessDenied;
+        return WordsJson(LoadProblemWords(error, std::nullopt, false));
+    });
+    return json.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void turnview_page_close_second() {
+    Second.reset();
+}
+
+// Both campaigns' figures side by side, as JSON rows (CampaignFiguresJson), with the player's
+// provinces where `me` is said; valid until the next call; "{}" without both campaigns.
+EMSCRIPTEN_KEEPALIVE const char* turnview_page_campaign_figures(int me) {
+    static std::string json;
+    json = GuardedQuery<std::string>([me] {
+        const CampaignAnalysis* first = TheSession().Analysis();
+        if (!first || !Second) return std::string("{}");
+        return CampaignFiguresJson(*first, Second->Analysis(), PlayerColor(me));
+    });
+    return json.c_str();
 }
 
 // The recorded turn a player's text names, in any form g reads; 0 where it names none.

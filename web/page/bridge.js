@@ -128,6 +128,38 @@ class Bridge {
     return comparison.changed ? comparison : null;
   }
 
+  // A second history beside the one shown: { turns, figures } (figures as figures() gives
+  // them), or { problem: [Japanese, English] } for bytes that are no history.
+  openSecond(bytes) {
+    let opened = null;
+    this.withBytes(bytes, (pointer, size) => {
+      opened = JSON.parse(this.module.UTF8ToString(this.module._turnview_page_open_second(pointer, size)));
+    });
+    if (opened.problem) return opened;
+    const { figures: values, words } = opened;
+    const figures = [];
+    for (let i = 0; i + 4 < values.length; i += 5) {
+      figures.push({ kokudaka: values[i], rank: values[i + 1], blue: values[i + 2],
+        yellow: values[i + 3], white: values[i + 4], words: words[i / 5] });
+    }
+    return { turns: opened.turns, figures };
+  }
+
+  closeSecond() { this.module._turnview_page_close_second(); }
+
+  // What a second file the browser could not read is said to be, [Japanese, English].
+  secondUnreadable() {
+    return JSON.parse(this.module.UTF8ToString(this.module._turnview_page_second_unreadable()));
+  }
+
+  // Both campaigns' figures side by side: [{ name, values: [first, second] }], each
+  // [Japanese, English]; [] without a second campaign.
+  campaignFigures(me = null) {
+    const table = JSON.parse(this.module.UTF8ToString(
+      this.module._turnview_page_campaign_figures(me ?? 0)));
+    return table.rows ?? [];
+  }
+
   // Every recorded turn's province colours, a turn's after another's.
   historyColours() {
     const [pointer, length] = this.array(this.module._turnview_page_colors);

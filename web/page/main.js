@@ -20,6 +20,7 @@ import { RegionTable } from './regions.js';
 import { Review } from './review.js';
 import { listenForInput } from './input.js';
 import { JapanMap } from './map.js';
+import { SecondCampaign } from './second_campaign.js';
 import { ShareLink } from './share.js';
 import { LinkError, LinkProblems, readFragment, unpackHistory } from './share_link.js';
 import { PageTerminal } from './terminal.js';
@@ -91,7 +92,9 @@ function shown(turn) {
     parts.timeline.show(state.story);
     parts.review.show(state.story);
     parts.history.setHistories(state.story.histories);
+    parts.second.show();
   }
+  parts.second.mark(turn.turn);
   parts.charts.mark(turn.turn);
   parts.timeline.mark(turn.turn);
   parts.notes.mark(turn.turn);
@@ -159,6 +162,7 @@ function colourChosen(colour) {
   parts.charts.draw(state.figures, state.story.turning, state.story.review.moments);
   parts.charts.mark(state.shown.turn);
   parts.header.show(state.fileName, state.shown, state.me);
+  parts.second.show();
   compare();
 }
 
@@ -193,6 +197,7 @@ function hideCampaign() {
   parts.share.forget();
   parts.colour.hide();
   parts.notes.hide();
+  parts.second.hide();
   state.notes = new Map();
   state.me = null;
   parts.map.setMine(null);
@@ -277,6 +282,7 @@ const started = startModule({
         if (state.shown) compare();
       }),
       timelapse: new TimelapseSaver(state),
+      second: new SecondCampaign(state, myColourCode),
       share: new ShareLink(),
     };
     byId('download-csv').addEventListener('click', () => saveCsv(state));

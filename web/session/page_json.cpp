@@ -398,10 +398,9 @@ std::string ComparisonJson(const TurnComparison& comparison, std::optional<std::
     // Each colour's count's change, blue, yellow, white, as every view signs it.
     AppendKey(json, "countChanges");
     json += '[';
-    const std::array<int, 3> changes = {
-        comparison.toCounts.blue - comparison.fromCounts.blue,
-        comparison.toCounts.yellow - comparison.fromCounts.yellow,
-        comparison.toCounts.white - comparison.fromCounts.white};
+    const std::array<int, 3> changes = {comparison.toCounts.blue - comparison.fromCounts.blue,
+                                        comparison.toCounts.yellow - comparison.fromCounts.yellow,
+                                        comparison.toCounts.white - comparison.fromCounts.white};
     for (std::size_t i = 0; i < changes.size(); ++i) {
         if (i > 0) json += ',';
         AppendString(json, SignedCount(changes[i]));

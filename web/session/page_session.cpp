@@ -7,6 +7,7 @@
 #include "history_csv.h"
 #include "io_error.h"
 #include "screen_control.h"
+#include "second_campaign.h"
 #include "start_turn.h"
 #include "turn_queries.h"
 #include "turn_record.h"
@@ -254,19 +255,7 @@ std::optional<std::uint16_t> PageSession::TurnNamed(std::string_view text) const
 }
 
 std::vector<std::uint16_t> PageSession::HistoryFigures() const {
-    std::vector<std::uint16_t> figures;
-    if (!display_) return figures;
-    for (std::uint16_t turn = 1; turn <= state_.RecordedTurns; ++turn) {
-        const std::uint16_t year = YearOfTurn(turn);
-        const std::uint8_t season = SeasonOfTurn(turn);
-        const ColorCounts counts = CountColors(ColorsOfTurn(record_, turn));
-        figures.insert(
-            figures.end(),
-            {static_cast<std::uint16_t>(KokudakaAt(record_, year, season) / 10U),
-             RankAt(record_, year, season), static_cast<std::uint16_t>(counts.blue),
-             static_cast<std::uint16_t>(counts.yellow), static_cast<std::uint16_t>(counts.white)});
-    }
-    return figures;
+    return display_ ? TurnFigures(*analysis_) : std::vector<std::uint16_t>{};
 }
 
 std::vector<std::uint8_t> PageSession::HistoryColors() const {

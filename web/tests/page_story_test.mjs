@@ -573,4 +573,68 @@ test('two turns compared: the CSV\'s two rows in words and on the map, in the PN
   await page.close();
 });
 
+test('two campaigns side by side: --compare\'s table, the second at the slider\'s season, a file that is no history said', async () => {
+  const page = await openPage(session, { viewport: { width: 1300, height: 900 } });
+  const first = writeHistory(session, 'FIRST TRY.BIN', makeHistory(60, 201));
+  const second = writeHistory(session, 'SECOND TRY.BIN', makeHistory(40, 202));
+  await choose(page, first);
+  const openSecond = async (path) => {
+    const input = await page.$('#second-file');
+    await input.uploadFile(path);
+  };
+  await openSecond(second);
+  await page.waitForFunction(() => !document.getElementById('campaigns-scroll').hidden);
+  // The table is --compare's: a cell "1541 (1607年 春 / spring 1607)" there is
+  // "1541 (1607年 春) / 1541 (spring 1607)" here, each language whole.
+  const [heading, ...lines] = nativeText(['--compare', first, second]).replace(/\n$/, '').split('\n')
+    .map((line) => line.split('\t'));
+  const asShown = (cell) => {
+    const [, value, japanese, english] = cell.match(/^(\d+) \((.+) \/ (.+)\)$/) ?? [];
+    return value ? `${value} (${japanese}) / ${value} (${english})` : cell;
+  };
+  const table = await page.$$eval('#campaigns-table tr', (rows) =>
+    rows.map((row) => [...row.cells].map((cell) => cell.textContent)));
+  assert.deepEqual(table[0].slice(1), heading.slice(1).map((path) => path.split('/').pop()));
+  assert.deepEqual(table.slice(1), lines.map((cells) => cells.map(asShown)));
+  // One slider moves both: the header tells the second campaign at the season shown.
+  const rows = csvHistory(second).rows;
+  for (const turn of [1, 17, 40, 41, 60]) {
+    await goTo(page, turn);
+    const said = await page.$eval('#second-position', (line) => line.textContent);
+    const row = rows[turn - 1];
+    if (row) {
+      const [year, , season, , thousands, , rank] = row.fields;
+      const koku = (Number(thousands) * 1000).toLocaleString('en-US');
+      assert.match(said, new RegExp(`SECOND TRY\\.BIN · ${year}年 ${season} 石高 ` +
+        `${Math.trunc(thousands / 10)}万石 · 順位 ${rank} / .*: kokudaka ${koku} koku, rank ${rank}$`), `turn ${turn}`);
+    } else {
+      assert.match(said, /記録は 40 季まで \/ .*: recorded to turn 40$/, `turn ${turn}`);
+    }
+  }
+  assert.deepEqual(await seriousViolations(page), [], 'two campaigns');
+  // The table scrolls within itself, never the page: on a desktop and on a phone.
+  for (const width of [1300, 320]) {
+    await page.setViewport({ width, height: 800 });
+    const { scrollWidth, clientWidth } = await page.evaluate(() => {
+      const { scrollWidth, clientWidth } = document.documentElement;
+      return { scrollWidth, clientWidth };
+    });
+    assert.equal(scrollWidth, clientWidth, `${width} px`);
+  }
+  await page.setViewport({ width: 1300, height: 900 });
+  // A file that is no history: said in the loader's words; the first campaign goes on alone.
+  await openSecond(writeHistory(session, 'SHORT.BIN', Buffer.alloc(1000)));
+  await page.waitForFunction(() => document.getElementById('second-status').textContent !== '');
+  assert.match(await page.$eval('#second-status', (status) => status.textContent),
+    /^SHORT\.BIN: .+ \/ SHORT\.BIN: The file is too short for a turn history: 1,000 bytes, [\d,]+ needed/);
+  assert.equal(await page.$eval('#campaigns-scroll', (table) => table.hidden), true);
+  assert.equal(await page.$eval('#position', (position) => position.hidden), false);
+  // Opened again, then put away.
+  await openSecond(second);
+  await page.waitForFunction(() => !document.getElementById('second-position').hidden);
+  await clickInView(page, '#close-second');
+  assert.equal(await page.$eval('#second-position', (line) => line.hidden), true);
+  await page.close();
+});
+
 test('nothing was fetched and no problem was reported', () => assertNothingFetched(session));

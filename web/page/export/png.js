@@ -6,7 +6,7 @@ import { comparisonWords } from '../comparison_words.js';
 import { BandFills } from '../charts.js';
 import { TileHeight, TileWidth } from '../map_layout.js';
 import { colourFills } from '../theme.js';
-import { historyName, printable, turnName } from '../wording.js';
+import { figureWords, historyName, printable, turnName } from '../wording.js';
 import {
   paintChart, paintChartMarker, paintLegendRow, paintMap, PictureBackground, PictureFont, PictureMuted, PictureText,
 } from './picture.js';
@@ -29,8 +29,7 @@ function headerLines(state, shown) {
       `${shown.recordedTurns}, ${dateEnglish}`, 15, PictureText],
   ];
   if (figure) {
-    lines.push([`石高 ${figure.words[0]} · 順位 ${figure.rank} / kokudaka ${figure.words[1]}, ` +
-      `rank ${figure.rank}`, 15, PictureMuted]);
+    lines.push([figureWords(figure).join(' / '), 15, PictureMuted]);
   }
   if (state.comparison) {
     for (const text of comparisonWords(facts, state.comparison).summary) {

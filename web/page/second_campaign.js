@@ -1,0 +1,106 @@
+// Two campaigns side by side: "別の記録と比べる / Compare with another file" opens a second
+// history beside the one shown. The header names it and tells its figures at the season the
+// slider shows (one slider moves both), and a table gives both campaigns' figures as the
+// module works them out, the same as `turnview --compare`.
+import { byId, say } from './dom.js';
+import { figureWords, shownName, turnName } from './wording.js';
+
+export class SecondCampaign {
+  // `state` is the page's; `me()` gives the player's colour (a palette colour, or null).
+  constructor(state, me) {
+    this.state = state;
+    this.me = me;
+    this.second = null;  // { name, figures }
+    this.generation = 0;
+    const input = byId('second-file');
+    byId('open-second').addEventListener('click', () => input.click());
+    input.addEventListener('change', () => {
+      const file = input.files[0];
+      // Choosing the same file again must open it again.
+      input.value = '';
+      if (file) this.open(file);
+    });
+    byId('close-second').addEventListener('click', () => this.close());
+  }
+
+  async open(file) {
+    const generation = ++this.generation;
+    const name = shownName(file.name);
+    let bytes;
+    try {
+      // What lies past a history's size is not the history's: it is never read.
+      bytes = new Uint8Array(await file.slice(0, this.state.facts.recordBytes).arrayBuffer());
+    } catch {
+      if (generation === this.generation) this.refuse(name, this.state.bridge.secondUnreadable());
+      return;
+    }
+    if (generation !== this.generation || !this.state.shown) return;
+    const opened = this.state.bridge.openSecond(bytes);
+    if (opened.problem) {
+      this.refuse(name, opened.problem);
+      return;
+    }
+    this.second = { name, figures: opened.figures };
+    byId('second-status').replaceChildren();
+    this.show();
+  }
+
+  // A file that is no history: said, and the campaign shown goes on alone.
+  refuse(name, [japanese, english]) {
+    this.close();
+    say(byId('second-status'), `${name}: ${japanese}`, `${name}: ${english}`);
+  }
+
+  close() {
+    this.second = null;
+    this.state.bridge.closeSecond();
+    byId('second-status').replaceChildren();
+    this.show();
+  }
+
+  // The first campaign changed (another file, or the player's colour): the table again.
+  show() {
+    const shown = this.second !== null && this.state.shown !== null;
+    byId('campaigns-panel').hidden = this.state.shown === null;
+    byId('close-second').hidden = !shown;
+    byId('campaigns-scroll').hidden = !shown;
+    byId('second-position').hidden = !shown;
+    if (!shown) return;
+    byId('campaigns-first').textContent = this.state.fileName;
+    byId('campaigns-second').textContent = this.second.name;
+    byId('second-name').textContent = this.second.name;
+    const cell = (kind, [japanese, english]) => {
+      const element = document.createElement(kind);
+      if (kind === 'th') element.scope = 'row';
+      if (japanese === english) element.textContent = japanese;
+      else say(element, japanese, english);
+      return element;
+    };
+    byId('campaigns-table').tBodies[0].replaceChildren(
+      ...this.state.bridge.campaignFigures(this.me()).map(({ name, values }) => {
+        const row = document.createElement('tr');
+        row.append(cell('th', name), ...values.map((value) => cell('td', value)));
+        return row;
+      }));
+    this.mark(this.state.shown.turn);
+  }
+
+  // The second campaign at turn `turn`, the season the first is shown at.
+  mark(turn) {
+    if (!this.second) return;
+    const figure = this.second.figures[turn - 1];
+    const [dateJa, dateEn] = turnName(this.state.facts, turn);
+    const turns = this.second.figures.length;
+    const [japanese, english] = figure
+      ? figureWords(figure)
+      : [`記録は ${turns} 季まで`, `recorded to turn ${turns}`];
+    byId('second-position-ja').textContent = `${dateJa} ${japanese}`;
+    byId('second-position-en').textContent = `${dateEn}: ${english}`;
+  }
+
+  // Nothing shown: nothing to compare with.
+  hide() {
+    byId('campaigns-panel').hidden = true;
+    byId('second-position').hidden = true;
+  }
+}

@@ -1,0 +1,38 @@
+// A second history opened beside the one shown, so that the page can lay the two campaigns
+// side by side: its figures turn by turn, and both campaigns' figures as one table.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "campaign_analysis.h"
+#include "turn_record.h"
+
+// Every recorded turn's figures for the charts, five to a turn: the kokudaka in 万石, the rank,
+// and the provinces in blue, yellow and white.
+std::vector<std::uint16_t> TurnFigures(const CampaignAnalysis& analysis);
+
+class SecondCampaign {
+  public:
+    // Throws InOutError, as the loader does, for bytes that are no turn history.
+    explicit SecondCampaign(std::span<const std::uint8_t> bytes);
+    SecondCampaign(const SecondCampaign&) = delete;
+    SecondCampaign& operator=(const SecondCampaign&) = delete;
+
+    const CampaignAnalysis& Analysis() const { return analysis_; }
+    // {"turns":N,"figures":[five a turn],"words":[each turn's kokudaka, ["842万石","8,425,000
+    // koku"]]}
+    std::string Json() const;
+
+  private:
+    TurnRecord record_;
+    CampaignAnalysis analysis_;
+};
+
+// Both campaigns' figures side by side (campaign_figures.h) as JSON:
+// {"rows":[{"name":["日本語","English"],"values":[["日本語","English"],[…]]},…]}.
+std::string CampaignFiguresJson(const CampaignAnalysis& first, const CampaignAnalysis& second,
+                                std::optional<std::uint8_t> me);
