@@ -23,6 +23,11 @@ export const SeriesStyles = {
   kokudaka: { stroke: Theme.blue, dash: null },
   rank: { stroke: '#ffb74d', dash: [6, 3] },
 };
+// A second campaign laid beside the first: its lines dotted, in colours of their own.
+export const SecondSeriesStyles = {
+  kokudaka: { stroke: '#b2ff59', dash: [2, 3] },
+  rank: { stroke: '#ff80ab', dash: [2, 3] },
+};
 
 const Panels = [
   { name: 'kokudaka', top: 20, height: 70, japanese: '石高（万石）', english: 'kokudaka (10,000 koku)' },
@@ -44,13 +49,16 @@ export function turnAtX(turns, x, width = ChartWidth) {
   return Math.min(turns, Math.max(1, Math.round(share * (turns - 1)) + 1));
 }
 
-// A line's points: the highest value at the top, or with `invert` the lowest (rank 1).
-function chartLine(values, { top, height }, invert, width) {
-  const highest = values.reduce((a, b) => Math.max(a, b), 0);
+const highestOf = (values) => values.reduce((a, b) => Math.max(a, b), 0);
+
+// A line's points across `turns` (its values' count where not given): `highest` (its values'
+// own where not given) at the top, or with `invert` the lowest (rank 1).
+function chartLine(values, { top, height }, invert, width, highest = highestOf(values),
+  turns = values.length) {
   return values.map((value, i) => {
     const share = invert ? (value - 1) / Math.max(1, highest - 1) : value / Math.max(1, highest);
     const y = invert ? top + share * height : top + height - share * height;
-    return [chartX(values.length, i + 1, width), y];
+    return [chartX(turns, i + 1, width), y];
   });
 }
 
@@ -87,12 +95,11 @@ export function yearTicks(turns, firstYear) {
 }
 
 // The value axis of a panel: its top and bottom figures, at the left of its plot.
-function valueLabels(panel, values, provinceCount) {
+function valueLabels(panel, highest, provinceCount) {
   const top = panel.top + 4;
   const bottom = panel.top + panel.height;
   const label = (text, y) => ({ text: String(text), x: ChartLeft - 4, y, anchor: 'end' });
   if (panel.name === 'band') return [label(provinceCount, top), label(0, bottom)];
-  const highest = values.reduce((a, b) => Math.max(a, b), 0);
   if (panel.name === 'rank') return [label(1, top), label(Math.max(1, highest), bottom)];
   return [label(highest, top), label(0, bottom)];
 }
@@ -107,12 +114,13 @@ function diamond(x, y) {
 // The turning points on the charts: the peak, the rise and the fall on the kokudaka's line,
 // the best rank on the rank's, the most changes at the top of the band. `turning` as the
 // module gives it ({ kind: [turn, value] }).
-function turningMarks(figures, turning, width) {
+function turningMarks(figures, turning, width, scales) {
   const turns = figures.length;
   const [kokudaka, rank] = Panels;
   const lines = {
-    kokudaka: chartLine(figures.map((figure) => figure.kokudaka), kokudaka, false, width),
-    rank: chartLine(figures.map((figure) => figure.rank), rank, true, width),
+    kokudaka: chartLine(figures.map((figure) => figure.kokudaka), kokudaka, false, width,
+      scales.kokudaka),
+    rank: chartLine(figures.map((figure) => figure.rank), rank, true, width, scales.rank),
   };
   const on = { peakKokudaka: 'kokudaka', largestRise: 'kokudaka', largestFall: 'kokudaka',
     bestRank: 'rank' };
@@ -128,9 +136,10 @@ function turningMarks(figures, turning, width) {
 
 // The key moments on the kokudaka's line: a triangle pointing down at the season, its rank
 // above it. `moments` as the module gives them ([turn, place, ...]).
-function momentMarks(figures, moments, width) {
+function momentMarks(figures, moments, width, scales) {
   const turns = figures.length;
-  const line = chartLine(figures.map((figure) => figure.kokudaka), Panels[0], false, width);
+  const line = chartLine(figures.map((figure) => figure.kokudaka), Panels[0], false, width,
+    scales.kokudaka);
   const marks = [];
   for (const [turn, place] of moments) {
     if (turn < 1 || turn > turns) continue;
@@ -152,29 +161,41 @@ function gridRules(panel, width) {
 }
 
 // Every shape of the charts `width` wide; `fills` gives the band's colours by name, `turning`
-// the turning points to mark, `moments` the key moments. Shapes are texts ({ text, x, y, anchor }), rules
-// ({ rule: [from, to], stroke }), lines ({ line, stroke, dash }) and filled paths
-// ({ path, fill, stroke }).
+// the turning points to mark, `moments` the key moments; `second`, where given, a second
+// campaign's figures, whose kokudaka and rank are drawn beside the first's on the same scales,
+// across the first's turns. Shapes are texts ({ text, x, y, anchor }), rules ({ rule: [from,
+// to], stroke }), lines ({ line, stroke, dash }) and filled paths ({ path, fill, stroke }).
 export function chartShapes(figures, provinceCount, fills, firstYear, turning = {},
-  width = ChartWidth, moments = []) {
+  width = ChartWidth, moments = [], second = null) {
+  const turns = figures.length;
+  const beside = second ? second.slice(0, turns) : [];
+  const valuesOf = (list, name) => list.map((figure) => figure[name]);
+  const scales = {
+    kokudaka: highestOf([...valuesOf(figures, 'kokudaka'), ...valuesOf(beside, 'kokudaka')]),
+    rank: highestOf([...valuesOf(figures, 'rank'), ...valuesOf(beside, 'rank')]),
+  };
   const shapes = [];
   for (const panel of Panels) {
     shapes.push({ text: `${panel.japanese} / ${panel.english}`, x: ChartLeft, y: panel.top - 4 });
-    const values = panel.name === 'band' ? [] : figures.map((figure) => figure[panel.name]);
-    shapes.push(...valueLabels(panel, values, provinceCount));
+    shapes.push(...valueLabels(panel, scales[panel.name], provinceCount));
     if (panel.name === 'band') {
       shapes.push(...chartBand(figures, panel, provinceCount, fills, width));
     } else {
+      const invert = panel.name === 'rank';
       shapes.push(...gridRules(panel, width));
-      shapes.push({ line: chartLine(values, panel, panel.name === 'rank', width),
-        ...SeriesStyles[panel.name] });
+      shapes.push({ line: chartLine(valuesOf(figures, panel.name), panel, invert, width,
+        scales[panel.name]), ...SeriesStyles[panel.name] });
+      if (beside.length > 0) {
+        shapes.push({ line: chartLine(valuesOf(beside, panel.name), panel, invert, width,
+          scales[panel.name], turns), ...SecondSeriesStyles[panel.name], second: true });
+      }
     }
   }
-  for (const { year, turn } of yearTicks(figures.length, firstYear)) {
-    shapes.push({ text: String(year), x: chartX(figures.length, turn, width), y: YearLabelY,
+  for (const { year, turn } of yearTicks(turns, firstYear)) {
+    shapes.push({ text: String(year), x: chartX(turns, turn, width), y: YearLabelY,
       anchor: 'middle' });
   }
-  shapes.push(...turningMarks(figures, turning, width));
-  shapes.push(...momentMarks(figures, moments, width));
+  shapes.push(...turningMarks(figures, turning, width, scales));
+  shapes.push(...momentMarks(figures, moments, width, scales));
   return shapes;
 }

@@ -20,6 +20,7 @@ export class Charts {
     this.figures = [];
     this.turning = {};
     this.moments = [];
+    this.second = null;  // { names: [first, second], figures } of a campaign laid beside
     this.marker = null;
     this.dragging = false;
     this.svg.addEventListener('pointerdown', (event) => {
@@ -57,7 +58,20 @@ export class Charts {
 
   shapes() {
     return chartShapes(this.figures, this.facts.provinceCount, BandFills, this.facts.firstYear,
-      this.turning, this.width, this.moments);
+      this.turning, this.width, this.moments, this.second?.figures);
+  }
+
+  // A second campaign beside the first ({ names: [first, second], figures }), or null: its
+  // kokudaka and rank drawn dotted on the same scales, the key saying which is which.
+  setSecond(second) {
+    this.second = second;
+    const key = byId('chart-series');
+    key.hidden = second === null;
+    if (second) {
+      const [first, other] = second.names;
+      say(key, `実線: ${first}、点線: ${other}`, `solid: ${first}, dotted: ${other}`);
+    }
+    if (this.figures.length > 0) this.drawShapes();
   }
 
   // A new history's figures, its turning points and its key moments to mark.
@@ -125,9 +139,14 @@ export class Charts {
     const figure = this.figures[turn - 1];
     if (!figure) return;
     const [japanese, english] = turnName(this.facts, turn);
+    const beside = this.second?.figures[turn - 1];
+    const [besideJa, besideEn] = beside
+      ? [`（${this.second.names[1]}: 石高 ${beside.words[0]}、順位 ${beside.rank}）`,
+        ` (${this.second.names[1]}: kokudaka ${beside.words[1]}, rank ${beside.rank})`]
+      : ['', ''];
     say(byId('chart-readout'),
-      `${japanese}: 石高 ${figure.words[0]}、順位 ${figure.rank}`,
-      `${english}: kokudaka ${figure.words[1]}, rank ${figure.rank}`);
+      `${japanese}: 石高 ${figure.words[0]}、順位 ${figure.rank}${besideJa}`,
+      `${english}: kokudaka ${figure.words[1]}, rank ${figure.rank}${besideEn}`);
   }
 
   hide() {
@@ -181,5 +200,6 @@ function svgOfShape(shape) {
   const line = svgElement('polyline', { points, fill: 'none', stroke: shape.stroke ?? Theme.blue,
     'stroke-width': 2 });
   if (shape.dash) line.setAttribute('stroke-dasharray', shape.dash.join(' '));
+  if (shape.second) line.classList.add('second');
   return line;
 }

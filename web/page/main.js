@@ -282,7 +282,7 @@ const started = startModule({
         if (state.shown) compare();
       }),
       timelapse: new TimelapseSaver(state),
-      second: new SecondCampaign(state, myColourCode),
+      second: new SecondCampaign(state, myColourCode, (second) => parts.charts.setSecond(second)),
       share: new ShareLink(),
     };
     byId('download-csv').addEventListener('click', () => saveCsv(state));

@@ -6,10 +6,12 @@ import { byId, say } from './dom.js';
 import { figureWords, shownName, turnName } from './wording.js';
 
 export class SecondCampaign {
-  // `state` is the page's; `me()` gives the player's colour (a palette colour, or null).
-  constructor(state, me) {
+  // `state` is the page's; `me()` gives the player's colour (a palette colour, or null);
+  // `onChange(second)` hears of the campaign beside the first ({ names, figures }, or null).
+  constructor(state, me, onChange) {
     this.state = state;
     this.me = me;
+    this.onChange = onChange;
     this.second = null;  // { name, figures }
     this.generation = 0;
     const input = byId('second-file');
@@ -65,6 +67,8 @@ export class SecondCampaign {
     byId('close-second').hidden = !shown;
     byId('campaigns-scroll').hidden = !shown;
     byId('second-position').hidden = !shown;
+    this.onChange(shown ? { names: [this.state.fileName, this.second.name],
+      figures: this.second.figures } : null);
     if (!shown) return;
     byId('campaigns-first').textContent = this.state.fileName;
     byId('campaigns-second').textContent = this.second.name;

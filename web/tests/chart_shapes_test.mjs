@@ -2,7 +2,8 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-  ChartLeft, ChartRight, chartShapes, ChartWidth, chartX, MarkerSpans, NarrowestChart, SeriesStyles,
+  ChartLeft, ChartRight, chartShapes, ChartWidth, chartX, MarkerSpans, NarrowestChart,
+  SecondSeriesStyles, SeriesStyles,
   turnAtX, yearTicks,
 } from '../page/chart_shapes.js';
 
@@ -98,5 +99,29 @@ test('drawn narrower, every shape stands within the width, from the first turn t
     const kokudaka = shapes.find((shape) => shape.line && shape.stroke === SeriesStyles.kokudaka.stroke);
     assert.equal(kokudaka.line.at(-1)[0], chartX(40, 40, width));
     assert.equal(turnAtX(40, chartX(40, 17, width), width), 17);
+  }
+});
+
+test('a second campaign beside the first: both on one scale, its lines dotted, within the first\'s turns', () => {
+  const first = [figure(100, 5, 67, 0, 0), figure(200, 1, 67, 0, 0), figure(0, 3, 67, 0, 0)];
+  // Higher and lower than the first, and one turn longer: that turn lies past the charts.
+  const second = [figure(400, 9, 0, 67, 0), figure(300, 2, 0, 67, 0), figure(100, 1, 0, 67, 0),
+    figure(500, 1, 0, 67, 0)];
+  const shapes = chartShapes(first, 67, Fills, 1551, {}, ChartWidth, [], second);
+  const axis = shapes.filter((shape) => shape.anchor === 'end').map((shape) => shape.text);
+  assert.deepEqual(axis, ['400', '0', '1', '9', '67', '0']);
+  const lines = shapes.filter((shape) => shape.line);
+  const ys = (shape) => shape.line.map(([, y]) => y);
+  const [kokudaka, secondKokudaka, rank, secondRank] = lines;
+  // 400 at the top of the kokudaka's panel (20), 0 at its bottom (90); rank 1 at 115, 9 at 160.
+  assert.deepEqual(ys(kokudaka), [72.5, 55, 90]);
+  assert.deepEqual(ys(secondKokudaka), [20, 37.5, 72.5]);
+  assert.deepEqual(ys(rank), [137.5, 115, 126.25]);
+  assert.deepEqual(ys(secondRank), [160, 120.625, 115]);
+  assert.deepEqual(secondKokudaka.line.map(([x]) => x), kokudaka.line.map(([x]) => x));
+  assert.deepEqual([secondKokudaka.stroke, secondKokudaka.dash, secondKokudaka.second],
+    [SecondSeriesStyles.kokudaka.stroke, SecondSeriesStyles.kokudaka.dash, true]);
+  for (const style of Object.values(SecondSeriesStyles)) {
+    assert.ok(!Object.values(SeriesStyles).some((own) => own.stroke === style.stroke));
   }
 });

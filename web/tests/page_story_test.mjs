@@ -596,7 +596,12 @@ test('two campaigns side by side: --compare\'s table, the second at the slider\'
     rows.map((row) => [...row.cells].map((cell) => cell.textContent)));
   assert.deepEqual(table[0].slice(1), heading.slice(1).map((path) => path.split('/').pop()));
   assert.deepEqual(table.slice(1), lines.map((cells) => cells.map(asShown)));
-  // One slider moves both: the header tells the second campaign at the season shown.
+  // The charts: the second's kokudaka and rank dotted beside the first's, the key naming both.
+  assert.equal(await page.$$eval('#chart polyline.second', (lines) => lines.length), 2);
+  assert.equal(await page.$eval('#chart-series', (key) => key.textContent),
+    '実線: FIRST TRY.BIN、点線: SECOND TRY.BIN / solid: FIRST TRY.BIN, dotted: SECOND TRY.BIN');
+  // One slider moves both: the header and the charts' readout tell the second campaign at the
+  // season shown.
   const rows = csvHistory(second).rows;
   for (const turn of [1, 17, 40, 41, 60]) {
     await goTo(page, turn);
@@ -607,6 +612,8 @@ test('two campaigns side by side: --compare\'s table, the second at the slider\'
       const koku = (Number(thousands) * 1000).toLocaleString('en-US');
       assert.match(said, new RegExp(`SECOND TRY\\.BIN · ${year}年 ${season} 石高 ` +
         `${Math.trunc(thousands / 10)}万石 · 順位 ${rank} / .*: kokudaka ${koku} koku, rank ${rank}$`), `turn ${turn}`);
+      assert.ok((await page.$eval('#chart-readout', (readout) => readout.textContent)).includes(
+        `（SECOND TRY.BIN: 石高 ${Math.trunc(thousands / 10)}万石、順位 ${rank}）`), `readout ${turn}`);
     } else {
       assert.match(said, /記録は 40 季まで \/ .*: recorded to turn 40$/, `turn ${turn}`);
     }
@@ -634,6 +641,7 @@ test('two campaigns side by side: --compare\'s table, the second at the slider\'
   await page.waitForFunction(() => !document.getElementById('second-position').hidden);
   await clickInView(page, '#close-second');
   assert.equal(await page.$eval('#second-position', (line) => line.hidden), true);
+  assert.equal(await page.$$eval('#chart polyline.second', (lines) => lines.length), 0);
   await page.close();
 });
 
