@@ -282,7 +282,10 @@ const started = startModule({
         if (state.shown) compare();
       }),
       timelapse: new TimelapseSaver(state),
-      second: new SecondCampaign(state, myColourCode, (second) => parts.charts.setSecond(second)),
+      second: new SecondCampaign(state, myColourCode, (second) => {
+        parts.charts.setSecond(second);
+        parts.share.setSecond(second);
+      }),
       share: new ShareLink(),
     };
     byId('download-csv').addEventListener('click', () => saveCsv(state));
@@ -439,6 +442,7 @@ async function openLink(hash) {
     parts.header.setNotes(loadNotes(state.facts,
       { size: recordBytes, recordedTurns: state.shown.recordedTurns, linkedTurn: turn }));
     parts.share.linkHistory(bytes, state.fileName, link.history);
+    if (link.second) parts.second.openLinked(link.second);
   });
 }
 

@@ -1,18 +1,21 @@
 // Two campaigns side by side: "別の記録と比べる / Compare with another file" opens a second
-// history beside the one shown. The header names it and tells its figures at the season the
-// slider shows (one slider moves both), and a table gives both campaigns' figures as the
-// module works them out, the same as `turnview --compare`.
+// history beside the one shown (a link may carry it too). The header names it and tells its
+// figures at the season the slider shows (one slider moves both), the charts draw it beside
+// the first, and a table gives both campaigns' figures as the module works them out, the same
+// as `turnview --compare`.
 import { byId, say } from './dom.js';
+import { LinkError, SecondCampaignDamaged, unpackHistory } from './share_link.js';
 import { figureWords, shownName, turnName } from './wording.js';
 
 export class SecondCampaign {
   // `state` is the page's; `me()` gives the player's colour (a palette colour, or null);
-  // `onChange(second)` hears of the campaign beside the first ({ names, figures }, or null).
+  // `onChange(second)` hears of the campaign beside the first ({ names, figures, bytes }, or
+  // null).
   constructor(state, me, onChange) {
     this.state = state;
     this.me = me;
     this.onChange = onChange;
-    this.second = null;  // { name, figures }
+    this.second = null;  // { name, bytes, figures }
     this.generation = 0;
     const input = byId('second-file');
     byId('open-second').addEventListener('click', () => input.click());
@@ -36,13 +39,35 @@ export class SecondCampaign {
       if (generation === this.generation) this.refuse(name, this.state.bridge.secondUnreadable());
       return;
     }
-    if (generation !== this.generation || !this.state.shown) return;
+    if (generation === this.generation) this.openBytes(bytes, name);
+  }
+
+  // The campaign a link lays beside its own ({ history, name }, as packed): one that cannot
+  // be read is said so, and the link's own campaign goes on alone.
+  async openLinked({ history, name }) {
+    const generation = ++this.generation;
+    let bytes;
+    try {
+      bytes = await unpackHistory(history, this.state.facts.recordBytes);
+    } catch (error) {
+      if (!(error instanceof LinkError)) throw error;
+      if (generation === this.generation) {
+        this.close();
+        say(byId('second-status'), ...SecondCampaignDamaged);
+      }
+      return;
+    }
+    if (generation === this.generation) this.openBytes(bytes, shownName(name));
+  }
+
+  openBytes(bytes, name) {
+    if (!this.state.shown) return;
     const opened = this.state.bridge.openSecond(bytes);
     if (opened.problem) {
       this.refuse(name, opened.problem);
       return;
     }
-    this.second = { name, figures: opened.figures };
+    this.second = { name, bytes, figures: opened.figures };
     byId('second-status').replaceChildren();
     this.show();
   }
@@ -68,7 +93,7 @@ export class SecondCampaign {
     byId('campaigns-scroll').hidden = !shown;
     byId('second-position').hidden = !shown;
     this.onChange(shown ? { names: [this.state.fileName, this.second.name],
-      figures: this.second.figures } : null);
+      figures: this.second.figures, bytes: this.second.bytes } : null);
     if (!shown) return;
     byId('campaigns-first').textContent = this.state.fileName;
     byId('campaigns-second').textContent = this.second.name;

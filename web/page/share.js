@@ -18,6 +18,9 @@ export class ShareLink {
     this.generation = 0;
     this.turn = 1;
     this.versus = null;  // the turn compared with, while comparing
+    this.second = null;  // the campaign laid beside this one, { history, name }, as packed
+    this.secondGeneration = 0;
+    this.secondPacking = null;
     this.me = null;
     this.notes = '';  // packed; '' for none, or none that fit
     this.notesLeftOut = false;
@@ -31,6 +34,7 @@ export class ShareLink {
     this.generation += 1;
     this.link = null;
     this.versus = null;
+    this.second = null;
     this.packing = null;
     byId('share-box').hidden = true;
   }
@@ -83,6 +87,22 @@ export class ShareLink {
     this.write();
   }
 
+  // The campaign laid beside this one ({ bytes, names: [this, it] }), or null: packed as this
+  // one is, and in the link once it is.
+  setSecond(second) {
+    const generation = ++this.secondGeneration;
+    if (second === null) {
+      this.second = null;
+      this.write();
+      return;
+    }
+    this.secondPacking = packHistory(second.bytes).then((history) => {
+      if (generation !== this.secondGeneration) return;
+      this.second = { history, name: second.names[1] };
+      this.write();
+    });
+  }
+
   // The player's notes (a Map of turn to text), in the link where they fit.
   setNotes(notes) {
     const packed = packNotes(notes);
@@ -102,7 +122,7 @@ export class ShareLink {
     this.timer = null;
     if (this.link === null) return;
     const fragment = linkFragment({ ...this.link, turn: this.turn, versus: this.versus,
-      me: this.me, notes: this.notes });
+      me: this.me, notes: this.notes, second: this.second });
     if (location.hash !== fragment) history.replaceState(history.state, '', fragment);
     // A link shown goes on naming the turn shown.
     if (!byId('share-box').hidden) this.field.value = location.href;
@@ -110,6 +130,7 @@ export class ShareLink {
 
   async copy() {
     await this.packing;
+    await this.secondPacking;
     this.write();
     if (this.link === null) return;
     const address = location.href;

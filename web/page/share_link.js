@@ -8,6 +8,10 @@
 // it has made more than a history's bytes. Pure: node's test runner loads it without a browser.
 
 // Why a link could not be shown, in the player's words.
+// What is said of a link whose second campaign could not be read; the first opens all the same.
+export const SecondCampaignDamaged = ['リンクの二つ目の記録が壊れているため、一つ目だけを表示します。',
+  'The link\'s second campaign is damaged: only the first is shown.'];
+
 export const LinkProblems = {
   damaged: ['リンクが壊れています。リンクを最後までコピーしたか確かめてください。',
     'The link is damaged: check that it was copied whole.'],
@@ -24,11 +28,12 @@ const LongestNameText = LongestName * 9;
 
 // The longest texts a link of a history of `recordBytes` holds: its history (one that deflate
 // cannot shrink is stored, a few bytes of headers and checksum around its bytes, then written
-// four characters for three bytes), and the whole fragment (the history, the name, the turn
-// and the keys between them).
+// four characters for three bytes), and the whole fragment (two histories with their names, a
+// campaign's and the one compared with it, the turns, and the keys between them).
 export function linkLimits(recordBytes) {
   const history = Math.ceil((recordBytes + 64) / 3) * 4;
-  return { history, fragment: 1 + history + LongestNameText + 32 + MyColourText + NotesText };
+  return { history,
+    fragment: 1 + 2 * (history + LongestNameText) + 48 + MyColourText + NotesText };
 }
 // The colours a link may name as the player's ("&m=yellow"), and the room the key takes.
 export const MyColours = ['blue', 'yellow', 'white'];
@@ -136,21 +141,26 @@ export async function unpackHistory(text, recordBytes) {
 // read from a file named `name`, with the colour `me` the player said is theirs, where said.
 // `notes`, packed (notes.js), where there are any that fit.
 export function linkFragment({ history = null, name = '', turn, versus = null, me = null,
-  notes = '' }) {
+  notes = '', second = null }) {
   const parts = [];
   if (history !== null) parts.push(`h=${history}`, `n=${encodeURIComponent(name)}`);
   parts.push(`t=${turn}`);
   if (versus !== null) parts.push(`vs=${versus}`);
   if (me !== null) parts.push(`m=${me}`);
   if (notes) parts.push(`memo=${notes}`);
+  // Last, so that a link cut short loses the campaign compared with, not the campaign.
+  if (history !== null && second !== null) {
+    parts.push(`n2=${encodeURIComponent(second.name)}`, `h2=${second.history}`);
+  }
   return `#${parts.join('&')}`;
 }
 
-const LinkKeys = new Set(['h', 'n', 't', 'vs', 'm', 'memo']);
+const LinkKeys = new Set(['h', 'n', 't', 'vs', 'm', 'memo', 'n2', 'h2']);
 
-// What a fragment asks for: { history, name, turn, versus, me, notes }, history and name null
-// for a turn alone (of the demo, or of the campaign shown), versus the turn the one shown is
-// compared with or null, me the player's colour or null, notes as packed or null; { problem }
+// What a fragment asks for: { history, name, turn, versus, me, notes, second }, history and
+// name null for a turn alone (of the demo, or of the campaign shown), versus the turn the one
+// shown is compared with or null, me the player's colour or null, notes as packed or null,
+// second the campaign laid beside it ({ history, name }, as packed) or null; { problem }
 // for a fragment that holds no history (another page's, a link whose keys were changed, a name
 // without its history) or is longer than any link of a history of `recordBytes`; null for none
 // at all.
@@ -174,7 +184,10 @@ export function readFragment(hash, recordBytes) {
   if (history === null) {
     const besides = [fields.has('vs'), me !== null, notes !== null].filter(Boolean).length;
     const turnAlone = keys.length === 1 + besides && turn !== null;
-    return turnAlone ? { history: null, name: null, turn, versus, me, notes } : notHistory;
+    return turnAlone ? { history: null, name: null, turn, versus, me, notes, second: null }
+      : notHistory;
   }
-  return { history, name: fields.get('n') || 'TURN.BIN', turn, versus, me, notes };
+  const second = fields.has('h2') || fields.has('n2')
+    ? { history: fields.get('h2') ?? '', name: fields.get('n2') || 'TURN.BIN' } : null;
+  return { history, name: fields.get('n') || 'TURN.BIN', turn, versus, me, notes, second };
 }

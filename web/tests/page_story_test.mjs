@@ -619,6 +619,37 @@ test('two campaigns side by side: --compare\'s table, the second at the slider\'
     }
   }
   assert.deepEqual(await seriousViolations(page), [], 'two campaigns');
+  // The link carries both campaigns and two turns compared; whoever opens it sees the same.
+  await goTo(page, 9);
+  await clickInView(page, '#compare');
+  await goTo(page, 33);
+  const shownTogether = (opened) => opened.evaluate(() => ({
+    table: document.getElementById('campaigns-table').textContent,
+    second: document.getElementById('second-position').textContent,
+    comparison: document.getElementById('comparison').textContent,
+    readout: document.getElementById('chart-readout').textContent,
+  }));
+  const together = await shownTogether(page);
+  await clickInView(page, '#copy-link');
+  await page.waitForFunction(() => document.getElementById('share-address').value.includes('&h2='));
+  const link = await page.$eval('#share-address', (field) => field.value);
+  assert.match(link, /&t=33&vs=9&n2=SECOND%20TRY\.BIN&h2=[A-Za-z0-9_-]+$/);
+  await inFreshBrowser(link, async (opened) => {
+    await opened.waitForFunction(() => !document.getElementById('second-position').hidden);
+    assert.deepEqual(await shownTogether(opened), together);
+  });
+  // Its second half cut short, as a chat program may cut it: the first campaign opens, and
+  // the page says the second could not be read.
+  await inFreshBrowser(link.slice(0, -40), async (opened) => {
+    await opened.waitForFunction(() => document.getElementById('second-status').textContent !== '');
+    assert.equal(await opened.$eval('#second-status', (status) => status.textContent),
+      'リンクの二つ目の記録が壊れているため、一つ目だけを表示します。 / ' +
+      'The link\'s second campaign is damaged: only the first is shown.');
+    assert.match(await opened.$eval('#position', (position) => position.textContent),
+      /^FIRST TRY\.BIN · 33 \/ 60 /);
+    assert.equal(await opened.$eval('#second-position', (line) => line.hidden), true);
+  });
+  await clickInView(page, '#compare');
   // The table scrolls within itself, never the page: on a desktop and on a phone.
   for (const width of [1300, 320]) {
     await page.setViewport({ width, height: 800 });

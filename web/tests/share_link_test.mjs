@@ -74,29 +74,37 @@ test('the fragment carries the history, the name and the turn; the demo only the
   const fragment = linkFragment({ history: 'eJz-_0', name: 'my & campaign #2.BIN', turn: 5 });
   assert.equal(fragment, '#h=eJz-_0&n=my%20%26%20campaign%20%232.BIN&t=5');
   assert.deepEqual(read(fragment),
-    { history: 'eJz-_0', name: 'my & campaign #2.BIN', turn: 5, versus: null, me: null, notes: null });
-  assert.deepEqual(read('#t=77'), { history: null, name: null, turn: 77, versus: null, me: null, notes: null });
+    { history: 'eJz-_0', name: 'my & campaign #2.BIN', turn: 5, versus: null, me: null, notes: null, second: null });
+  assert.deepEqual(read('#t=77'), { history: null, name: null, turn: 77, versus: null, me: null, notes: null, second: null });
   // The player's colour, where said.
   const mine = linkFragment({ history: 'eJz', name: 'A.BIN', turn: 5, versus: null, me: 'yellow' });
   assert.equal(mine, '#h=eJz&n=A.BIN&t=5&m=yellow');
   assert.equal(read(mine).me, 'yellow');
-  assert.equal(linkFragment({ turn: 7, versus: null, me: 'white', notes: null }), '#t=7&m=white');
-  assert.deepEqual(read('#t=7&m=white'), { history: null, name: null, turn: 7, versus: null, me: 'white', notes: null });
+  assert.equal(linkFragment({ turn: 7, versus: null, me: 'white', notes: null, second: null }), '#t=7&m=white');
+  assert.deepEqual(read('#t=7&m=white'), { history: null, name: null, turn: 7, versus: null, me: 'white', notes: null, second: null });
   // Two turns compared: the one compared with after the one shown.
   const compared = linkFragment({ history: 'eJz', name: 'A.BIN', turn: 9, versus: 3, me: 'blue' });
   assert.equal(compared, '#h=eJz&n=A.BIN&t=9&vs=3&m=blue');
   assert.deepEqual(read(compared),
-    { history: 'eJz', name: 'A.BIN', turn: 9, versus: 3, me: 'blue', notes: null });
+    { history: 'eJz', name: 'A.BIN', turn: 9, versus: 3, me: 'blue', notes: null, second: null });
+  // A campaign laid beside it comes last: a link cut short loses it, not the campaign.
+  const two = linkFragment({ history: 'eJz', name: 'A.BIN', turn: 9, versus: 3,
+    second: { history: 'eJy', name: 'B #2.BIN' } });
+  assert.equal(two, '#h=eJz&n=A.BIN&t=9&vs=3&n2=B%20%232.BIN&h2=eJy');
+  assert.deepEqual(read(two).second, { history: 'eJy', name: 'B #2.BIN' });
+  assert.deepEqual(read('#h=eJz&t=9&n2=B.BIN').second, { history: '', name: 'B.BIN' });
+  // The demo's link carries no second campaign.
+  assert.equal(linkFragment({ turn: 4, second: { history: 'eJy', name: 'B.BIN' } }), '#t=4');
   assert.equal(linkFragment({ turn: 4, versus: 200 }), '#t=4&vs=200');
   assert.deepEqual(read('#t=4&vs=200'),
-    { history: null, name: null, turn: 4, versus: 200, me: null, notes: null });
+    { history: null, name: null, turn: 4, versus: 200, me: null, notes: null, second: null });
 });
 
 test('fragments read as they ask, and one that is no link of the page as none', () => {
   const cases = [
     ['', null],
     ['#', null],
-    ['#t=77', { history: null, name: null, turn: 77, versus: null, me: null, notes: null }],
+    ['#t=77', { history: null, name: null, turn: 77, versus: null, me: null, notes: null, second: null }],
     ['#section-2', { problem: 'notHistory' }],
     ['#t=0', { problem: 'notHistory' }],
     ['#t=-3', { problem: 'notHistory' }],
@@ -108,17 +116,17 @@ test('fragments read as they ask, and one that is no link of the page as none', 
     ['#%20h=abc&t=40', { problem: 'notHistory' }],
     ['#t=40&t=41', { problem: 'notHistory' }],
     ['#t=40&x=1', { problem: 'notHistory' }],
-    ['#h=abc', { history: 'abc', name: 'TURN.BIN', turn: null, versus: null, me: null, notes: null }],
-    ['#h=abc&t=x', { history: 'abc', name: 'TURN.BIN', turn: null, versus: null, me: null, notes: null }],
-    ['#t=12&h=abc&n=', { history: 'abc', name: 'TURN.BIN', turn: 12, versus: null, me: null, notes: null }],
-    ['#h=&t=3', { history: '', name: 'TURN.BIN', turn: 3, versus: null, me: null, notes: null }],
+    ['#h=abc', { history: 'abc', name: 'TURN.BIN', turn: null, versus: null, me: null, notes: null, second: null }],
+    ['#h=abc&t=x', { history: 'abc', name: 'TURN.BIN', turn: null, versus: null, me: null, notes: null, second: null }],
+    ['#t=12&h=abc&n=', { history: 'abc', name: 'TURN.BIN', turn: 12, versus: null, me: null, notes: null, second: null }],
+    ['#h=&t=3', { history: '', name: 'TURN.BIN', turn: 3, versus: null, me: null, notes: null, second: null }],
     // A colour that is none of the three, or given twice, is a changed link.
     ['#h=abc&t=3&m=red', { problem: 'notHistory' }],
     ['#h=abc&t=3&m=blue&m=white', { problem: 'notHistory' }],
     ['#m=blue', { problem: 'notHistory' }],
     // A turn to compare with that names none is no comparison; given twice, a changed link.
-    ['#h=abc&t=3&vs=0', { history: 'abc', name: 'TURN.BIN', turn: 3, versus: null, me: null, notes: null }],
-    ['#h=abc&t=3&vs=', { history: 'abc', name: 'TURN.BIN', turn: 3, versus: null, me: null, notes: null }],
+    ['#h=abc&t=3&vs=0', { history: 'abc', name: 'TURN.BIN', turn: 3, versus: null, me: null, notes: null, second: null }],
+    ['#h=abc&t=3&vs=', { history: 'abc', name: 'TURN.BIN', turn: 3, versus: null, me: null, notes: null, second: null }],
     ['#h=abc&t=3&vs=2&vs=4', { problem: 'notHistory' }],
     ['#vs=2', { problem: 'notHistory' }],
   ];
