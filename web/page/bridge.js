@@ -128,8 +128,9 @@ class Bridge {
     return comparison.changed ? comparison : null;
   }
 
-  // A second history beside the one shown: { turns, figures } (figures as figures() gives
-  // them), or { problem: [Japanese, English] } for bytes that are no history.
+  // A second history beside the one shown: { turns, figures, colours } (figures as figures()
+  // gives them, colours as historyColours()), or { problem: [Japanese, English] } for bytes
+  // that are no history.
   openSecond(bytes) {
     let opened = null;
     this.withBytes(bytes, (pointer, size) => {
@@ -142,7 +143,7 @@ class Bridge {
       figures.push({ kokudaka: values[i], rank: values[i + 1], blue: values[i + 2],
         yellow: values[i + 3], white: values[i + 4], words: words[i / 5] });
     }
-    return { turns: opened.turns, figures };
+    return { turns: opened.turns, figures, colours: Uint8Array.from(opened.colours) };
   }
 
   closeSecond() { this.module._turnview_page_close_second(); }

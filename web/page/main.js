@@ -37,6 +37,7 @@ const state = {
   fileName: '',
   shown: null,       // the turn last shown, as the module reported it
   comparison: null,  // the turn shown compared with another, while comparing
+  second: null,      // a campaign laid beside this one, { names, figures, bytes }, or null
   figures: [],       // every recorded turn's figures, for the charts and the PNG
   story: null,       // the campaign's changes, histories and turning points
   // Every load takes the next generation; a read that ends after a newer load is dropped.
@@ -198,6 +199,7 @@ function hideCampaign() {
   parts.colour.hide();
   parts.notes.hide();
   parts.second.hide();
+  state.second = null;
   state.notes = new Map();
   state.me = null;
   parts.map.setMine(null);
@@ -283,6 +285,7 @@ const started = startModule({
       }),
       timelapse: new TimelapseSaver(state),
       second: new SecondCampaign(state, myColourCode, (second) => {
+        state.second = second;
         parts.charts.setSecond(second);
         parts.share.setSecond(second);
       }),

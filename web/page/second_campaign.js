@@ -4,8 +4,20 @@
 // the first, and a table gives both campaigns' figures as the module works them out, the same
 // as `turnview --compare`.
 import { byId, say } from './dom.js';
+import { SecondMap } from './second_map.js';
 import { LinkError, SecondCampaignDamaged, unpackHistory } from './share_link.js';
 import { figureWords, shownName, turnName } from './wording.js';
+
+// A second campaign ({ figures }) at turn `turn` in words: the season, its kokudaka and rank, or
+// how far it is recorded, [Japanese, English].
+export function secondAtTurn(facts, { figures }, turn) {
+  const [dateJa, dateEn] = turnName(facts, turn);
+  const figure = figures[turn - 1];
+  const [japanese, english] = figure
+    ? figureWords(figure)
+    : [`記録は ${figures.length} 季まで`, `recorded to turn ${figures.length}`];
+  return [`${dateJa} ${japanese}`, `${dateEn}: ${english}`];
+}
 
 export class SecondCampaign {
   // `state` is the page's; `me()` gives the player's colour (a palette colour, or null);
@@ -15,7 +27,8 @@ export class SecondCampaign {
     this.state = state;
     this.me = me;
     this.onChange = onChange;
-    this.second = null;  // { name, bytes, figures }
+    this.second = null;  // { name, bytes, figures, colours }
+    this.map = new SecondMap(state.facts);
     this.generation = 0;
     const input = byId('second-file');
     byId('open-second').addEventListener('click', () => input.click());
@@ -67,7 +80,7 @@ export class SecondCampaign {
       this.refuse(name, opened.problem);
       return;
     }
-    this.second = { name, bytes, figures: opened.figures };
+    this.second = { name, bytes, figures: opened.figures, colours: opened.colours };
     byId('second-status').replaceChildren();
     this.show();
   }
@@ -92,6 +105,7 @@ export class SecondCampaign {
     byId('close-second').hidden = !shown;
     byId('campaigns-scroll').hidden = !shown;
     byId('second-position').hidden = !shown;
+    if (!shown) this.map.hide();
     this.onChange(shown ? { names: [this.state.fileName, this.second.name],
       figures: this.second.figures, bytes: this.second.bytes } : null);
     if (!shown) return;
@@ -117,19 +131,16 @@ export class SecondCampaign {
   // The second campaign at turn `turn`, the season the first is shown at.
   mark(turn) {
     if (!this.second) return;
-    const figure = this.second.figures[turn - 1];
-    const [dateJa, dateEn] = turnName(this.state.facts, turn);
-    const turns = this.second.figures.length;
-    const [japanese, english] = figure
-      ? figureWords(figure)
-      : [`記録は ${turns} 季まで`, `recorded to turn ${turns}`];
-    byId('second-position-ja').textContent = `${dateJa} ${japanese}`;
-    byId('second-position-en').textContent = `${dateEn}: ${english}`;
+    const [japanese, english] = secondAtTurn(this.state.facts, this.second, turn);
+    byId('second-position-ja').textContent = japanese;
+    byId('second-position-en').textContent = english;
+    this.map.show(this.second, turn);
   }
 
   // Nothing shown: nothing to compare with.
   hide() {
     byId('campaigns-panel').hidden = true;
     byId('second-position').hidden = true;
+    this.map.hide();
   }
 }

@@ -30,6 +30,13 @@ std::string SecondCampaign::Json() const {
         first = false;
         json += std::to_string(figure);
     }
+    json += "],\"colours\":[";
+    for (std::uint16_t turn = 1; turn <= analysis_.RecordedTurns(); ++turn) {
+        for (const std::uint8_t color : analysis_.ColorsAt(turn)) {
+            if (json.back() != '[') json += ',';
+            json += std::to_string(color);
+        }
+    }
     json += "],\"words\":";
     json += FigureWordsJson(analysis_);
     json += '}';

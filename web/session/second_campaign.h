@@ -23,8 +23,8 @@ class SecondCampaign {
     SecondCampaign& operator=(const SecondCampaign&) = delete;
 
     const CampaignAnalysis& Analysis() const { return analysis_; }
-    // {"turns":N,"figures":[five a turn],"words":[each turn's kokudaka, ["842万石","8,425,000
-    // koku"]]}
+    // {"turns": N, "figures": [five a turn], "colours": [67 palette colours a turn],
+    // "words": [each turn's kokudaka, ["842万石", "8,425,000 koku"]]}
     std::string Json() const;
 
   private:

@@ -20,9 +20,18 @@ TEST(SecondCampaign, ItsFiguresTurnByTurnAndTheirWords) {
     const std::vector<std::uint8_t>& bytes = image.bytes;
     const SecondCampaign second(bytes);
     // A zeroed state is blue: 67 blue at the first turn, one of them yellow at the second.
-    EXPECT_EQ(second.Json(),
-              "{\"turns\":2,\"figures\":[842,3,67,0,0,803,5,66,1,0],"
-              "\"words\":[[\"842万石\",\"8,425,000 koku\"],[\"803万石\",\"8,039,000 koku\"]]}");
+    // Its provinces' palette colours, 67 a turn: the first province yellow at the second.
+    std::string colours;
+    for (int turn = 0; turn < 2; ++turn) {
+        for (int province = 0; province < 67; ++province) {
+            if (!colours.empty()) colours += ',';
+            colours += std::to_string(turn == 1 && province == 0 ? Yellow : Blue);
+        }
+    }
+    std::string expected = "{\"turns\":2,\"figures\":[842,3,67,0,0,803,5,66,1,0],\"colours\":[";
+    expected += colours;
+    expected += "],\"words\":[[\"842万石\",\"8,425,000 koku\"],[\"803万石\",\"8,039,000 koku\"]]}";
+    EXPECT_EQ(second.Json(), expected);
 }
 
 TEST(SecondCampaign, BytesThatAreNoHistoryAreRefusedAsTheLoaderRefusesThem) {

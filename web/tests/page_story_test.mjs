@@ -601,10 +601,14 @@ test('two campaigns side by side: --compare\'s table, the second at the slider\'
   assert.equal(await page.$eval('#chart-series', (key) => key.textContent),
     '実線: FIRST TRY.BIN、点線: SECOND TRY.BIN / solid: FIRST TRY.BIN, dotted: SECOND TRY.BIN');
   // One slider moves both: the header and the charts' readout tell the second campaign at the
-  // season shown.
+  // season shown, and its map shows its colours then (past its end, at its end).
   const rows = csvHistory(second).rows;
+  const fills = ['#7aa5ff', '#fce94f', '#ffffff'];
   for (const turn of [1, 17, 40, 41, 60]) {
     await goTo(page, turn);
+    assert.deepEqual(await page.$$eval('#second-map rect', (rects) =>
+      rects.map((rect) => rect.getAttribute('fill'))),
+    rows[Math.min(turn, rows.length) - 1].colours.map((colour) => fills[colour]), `map at ${turn}`);
     const said = await page.$eval('#second-position', (line) => line.textContent);
     const row = rows[turn - 1];
     if (row) {
@@ -650,6 +654,26 @@ test('two campaigns side by side: --compare\'s table, the second at the slider\'
     assert.equal(await opened.$eval('#second-position', (line) => line.hidden), true);
   });
   await clickInView(page, '#compare');
+  // The PNG holds both: named for them, the second's line under the first's, both on its charts.
+  await catchDownloads(page);
+  await recordPaintedTexts(page);
+  await clickInView(page, '#download-png');
+  await page.waitForFunction(() => window.downloads.length > 0);
+  assert.equal(await page.evaluate(() => window.downloads[0].name), 'FIRST TRY-vs-SECOND TRY.png');
+  const secondLine = `⇔ SECOND TRY.BIN · ${await page.$eval('#second-position-ja', (span) => span.textContent)}` +
+    ` / ${await page.$eval('#second-position-en', (span) => span.textContent)}`;
+  assert.ok((await page.evaluate(() => window.painted)).includes(secondLine), secondLine);
+  // On a desktop both maps show, one under the other; on a phone one at a time, and the
+  // switch shows the other.
+  const mapsShown = () => page.evaluate(() => ['map', 'second-map-box']
+    .filter((id) => document.getElementById(id).getBoundingClientRect().height > 0));
+  assert.deepEqual(await mapsShown(), ['map', 'second-map-box']);
+  await page.setViewport({ width: 320, height: 800 });
+  assert.deepEqual(await mapsShown(), ['map']);
+  await clickInView(page, '#switch-map');
+  assert.deepEqual(await mapsShown(), ['second-map-box']);
+  await clickInView(page, '#switch-map');
+  assert.deepEqual(await mapsShown(), ['map']);
   // The table scrolls within itself, never the page: on a desktop and on a phone.
   for (const width of [1300, 320]) {
     await page.setViewport({ width, height: 800 });

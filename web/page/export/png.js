@@ -10,6 +10,7 @@ import { figureWords, historyName, printable, turnName } from '../wording.js';
 import {
   paintChart, paintChartMarker, paintLegendRow, paintMap, PictureBackground, PictureFont, PictureMuted, PictureText,
 } from './picture.js';
+import { secondAtTurn } from '../second_campaign.js';
 import { NoTurnRecorded, pictureTitle, save, sayStatus } from './save.js';
 
 const PictureWidth = 700;
@@ -30,6 +31,11 @@ function headerLines(state, shown) {
   ];
   if (figure) {
     lines.push([figureWords(figure).join(' / '), 15, PictureMuted]);
+  }
+  if (state.second) {
+    const [japanese, english] = secondAtTurn(facts, state.second, shown.turn);
+    lines.push([`⇔ ${printable(state.second.names[1])} · ${japanese} / ${english}`, 15,
+      PictureMuted]);
   }
   if (state.comparison) {
     for (const text of comparisonWords(facts, state.comparison).summary) {
@@ -81,7 +87,7 @@ export function paintPicture(state, shown) {
   paintLegend(context, facts, shown, legendTop);
   if (hasChart) {
     const shapes = chartShapes(state.figures, facts.provinceCount, BandFills, facts.firstYear,
-      state.story?.turning);
+      state.story?.turning, ChartWidth, [], state.second?.figures);
     const place = { left: MapLeft + 30, top: chartTop, width: ChartWidth };
     paintChart(context, shapes, place);
     paintChartMarker(context, place, shown.turn, state.figures.length);
@@ -97,7 +103,11 @@ export function savePng(state) {
     sayStatus(...NoTurnRecorded);
     return;
   }
+  // Named for what it holds: the turn ("TURN-1570-spring.png"), or the two campaigns side by
+  // side ("TURN-vs-SECOND.png").
   const season = state.facts.seasons.en[shown.season];
-  const name = `${historyName(state.fileName)}-${shown.year}-${season}.png`;
+  const name = state.second
+    ? `${historyName(state.fileName)}-vs-${historyName(state.second.names[1])}.png`
+    : `${historyName(state.fileName)}-${shown.year}-${season}.png`;
   paintPicture(state, shown).toBlob((blob) => save(blob, name), 'image/png');
 }

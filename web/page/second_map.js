@@ -1,0 +1,84 @@
+// The second campaign's map under the first's: the same tiles in the colours of the second
+// campaign at the season shown, so that two campaigns read side by side. On a phone one map
+// shows at a time, and a switch shows the other.
+import { byId, say, svgElement } from './dom.js';
+import { nameLines, NarrowTileHeight, TileHeight, TileWidth } from './map_layout.js';
+import { colourFills } from './theme.js';
+import { turnName } from './wording.js';
+
+const narrowLayout = () =>
+  getComputedStyle(document.documentElement).getPropertyValue('--layout').trim() === 'narrow';
+
+export class SecondMap {
+  constructor(facts) {
+    this.facts = facts;
+    this.fills = colourFills(facts);
+    this.svg = byId('second-map');
+    this.tiles = facts.provinces.map(({ ja, column, row }) => {
+      const rect = svgElement('rect', {});
+      const text = svgElement('text', { lang: 'ja' });
+      this.svg.append(rect, text);
+      return { rect, text, name: ja, column, row };
+    });
+    let placedNarrow = narrowLayout();
+    this.place(placedNarrow);
+    window.addEventListener('resize', () => {
+      if (narrowLayout() === placedNarrow) return;
+      placedNarrow = narrowLayout();
+      this.place(placedNarrow);
+    });
+    const switcher = byId('switch-map');
+    switcher.addEventListener('click', () => {
+      const second = switcher.getAttribute('aria-pressed') !== 'true';
+      switcher.setAttribute('aria-pressed', String(second));
+      byId('map-panel').classList.toggle('showing-second', second);
+    });
+  }
+
+  // Where the first map puts its tiles, on a desktop or a phone.
+  place(narrow) {
+    const height = narrow ? NarrowTileHeight : TileHeight;
+    this.svg.setAttribute('viewBox',
+      `0 0 ${this.facts.mapColumns * TileWidth} ${this.facts.mapRows * height}`);
+    this.svg.classList.toggle('narrow', narrow);
+    for (const tile of this.tiles) {
+      const x = tile.column * TileWidth;
+      const y = tile.row * height;
+      for (const [name, value] of [['x', x + 1], ['y', y + 1], ['width', TileWidth - 2],
+        ['height', height - 2]]) {
+        tile.rect.setAttribute(name, value);
+      }
+      const lines = nameLines(tile.name, narrow);
+      tile.text.setAttribute('y', y + height / 2);
+      tile.text.replaceChildren(...lines.map((line, i) => {
+        const span = svgElement('tspan', { x: x + TileWidth / 2,
+          dy: lines.length === 1 ? '0' : `${i === 0 ? -0.5 : 1}em` });
+        span.textContent = line;
+        return span;
+      }));
+    }
+  }
+
+  // `second` ({ name, colours }, colours 67 palette colours a recorded turn) at turn `turn`;
+  // past its last recorded turn, its last.
+  show(second, turn) {
+    byId('second-map-box').hidden = false;
+    byId('switch-map').hidden = false;
+    const turns = second.colours.length / this.facts.provinceCount;
+    const at = Math.min(turn, turns);
+    const [japanese, english] = turnName(this.facts, at);
+    say(byId('second-map-name'), `${second.name} の地図、${japanese}`,
+      `map of ${second.name}, ${english}`);
+    const first = (at - 1) * this.facts.provinceCount;
+    this.tiles.forEach((tile, province) => {
+      tile.rect.setAttribute('fill', this.fills[second.colours[first + province]]);
+    });
+  }
+
+  hide() {
+    byId('second-map-box').hidden = true;
+    byId('switch-map').hidden = true;
+    byId('switch-map').setAttribute('aria-pressed', 'false');
+    byId('map-panel').classList.remove('showing-second');
+  }
+}
