@@ -35,26 +35,7 @@ export class JapanMap {
   }
 
   placeTiles(narrow) {
-    const height = narrow ? NarrowTileHeight : TileHeight;
-    this.svg.setAttribute('viewBox',
-      `0 0 ${this.facts.mapColumns * TileWidth} ${this.facts.mapRows * height}`);
-    this.svg.classList.toggle('narrow', narrow);
-    for (const tile of this.tiles) {
-      const x = tile.column * TileWidth;
-      const y = tile.row * height;
-      for (const [name, value] of [['x', x + 1], ['y', y + 1], ['width', TileWidth - 2],
-        ['height', height - 2]]) {
-        tile.rect.setAttribute(name, value);
-      }
-      const lines = nameLines(tile.name, narrow);
-      tile.text.setAttribute('y', y + height / 2);
-      tile.text.replaceChildren(...lines.map((line, i) => {
-        const span = svgElement('tspan', { x: x + TileWidth / 2,
-          dy: lines.length === 1 ? '0' : `${i === 0 ? -0.5 : 1}em` });
-        span.textContent = line;
-        return span;
-      }));
-    }
+    placeTiles(this.svg, this.tiles, this.facts, narrow);
   }
 
   buildTile({ ja, en, column, row }, index) {
@@ -176,5 +157,29 @@ export class JapanMap {
 
   hide() {
     byId('map-panel').hidden = true;
+  }
+}
+
+// Lays `tiles` ({ rect, text, name, column, row }) out on `svg` as the map of `facts` places
+// them: a desktop's wide tiles, or with `narrow` a phone's square ones with larger names.
+export function placeTiles(svg, tiles, facts, narrow) {
+  const height = narrow ? NarrowTileHeight : TileHeight;
+  svg.setAttribute('viewBox', `0 0 ${facts.mapColumns * TileWidth} ${facts.mapRows * height}`);
+  svg.classList.toggle('narrow', narrow);
+  for (const tile of tiles) {
+    const x = tile.column * TileWidth;
+    const y = tile.row * height;
+    for (const [name, value] of [['x', x + 1], ['y', y + 1], ['width', TileWidth - 2],
+      ['height', height - 2]]) {
+      tile.rect.setAttribute(name, value);
+    }
+    const lines = nameLines(tile.name, narrow);
+    tile.text.setAttribute('y', y + height / 2);
+    tile.text.replaceChildren(...lines.map((line, i) => {
+      const span = svgElement('tspan', { x: x + TileWidth / 2,
+        dy: lines.length === 1 ? '0' : `${i === 0 ? -0.5 : 1}em` });
+      span.textContent = line;
+      return span;
+    }));
   }
 }

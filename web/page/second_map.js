@@ -2,7 +2,7 @@
 // campaign at the season shown, so that two campaigns read side by side. On a phone one map
 // shows at a time, and a switch shows the other.
 import { byId, say, svgElement } from './dom.js';
-import { nameLines, NarrowTileHeight, TileHeight, TileWidth } from './map_layout.js';
+import { placeTiles } from './map.js';
 import { colourFills } from './theme.js';
 import { turnName } from './wording.js';
 
@@ -37,26 +37,7 @@ export class SecondMap {
 
   // Where the first map puts its tiles, on a desktop or a phone.
   place(narrow) {
-    const height = narrow ? NarrowTileHeight : TileHeight;
-    this.svg.setAttribute('viewBox',
-      `0 0 ${this.facts.mapColumns * TileWidth} ${this.facts.mapRows * height}`);
-    this.svg.classList.toggle('narrow', narrow);
-    for (const tile of this.tiles) {
-      const x = tile.column * TileWidth;
-      const y = tile.row * height;
-      for (const [name, value] of [['x', x + 1], ['y', y + 1], ['width', TileWidth - 2],
-        ['height', height - 2]]) {
-        tile.rect.setAttribute(name, value);
-      }
-      const lines = nameLines(tile.name, narrow);
-      tile.text.setAttribute('y', y + height / 2);
-      tile.text.replaceChildren(...lines.map((line, i) => {
-        const span = svgElement('tspan', { x: x + TileWidth / 2,
-          dy: lines.length === 1 ? '0' : `${i === 0 ? -0.5 : 1}em` });
-        span.textContent = line;
-        return span;
-      }));
-    }
+    placeTiles(this.svg, this.tiles, this.facts, narrow);
   }
 
   // `second` ({ name, colours }, colours 67 palette colours a recorded turn) at turn `turn`;
