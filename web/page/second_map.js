@@ -40,8 +40,8 @@ export class SecondMap {
     placeTiles(this.svg, this.tiles, this.facts, narrow);
   }
 
-  // `second` ({ name, colours }, colours 67 palette colours a recorded turn) at turn `turn`;
-  // past its last recorded turn, its last.
+  // `second` ({ name, colours }, colours every province's palette colour, turn after turn) at
+  // turn `turn`; past its last recorded turn, at its last.
   show(second, turn) {
     byId('second-map-box').hidden = false;
     byId('switch-map').hidden = false;
