@@ -134,14 +134,29 @@ piped_keys_and_quoted_path() {
 }
 
 # Playing with standard input a pipe that stays open and quiet: the steps still come, each at
-# its time, until Esc arrives. The campaign and its summary as the native build has them.
+# its time, until Esc arrives and ends it with status 0. Esc goes once eight screens and the
+# spring of 1552 are out, however long Wine takes to start on a loaded machine.
 play_through_pipe() {
-    local status=0 screens
-    (sleep 5; printf '\033') | wine "$exe" --play=0.2 "$demo" > "$work/play" 2>/dev/null ||
-        status=$?
-    screens=$(grep -ao $'\033\\[1;1H' "$work/play" | wc -l)
-    [ "$status" -eq 0 ] && [ "$screens" -ge 8 ] && grep -aq $'1552\x94N  \x8Ft' "$work/play"
+    local status=0 keys player
+    mkfifo "$work/play-keys"
+    timeout 180 wine "$exe" --play=0.2 "$demo" < "$work/play-keys" > "$work/play" 2>/dev/null &
+    player=$!
+    exec {keys}> "$work/play-keys"
+    for _ in $(seq 1 900); do
+        play_screens_out && break
+        sleep 0.1
+    done
+    printf '\033' >&"$keys"
+    exec {keys}>&-
+    wait "$player" || status=$?
+    [ "$status" -eq 0 ] && play_screens_out
 }
+play_screens_out() {
+    [ "$(grep -ao $'\033\\[1;1H' "$work/play" 2>/dev/null | wc -l)" -ge 8 ] &&
+        grep -aq $'1552\x94N  \x8Ft' "$work/play"
+}
+
+# The campaign and its summary as the native build has them.
 summary_as_native() {
     wine "$exe" --summary "$demo" > "$work/windows.summary" 2> /dev/null &&
         LC_ALL=ja_JP.SJIS build/turnview --summary "$demo" > "$work/native.summary" &&
