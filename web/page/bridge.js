@@ -11,6 +11,17 @@ export async function startModule(handlers) {
   return new Bridge(module);
 }
 
+// A campaign's figures as the module hands them, five numbers a turn (kokudaka in 万石, rank,
+// provinces blue, yellow, white), with each turn's kokudaka in words beside them.
+function figuresOf(values, words) {
+  const figures = [];
+  for (let i = 0; i + 4 < values.length; i += 5) {
+    figures.push({ kokudaka: values[i], rank: values[i + 1], blue: values[i + 2],
+      yellow: values[i + 3], white: values[i + 4], words: words[i / 5] });
+  }
+  return figures;
+}
+
 class Bridge {
   constructor(module) {
     this.module = module;
@@ -81,14 +92,9 @@ class Bridge {
   figures() {
     const [pointer, length] = this.array(this.module._turnview_page_figures);
     const values = this.module.HEAPU16.slice(pointer >> 1, (pointer >> 1) + length);
-    const figures = [];
     // The kokudaka in words, as every view words it: [Japanese, English] a turn.
     const words = JSON.parse(this.module.UTF8ToString(this.module._turnview_page_figure_words()));
-    for (let i = 0; i + 4 < length; i += 5) {
-      figures.push({ kokudaka: values[i], rank: values[i + 1], blue: values[i + 2],
-        yellow: values[i + 3], white: values[i + 4], words: words[i / 5] });
-    }
-    return figures;
+    return figuresOf(values, words);
   }
 
   // The campaign's story: { changes: [[turn, province, from, to], ...], turning: {...},
@@ -137,13 +143,8 @@ class Bridge {
       opened = JSON.parse(this.module.UTF8ToString(this.module._turnview_page_open_second(pointer, size)));
     });
     if (opened.problem) return opened;
-    const { figures: values, words } = opened;
-    const figures = [];
-    for (let i = 0; i + 4 < values.length; i += 5) {
-      figures.push({ kokudaka: values[i], rank: values[i + 1], blue: values[i + 2],
-        yellow: values[i + 3], white: values[i + 4], words: words[i / 5] });
-    }
-    return { turns: opened.turns, figures, colours: Uint8Array.from(opened.colours) };
+    return { turns: opened.turns, figures: figuresOf(opened.figures, opened.words),
+      colours: Uint8Array.from(opened.colours) };
   }
 
   closeSecond() { this.module._turnview_page_close_second(); }

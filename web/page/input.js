@@ -12,7 +12,8 @@ const SliderKeys = new Set(['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', '
 // The bytes a terminal sends for the keys that act from anywhere.
 const PageKeys = { ' ': ' ', Backspace: '\x7f', Escape: '\x1b', p: 'p', P: 'P' };
 
-// `terminal` is the PageTerminal; `actions`: next(), previous(), openFile(file, isFolder).
+// `terminal` is the PageTerminal; `actions`: next(), previous(), openFile(file, isFolder),
+// openSecondFile(file).
 export function listenForInput(terminal, actions) {
   const finePointer = window.matchMedia('(pointer: fine)').matches;
   // Where keys go after a pointer: the terminal with a mouse; on a touch screen nowhere in
@@ -28,7 +29,8 @@ export function listenForInput(terminal, actions) {
   listenForKeys(terminal);
   listenForSwipes(terminal, actions);
   listenForDrops(actions, focusViewer);
-  listenForChooser(actions, focusViewer);
+  listenForChooser(byId('choose'), byId('history-file'), actions.openFile, focusViewer);
+  listenForChooser(byId('open-second'), byId('second-file'), actions.openSecondFile, focusViewer);
   returnFocusAfterPointer(focusViewer);
 }
 
@@ -94,14 +96,16 @@ function listenForDrops(actions, focusViewer) {
   });
 }
 
-// The chooser: opened with a pointer, the viewer has the keys once it closes; opened from the
-// keyboard, focus goes back to the button, as after any dialog.
-function listenForChooser(actions, focusViewer) {
-  const chooseButton = byId('choose');
-  const fileInput = byId('history-file');
+// Buttons that open a chooser: focus goes where the chooser leaves it, not to the viewer.
+const chooserButtons = new Set();
+
+// A file chooser behind `button`: opened with a pointer, the viewer has the keys once it
+// closes; opened from the keyboard, focus goes back to the button, as after any dialog.
+function listenForChooser(button, fileInput, onFile, focusViewer) {
   let byPointer = false;
-  const afterChooser = () => (byPointer ? focusViewer() : chooseButton.focus());
-  chooseButton.addEventListener('click', (event) => {
+  const afterChooser = () => (byPointer ? focusViewer() : button.focus());
+  chooserButtons.add(button);
+  button.addEventListener('click', (event) => {
     byPointer = event.detail > 0;
     fileInput.click();
   });
@@ -111,7 +115,7 @@ function listenForChooser(actions, focusViewer) {
     // Choosing the same file again must load it again.
     fileInput.value = '';
     afterChooser();
-    actions.openFile(file);
+    if (file) onFile(file);
   });
 }
 
@@ -123,7 +127,7 @@ function returnFocusAfterPointer(focusViewer) {
   document.addEventListener('keydown', () => { pointerTarget = null; }, true);
   document.addEventListener('click', (event) => {
     const button = event.target instanceof Element ? event.target.closest('button') : null;
-    if (button && button.id !== 'choose' && event.detail > 0) focusViewer();
+    if (button && !chooserButtons.has(button) && event.detail > 0) focusViewer();
   });
   document.addEventListener('change', (event) => {
     if (event.target instanceof HTMLSelectElement && pointerTarget &&

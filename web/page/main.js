@@ -242,6 +242,9 @@ const actions = {
     return state.bridge?.turnNamed(text) ?? null;
   },
   openFile,
+  openSecondFile(file) {
+    parts?.second.open(file);
+  },
   openDemo,
 };
 

@@ -30,14 +30,6 @@ export class SecondCampaign {
     this.second = null;  // { name, bytes, figures, colours }
     this.map = new SecondMap(state.facts);
     this.generation = 0;
-    const input = byId('second-file');
-    byId('open-second').addEventListener('click', () => input.click());
-    input.addEventListener('change', () => {
-      const file = input.files[0];
-      // Choosing the same file again must open it again.
-      input.value = '';
-      if (file) this.open(file);
-    });
     byId('close-second').addEventListener('click', () => this.close());
   }
 

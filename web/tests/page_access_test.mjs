@@ -287,6 +287,27 @@ test('cancelling the file chooser leaves Space stepping', { skip: chromiumOnly }
   await page.close();
 });
 
+// Both choosers leave the keys alike: to the viewer after a pointer, to their button after
+// the keyboard, whether a file was chosen or not.
+test('the second campaign\'s chooser leaves the keys as the first\'s does', { skip: chromiumOnly }, async () => {
+  const page = await openPage(session, { viewport: { width: 1300, height: 900 } });
+  await andWaitForScreens(page, () => page.click('#demo'));
+  const second = writeHistory(session, 'BESIDE.BIN', makeHistory(30, 71));
+  const [chooser] = await Promise.all([page.waitForFileChooser(), clickInView(page, '#open-second')]);
+  await chooser.accept([second]);
+  await page.waitForFunction(() => !document.getElementById('second-position').hidden);
+  await press(page, 'Space');
+  assert.equal(rowTexts(await pageSnapshot(page))[0], '1551年  夏');
+  const focusedId = () => page.evaluate(() => document.activeElement?.id);
+  for (const button of ['choose', 'open-second']) {
+    for (let tabs = 0; tabs < 80 && await focusedId() !== button; ++tabs) await page.keyboard.press('Tab');
+    const [keyboardChooser] = await Promise.all([page.waitForFileChooser(), page.keyboard.press('Enter')]);
+    await keyboardChooser.cancel();
+    await page.waitForFunction((id) => document.activeElement.id === id, {}, button);
+  }
+  await page.close();
+});
+
 // The colours of the province cells in the terminal, counted by palette index, as the
 // legend counts them: seven cells of eight columns a row, from row 6.
 function countColours(page) {
