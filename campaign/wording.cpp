@@ -14,6 +14,8 @@ namespace {
 constexpr std::string_view Man = "\x96\x9C\x90\xCE";                             // 万石
 constexpr std::string_view Year = "\x94\x4E";                                    // 年
 constexpr std::string_view RankWord = "\x8F\x87\x88\xCA";                        // 順位
+constexpr std::string_view KokudakaWord = "\x90\xCE\x8D\x82";                    // 石高
+constexpr std::string_view Comma = "\x81\x41";                                   // 、
 constexpr std::string_view Arrow = "\x81\xA8";                                   // →
 constexpr std::string_view Up = "\x81\xAA";                                      // ↑
 constexpr std::string_view Down = "\x81\xAB";                                    // ↓
@@ -72,6 +74,18 @@ Words KokudakaWords(int thousands) {
     std::string man = std::to_string(ManKoku(thousands));
     man += Man;
     return {man, Koku(thousands < 0 ? "-" : "", thousands)};
+}
+
+Words FigureWords(int thousands, unsigned rank) {
+    const Words kokudaka = KokudakaWords(thousands);
+    std::string japanese(KokudakaWord);
+    japanese += ' ';
+    japanese += kokudaka.japanese;
+    japanese += Comma;
+    japanese += RankWord;
+    japanese += ' ';
+    japanese += Decimal(rank);
+    return {japanese, "kokudaka " + kokudaka.english + ", rank " + Decimal(rank)};
 }
 
 Words KokudakaChangeWords(int thousands) {

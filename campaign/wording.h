@@ -26,6 +26,9 @@ int ManKoku(int thousands);
 
 // "842万石" / "8,425,000 koku".
 Words KokudakaWords(int thousands);
+// "石高 842万石、順位 21" / "kokudaka 8,425,000 koku, rank 21": a turn's figures in one line,
+// as every view words them.
+Words FigureWords(int thousands, unsigned rank);
 // "+39万石" / "+390,000 koku", "-38万石" / "-386,000 koku", "0万石" / "0 koku".
 Words KokudakaChangeWords(int thousands);
 // "+3", "-2", "0": a count's change, signed as the kokudaka's is.

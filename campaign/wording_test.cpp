@@ -26,6 +26,15 @@ TEST(Wording, FiguresAreTheStoredThousandsByOneRule) {
     }
 }
 
+// The one line every view gives a turn's figures in.
+TEST(Wording, AFigureLineIsTheKokudakaAndTheRank) {
+    // 石高 842万石、順位 21
+    EXPECT_EQ(FigureWords(8425, 21),
+              (Words{"\x90\xCE\x8D\x82 842" + Man + "\x81\x41\x8F\x87\x88\xCA 21",
+                     "kokudaka 8,425,000 koku, rank 21"}));
+    EXPECT_EQ(FigureWords(0, 1).english, "kokudaka 0 koku, rank 1");
+}
+
 // A change is the stored difference by the same rule: -386 is -38万石, never -39 (which the
 // difference of two rounded figures gives).
 TEST(Wording, AChangeIsTheStoredDifferenceWithItsSign) {

@@ -149,8 +149,8 @@ EMSCRIPTEN_KEEPALIVE const std::uint16_t* turnview_page_figures(int* count) {
     return figures.data();
 }
 
-// Every recorded turn's kokudaka in words, as JSON; valid until the next call; "[]" when no
-// history is shown.
+// Every recorded turn's kokudaka and rank in one line, as JSON; valid until the next call;
+// "[]" when no history is shown.
 EMSCRIPTEN_KEEPALIVE const char* turnview_page_figure_words() {
     static std::string words;
     words = GuardedQuery<std::string>([] {

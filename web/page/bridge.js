@@ -12,12 +12,13 @@ export async function startModule(handlers) {
 }
 
 // A campaign's figures as the module hands them, five numbers a turn (kokudaka in 万石, rank,
-// provinces blue, yellow, white), with each turn's kokudaka in words beside them.
-function figuresOf(values, words) {
+// provinces blue, yellow, white), with each turn's kokudaka and rank in one line beside them,
+// [Japanese, English], as every view words them.
+function figuresOf(values, lines) {
   const figures = [];
   for (let i = 0; i + 4 < values.length; i += 5) {
     figures.push({ kokudaka: values[i], rank: values[i + 1], blue: values[i + 2],
-      yellow: values[i + 3], white: values[i + 4], words: words[i / 5] });
+      yellow: values[i + 3], white: values[i + 4], line: lines[i / 5] });
   }
   return figures;
 }
@@ -87,14 +88,12 @@ class Bridge {
   // The history as the console program's --csv writes it.
   csv() { return this.module.UTF8ToString(this.module._turnview_page_csv()); }
 
-  // Every recorded turn's figures for the charts (the kokudaka in 万石), with the kokudaka in
-  // words.
+  // Every recorded turn's figures for the charts (the kokudaka in 万石), with their line.
   figures() {
     const [pointer, length] = this.array(this.module._turnview_page_figures);
     const values = this.module.HEAPU16.slice(pointer >> 1, (pointer >> 1) + length);
-    // The kokudaka in words, as every view words it: [Japanese, English] a turn.
-    const words = JSON.parse(this.module.UTF8ToString(this.module._turnview_page_figure_words()));
-    return figuresOf(values, words);
+    const lines = JSON.parse(this.module.UTF8ToString(this.module._turnview_page_figure_words()));
+    return figuresOf(values, lines);
   }
 
   // The campaign's story: { changes: [[turn, province, from, to], ...], turning: {...},
@@ -143,7 +142,7 @@ class Bridge {
       opened = JSON.parse(this.module.UTF8ToString(this.module._turnview_page_open_second(pointer, size)));
     });
     if (opened.problem) return opened;
-    return { turns: opened.turns, figures: figuresOf(opened.figures, opened.words),
+    return { turns: opened.turns, figures: figuresOf(opened.figures, opened.lines),
       colours: Uint8Array.from(opened.colours) };
   }
 

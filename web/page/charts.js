@@ -141,12 +141,10 @@ export class Charts {
     const [japanese, english] = turnName(this.facts, turn);
     const beside = this.second?.figures[turn - 1];
     const [besideJa, besideEn] = beside
-      ? [`（${this.second.names[1]}: 石高 ${beside.words[0]}、順位 ${beside.rank}）`,
-        ` (${this.second.names[1]}: kokudaka ${beside.words[1]}, rank ${beside.rank})`]
+      ? [`（${this.second.names[1]}: ${beside.line[0]}）`, ` (${this.second.names[1]}: ${beside.line[1]})`]
       : ['', ''];
-    say(byId('chart-readout'),
-      `${japanese}: 石高 ${figure.words[0]}、順位 ${figure.rank}${besideJa}`,
-      `${english}: kokudaka ${figure.words[1]}, rank ${figure.rank}${besideEn}`);
+    say(byId('chart-readout'), `${japanese}: ${figure.line[0]}${besideJa}`,
+      `${english}: ${figure.line[1]}${besideEn}`);
   }
 
   hide() {

@@ -6,7 +6,7 @@
 import { byId, say } from './dom.js';
 import { SecondMap } from './second_map.js';
 import { LinkError, SecondCampaignDamaged, unpackHistory } from './share_link.js';
-import { figureWords, shownName, turnName } from './wording.js';
+import { shownName, turnName } from './wording.js';
 
 // A second campaign ({ figures }) at turn `turn` in words: the season, its kokudaka and rank, or
 // how far it is recorded, [Japanese, English].
@@ -14,7 +14,7 @@ export function secondAtTurn(facts, { figures }, turn) {
   const [dateJa, dateEn] = turnName(facts, turn);
   const figure = figures[turn - 1];
   const [japanese, english] = figure
-    ? figureWords(figure)
+    ? figure.line
     : [`記録は ${figures.length} 季まで`, `recorded to turn ${figures.length}`];
   return [`${dateJa} ${japanese}`, `${dateEn}: ${english}`];
 }

@@ -50,12 +50,9 @@ export function changedAt(colours, provinceCount, turn) {
   return changed;
 }
 
-// The words over a frame: the date, and the kokudaka (as the module words it) and rank, each
-// in both languages.
-export function frameWords(facts, turn, { words, rank }) {
+// The words over a frame: the date, and the kokudaka and rank in the module's line, each in
+// both languages.
+export function frameWords(facts, turn, { line }) {
   const [japanese, english] = turnName(facts, turn);
-  return {
-    date: `${japanese} / ${english}`,
-    figures: `石高 ${words[0]} · ${rank}位 / kokudaka ${words[1]} · rank ${rank}`,
-  };
+  return { date: `${japanese} / ${english}`, figures: line.join(' / ') };
 }

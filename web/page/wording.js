@@ -65,12 +65,6 @@ export const historyName = (fileName) => printable(fileName).replace(/\.[^.]*$/,
 
 // Turn number `turn` (1 is spring of the first year) in Japanese and English, as the module
 // words every date.
-// A turn's figures ({ words, rank }, words the kokudaka as the module words it) in a line:
-// [Japanese, English].
-export function figureWords({ words, rank }) {
-  return [`石高 ${words[0]} · 順位 ${rank}`, `kokudaka ${words[1]}, rank ${rank}`];
-}
-
 export function turnName(facts, turn) {
   return facts.dates[turn - 1];
 }

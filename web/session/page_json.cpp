@@ -434,7 +434,8 @@ std::string FigureWordsJson(const CampaignAnalysis& analysis) {
     std::string json = "[";
     for (std::uint16_t turn = 1; turn <= analysis.RecordedTurns(); ++turn) {
         if (turn > 1) json += ',';
-        AppendWords(json, KokudakaWords(static_cast<int>(analysis.KokudakaAt(turn))));
+        AppendWords(
+            json, FigureWords(static_cast<int>(analysis.KokudakaAt(turn)), analysis.RankAt(turn)));
     }
     json += ']';
     return json;

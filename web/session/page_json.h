@@ -37,5 +37,5 @@ std::string ComparisonJson(const TurnComparison& comparison,
 // One thing's words as ["日本語", "English"], the Japanese given in Shift-JIS.
 std::string WordsJson(const Words& words);
 
-// Every recorded turn's kokudaka in words, [Japanese, English] a turn.
+// Every recorded turn's kokudaka and rank in one line, [Japanese, English] a turn.
 std::string FigureWordsJson(const CampaignAnalysis& analysis);

@@ -37,7 +37,7 @@ std::string SecondCampaign::Json() const {
             json += std::to_string(color);
         }
     }
-    json += "],\"words\":";
+    json += "],\"lines\":";
     json += FigureWordsJson(analysis_);
     json += '}';
     return json;

@@ -30,7 +30,9 @@ TEST(SecondCampaign, ItsFiguresTurnByTurnAndTheirWords) {
     }
     std::string expected = "{\"turns\":2,\"figures\":[842,3,67,0,0,803,5,66,1,0],\"colours\":[";
     expected += colours;
-    expected += "],\"words\":[[\"842万石\",\"8,425,000 koku\"],[\"803万石\",\"8,039,000 koku\"]]}";
+    expected +=
+        "],\"lines\":[[\"石高 842万石、順位 3\",\"kokudaka 8,425,000 koku, rank 3\"],"
+        "[\"石高 803万石、順位 5\",\"kokudaka 8,039,000 koku, rank 5\"]]}";
     EXPECT_EQ(second.Json(), expected);
 }
 

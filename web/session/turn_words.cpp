@@ -12,12 +12,7 @@
 namespace {
 
 // Shift-JIS bytes; the comments give the text.
-constexpr const char* Kokudaka =
-    "\x81"
-    "B\x90\xCE\x8D\x82 ";  // 。石高
-constexpr const char* AndRank =
-    "\x81"
-    "A\x8F\x87\x88\xCA ";  // 、順位
+constexpr const char* Stop = "\x81\x42";  // 。
 constexpr const char* YellowText =
     "\x81"
     "B\x89\xA9 ";  // 。黄
@@ -43,18 +38,17 @@ std::string Number(unsigned value) {
 }  // namespace
 
 TurnInWords DescribeTurn(const TurnRecord& record, std::uint16_t year, std::uint8_t season) {
-    const Words kokudaka = KokudakaWords(static_cast<int>(KokudakaAt(record, year, season)));
+    const Words figures = FigureWords(static_cast<int>(KokudakaAt(record, year, season)),
+                                      RankAt(record, year, season));
     const Words date = DateWords(TurnOf(year, season));
-    const unsigned rank = RankAt(record, year, season);
     const ColorCounts counts = CountColors(ShownProvinceColors(record, year, season));
     TurnInWords words;
-    words.japanese = InUtf8(date.japanese) + InUtf8(Kokudaka) + InUtf8(kokudaka.japanese) +
-                     InUtf8(AndRank) + Number(rank) + InUtf8(YellowText) +
-                     Number(static_cast<unsigned>(counts.yellow)) + InUtf8(WhiteText) +
-                     Number(static_cast<unsigned>(counts.white)) + InUtf8(BlueText) +
-                     Number(static_cast<unsigned>(counts.blue));
-    words.english = date.english + ", kokudaka " + kokudaka.english + ", rank " + Number(rank) +
-                    "; yellow " + Number(static_cast<unsigned>(counts.yellow)) + ", white " +
+    words.japanese = InUtf8(date.japanese) + InUtf8(Stop) + InUtf8(figures.japanese) +
+                     InUtf8(YellowText) + Number(static_cast<unsigned>(counts.yellow)) +
+                     InUtf8(WhiteText) + Number(static_cast<unsigned>(counts.white)) +
+                     InUtf8(BlueText) + Number(static_cast<unsigned>(counts.blue));
+    words.english = date.english + ", " + figures.english + "; yellow " +
+                    Number(static_cast<unsigned>(counts.yellow)) + ", white " +
                     Number(static_cast<unsigned>(counts.white)) + ", blue " +
                     Number(static_cast<unsigned>(counts.blue));
     return words;

@@ -125,7 +125,7 @@ async function assertPage(page, file, name, turns) {
     await clickInView(page, '#download-png');
     await nextDownload(page);
     const painted = await page.evaluate(() => window.painted.splice(0));
-    assert.equal(painted[2], `石高 ${man(shown.thousands)}万石 · 順位 ${shown.rank} / kokudaka ` +
+    assert.equal(painted[2], `石高 ${man(shown.thousands)}万石、順位 ${shown.rank} / kokudaka ` +
       `${koku(shown.thousands)}, rank ${shown.rank}`, `${name}: the PNG at ${turn}`);
   }
   // The first turn against the last.

@@ -219,7 +219,7 @@ test('the PNG holds the header, the map in this turn\'s colours and the chart\'s
       turn === turns ? 'Ōmi, spring · turnview' : 'PICTURE.BIN · turnview',
       `${turn} / ${turns} 季 · ${year}年 ${'春夏秋冬'[(turn - 1) % 4]} / turn ${turn} of ${turns}, ` +
         `${season} ${year}`,
-      `石高 ${Math.trunc(thousands / 10)}万石 · 順位 ${rank} / kokudaka ` +
+      `石高 ${Math.trunc(thousands / 10)}万石、順位 ${rank} / kokudaka ` +
         `${(thousands * 1000).toLocaleString('en')} koku, rank ${rank}`,
     ]);
     assert.deepEqual([...picture.bytes.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 13, 10, 26, 10]);

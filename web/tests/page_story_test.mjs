@@ -615,7 +615,7 @@ test('two campaigns side by side: --compare\'s table, the second at the slider\'
       const [year, , season, , thousands, , rank] = row.fields;
       const koku = (Number(thousands) * 1000).toLocaleString('en-US');
       assert.match(said, new RegExp(`SECOND TRY\\.BIN · ${year}年 ${season} 石高 ` +
-        `${Math.trunc(thousands / 10)}万石 · 順位 ${rank} / .*: kokudaka ${koku} koku, rank ${rank}$`), `turn ${turn}`);
+        `${Math.trunc(thousands / 10)}万石、順位 ${rank} / .*: kokudaka ${koku} koku, rank ${rank}$`), `turn ${turn}`);
       assert.ok((await page.$eval('#chart-readout', (readout) => readout.textContent)).includes(
         `（SECOND TRY.BIN: 石高 ${Math.trunc(thousands / 10)}万石、順位 ${rank}）`), `readout ${turn}`);
     } else {

@@ -46,8 +46,8 @@ test('the provinces changed at a turn are those whose colour differs from the tu
 });
 
 test('the words over a frame', () => {
-  assert.deepEqual(frameWords(Facts, 46, { words: ['1234万石', '12,345,000 koku'], rank: 3 }), {
+  assert.deepEqual(frameWords(Facts, 46, { line: ['石高 1234万石、順位 3', 'kokudaka 12,345,000 koku, rank 3'] }), {
     date: '1562年 夏 / summer 1562',
-    figures: '石高 1234万石 · 3位 / kokudaka 12,345,000 koku · rank 3',
+    figures: '石高 1234万石、順位 3 / kokudaka 12,345,000 koku, rank 3',
   });
 });

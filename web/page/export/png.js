@@ -6,7 +6,7 @@ import { comparisonWords } from '../comparison_words.js';
 import { BandFills } from '../charts.js';
 import { TileHeight, TileWidth } from '../map_layout.js';
 import { colourFills } from '../theme.js';
-import { figureWords, historyName, printable, turnName } from '../wording.js';
+import { historyName, printable, turnName } from '../wording.js';
 import {
   paintChart, paintChartMarker, paintLegendRow, paintMap, PictureBackground, PictureFont, PictureMuted, PictureText,
 } from './picture.js';
@@ -30,7 +30,7 @@ function headerLines(state, shown) {
       `${shown.recordedTurns}, ${dateEnglish}`, 15, PictureText],
   ];
   if (figure) {
-    lines.push([figureWords(figure).join(' / '), 15, PictureMuted]);
+    lines.push([figure.line.join(' / '), 15, PictureMuted]);
   }
   if (state.second) {
     const [japanese, english] = secondAtTurn(facts, state.second, shown.turn);
