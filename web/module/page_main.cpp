@@ -83,6 +83,15 @@ EMSCRIPTEN_KEEPALIVE const char* turnview_page_facts() {
     return facts.c_str();
 }
 
+// The size of the viewer's screen: all the page needs of the facts before its first screen.
+EMSCRIPTEN_KEEPALIVE unsigned turnview_page_screen_columns() {
+    return static_cast<unsigned>(PageScreenSize().columns);
+}
+
+EMSCRIPTEN_KEEPALIVE unsigned turnview_page_screen_rows() {
+    return static_cast<unsigned>(PageScreenSize().rows);
+}
+
 EMSCRIPTEN_KEEPALIVE void turnview_page_start() {
     Guarded([] { TheSession().ShowWelcome(); });
 }

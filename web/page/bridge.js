@@ -26,7 +26,19 @@ function figuresOf(values, lines) {
 class Bridge {
   constructor(module) {
     this.module = module;
-    this.facts = JSON.parse(module.UTF8ToString(module._turnview_page_facts()));
+    this.knownFacts = null;
+  }
+
+  // The format's and the map's facts, read once, when first asked for: the first screen needs
+  // only its size.
+  get facts() {
+    this.knownFacts ??= JSON.parse(this.module.UTF8ToString(this.module._turnview_page_facts()));
+    return this.knownFacts;
+  }
+
+  // The viewer's screen, [columns, rows].
+  screenSize() {
+    return [this.module._turnview_page_screen_columns(), this.module._turnview_page_screen_rows()];
   }
 
   // Copies bytes into the module's memory for the length of one call.

@@ -7,13 +7,17 @@ import { bytesOfDataBlock } from './dom.js';
 export const TerminalFamily = 'turnview Mono';
 export const TextFamily = 'turnview Japanese';
 
-// Adds the font's faces; resolves once they can be drawn with.
-export function installFonts() {
+// Adds the font's faces; resolves once they can be drawn with. The font comes last in the
+// page, after everything the first screen needs.
+export async function installFonts() {
+  if (document.readyState === 'loading') {
+    await new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve, { once: true }));
+  }
   const bytes = bytesOfDataBlock('page-font');
   const faces = [
     new FontFace(TerminalFamily, bytes),
     new FontFace(TextFamily, bytes, { unicodeRange: 'U+80-10FFFF' }),
   ];
   for (const face of faces) document.fonts.add(face);
-  return Promise.all(faces.map((face) => face.load()));
+  await Promise.all(faces.map((face) => face.load()));
 }

@@ -52,6 +52,15 @@ const state = {
 };
 
 applyProvinceColours(document.documentElement);
+// The module is started first: it compiles while the terminal opens.
+const moduleStarted = startModule({
+  onScreen: (bytes) => terminal.write(bytes),
+  onBell: () => terminal.flash(),
+  onWakeAfter: wakeAfter,
+  onTickAfter: tickAfter,
+  onShown: shown,
+  onFailed: failed,
+});
 const terminal = new PageTerminal(byId('terminal'), (keys) => state.bridge?.feed(keys));
 // The page's own font once the first screen is up: reading it would otherwise come first.
 const fontsInstalled = terminal.firstScreenShown
@@ -248,64 +257,64 @@ const actions = {
   openDemo,
 };
 
-const started = startModule({
-  onScreen: (bytes) => terminal.write(bytes),
-  onBell: () => terminal.flash(),
-  onWakeAfter: wakeAfter,
-  onTickAfter: tickAfter,
-  onShown: shown,
-  onFailed: failed,
-}).then(
+// The first screen comes first; the rest of the page is built once it is up. Nothing is
+// drawn in a tab out of sight, so there nothing waits for it.
+const started = moduleStarted.then(
   (bridge) => {
     state.bridge = bridge;
-    state.facts = bridge.facts;
-    terminal.setSize(state.facts.screenColumns, state.facts.screenRows);
-    // A name typed in the timeline's field (a region's or not) ends a region's hold on the map.
-    const timeline = new Timeline(state.facts, actions.goTo,
-      (text) => state.bridge.findProvinces(text), () => parts.map.narrowTo(null));
-    const history = new ProvinceHistory(state.facts, actions.goTo);
-    const choose = (province) => {
-      timeline.chooseProvince(province);
-      history.show(province);
-    };
-    parts = {
-      header: new Header(state.facts),
-      controls: new Controls(state.facts, actions),
-      map: new JapanMap(state.facts, choose),
-      history,
-      charts: new Charts(state.facts, actions.goTo),
-      timeline,
-      review: new Review(state.facts, actions.goTo),
-      regions: new RegionTable(state.facts, (region) => {
-        timeline.chooseName(region.ja);
-        parts.map.narrowTo(new Set(region.provinces));
-      }),
-      colour: new MyColour(state.facts, colourChosen),
-      notes: new NoteField(notesChanged),
-      comparison: new Comparison(state.facts, () => {
-        parts.share.setVersus(parts.comparison.base);
-        if (state.shown) compare();
-      }),
-      timelapse: new TimelapseSaver(state),
-      second: new SecondCampaign(state, myColourCode, (second) => {
-        state.second = second;
-        parts.charts.setSecond(second);
-        parts.share.setSecond(second);
-      }),
-      share: new ShareLink(),
-    };
-    byId('download-csv').addEventListener('click', () => saveCsv(state));
-    byId('download-png').addEventListener('click', () => savePng(state));
+    terminal.setSize(...bridge.screenSize());
     bridge.start();
-    if (readFragment(location.hash, state.facts.recordBytes)) openLink(location.hash);
-    document.documentElement.dataset.turnview = 'ready';
+    return document.visibilityState === 'hidden' ? null : terminal.firstScreenShown;
   },
   (error) => {
     // A browser without WebAssembly, or one that refused it: say so where the screen would be.
+    terminal.fitFont();
     terminal.write(`turnview cannot start in this browser: ${error}\r\n`);
     throw error;
   },
-);
+).then(buildParts);
+
+function buildParts() {
+  state.facts = state.bridge.facts;
+  // A name typed in the timeline's field (a region's or not) ends a region's hold on the map.
+  const timeline = new Timeline(state.facts, actions.goTo,
+    (text) => state.bridge.findProvinces(text), () => parts.map.narrowTo(null));
+  const history = new ProvinceHistory(state.facts, actions.goTo);
+  const choose = (province) => {
+    timeline.chooseProvince(province);
+    history.show(province);
+  };
+  parts = {
+    header: new Header(state.facts),
+    controls: new Controls(state.facts, actions),
+    map: new JapanMap(state.facts, choose),
+    history,
+    charts: new Charts(state.facts, actions.goTo),
+    timeline,
+    review: new Review(state.facts, actions.goTo),
+    regions: new RegionTable(state.facts, (region) => {
+      timeline.chooseName(region.ja);
+      parts.map.narrowTo(new Set(region.provinces));
+    }),
+    colour: new MyColour(state.facts, colourChosen),
+    notes: new NoteField(notesChanged),
+    comparison: new Comparison(state.facts, () => {
+      parts.share.setVersus(parts.comparison.base);
+      if (state.shown) compare();
+    }),
+    timelapse: new TimelapseSaver(state),
+    second: new SecondCampaign(state, myColourCode, (second) => {
+      state.second = second;
+      parts.charts.setSecond(second);
+      parts.share.setSecond(second);
+    }),
+    share: new ShareLink(),
+  };
+  byId('download-csv').addEventListener('click', () => saveCsv(state));
+  byId('download-png').addEventListener('click', () => savePng(state));
+  if (readFragment(location.hash, state.facts.recordBytes)) openLink(location.hash);
+  document.documentElement.dataset.turnview = 'ready';
+}
 
 // A new load: the last one asked for is the one shown, whatever order the reads end in.
 function beginLoad() {

@@ -29,9 +29,11 @@ export class PageTerminal {
     this.firstScreen = true;
     // Settles once the first screen is in the page.
     this.firstScreenShown = new Promise((resolve) => { this.showedFirstScreen = resolve; });
+    // Opened at a desktop's size and fitted once the viewer's screen size is known
+    // (setSize): each change of size measures the font again.
     this.xterm = new Terminal({
       fontFamily: SystemFamilies,
-      fontSize: 16,
+      fontSize: LargestFont,
       cursorBlink: false,
       scrollback: 0,
       theme: Theme,
@@ -46,7 +48,6 @@ export class PageTerminal {
       if (event.inputType === 'deleteContentBackward') this.xterm.input('\x7f', true);
     });
     this.xterm.onData((data) => this.gather(data));
-    this.fitFont();
     window.addEventListener('resize', () => this.fitFont());
   }
 

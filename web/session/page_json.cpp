@@ -197,9 +197,6 @@ std::string PageFactsJson() {
     AppendField(json, "maxTurns", static_cast<unsigned>(MaxTurns));
     AppendField(json, "mapColumns", unsigned{MapColumns});
     AppendField(json, "mapRows", unsigned{MapRows});
-    const ScreenSize screen = PageScreenSize();
-    AppendField(json, "screenColumns", static_cast<unsigned>(screen.columns));
-    AppendField(json, "screenRows", static_cast<unsigned>(screen.rows));
     AppendObject(json, "keys", {{"next", SpaceKey}, {"previous", BackspaceKey}, {"play", PlayKey}});
     AppendObject(json, "palette", {{"blue", Blue}, {"yellow", Yellow}, {"white", White}});
     AppendSeasons(json);

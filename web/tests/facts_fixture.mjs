@@ -8,8 +8,6 @@ export const Facts = {
   maxTurns: 288,
   mapColumns: 11,
   mapRows: 13,
-  screenColumns: 56,
-  screenRows: 23,
   keys: { next: 32, previous: 8, play: 112 },
   palette: { blue: 1, yellow: 14, white: 15 },
   seasons: { ja: ['春', '夏', '秋', '冬'], en: ['spring', 'summer', 'autumn', 'winter'] },
