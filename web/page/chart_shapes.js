@@ -38,6 +38,12 @@ const Panels = [
 // The marker of the turn shown runs through the panels' plots only, never over a label.
 export const MarkerSpans = Panels.map((panel) => [panel.top, panel.top + panel.height]);
 
+// The turns the charts run across: the campaign's, or a longer second campaign's laid beside
+// it.
+export function chartTurns(figures, second = null) {
+  return Math.max(figures.length, second?.length ?? 0);
+}
+
 // Where turn `turn` (from 1) of `turns` stands across the charts.
 export function chartX(turns, turn, width = ChartWidth) {
   return ChartLeft + (turns > 1 ? (turn - 1) / (turns - 1) : 0) * (chartRight(width) - ChartLeft);
@@ -62,9 +68,9 @@ function chartLine(values, { top, height }, invert, width, highest = highestOf(v
   });
 }
 
-// The band: white at the bottom, yellow, then blue, each turn's share of the provinces.
-function chartBand(figures, { top, height }, provinceCount, fills, width) {
-  const turns = figures.length;
+// The band: white at the bottom, yellow, then blue, each turn's share of the provinces, across
+// `turns`.
+function chartBand(figures, { top, height }, provinceCount, fills, width, turns) {
   const step = turns > 1 ? (chartRight(width) - ChartLeft) / (turns - 1) : 8;
   // Half a unit over the next turn's, so no seam shows where smoothed edges meet.
   const barWidth = step + 0.5;
@@ -114,20 +120,19 @@ function diamond(x, y) {
 // The turning points on the charts: the peak, the rise and the fall on the kokudaka's line,
 // the best rank on the rank's, the most changes at the top of the band. `turning` as the
 // module gives it ({ kind: [turn, value] }).
-function turningMarks(figures, turning, width, scales) {
-  const turns = figures.length;
+function turningMarks(figures, turning, width, scales, turns) {
   const [kokudaka, rank] = Panels;
   const lines = {
     kokudaka: chartLine(figures.map((figure) => figure.kokudaka), kokudaka, false, width,
-      scales.kokudaka),
-    rank: chartLine(figures.map((figure) => figure.rank), rank, true, width, scales.rank),
+      scales.kokudaka, turns),
+    rank: chartLine(figures.map((figure) => figure.rank), rank, true, width, scales.rank, turns),
   };
   const on = { peakKokudaka: 'kokudaka', largestRise: 'kokudaka', largestFall: 'kokudaka',
     bestRank: 'rank' };
   const marks = [];
   for (const [kind, point] of Object.entries(turning)) {
     const [turn] = point;
-    if (turn < 1 || turn > turns) continue;
+    if (turn < 1 || turn > figures.length) continue;
     const y = on[kind] ? lines[on[kind]][turn - 1][1] : Panels[2].top;
     marks.push({ ...diamond(chartX(turns, turn, width), y), kind, turn });
   }
@@ -136,13 +141,12 @@ function turningMarks(figures, turning, width, scales) {
 
 // The key moments on the kokudaka's line: a triangle pointing down at the season, its rank
 // above it. `moments` as the module gives them ([turn, place, ...]).
-function momentMarks(figures, moments, width, scales) {
-  const turns = figures.length;
+function momentMarks(figures, moments, width, scales, turns) {
   const line = chartLine(figures.map((figure) => figure.kokudaka), Panels[0], false, width,
-    scales.kokudaka);
+    scales.kokudaka, turns);
   const marks = [];
   for (const [turn, place] of moments) {
-    if (turn < 1 || turn > turns) continue;
+    if (turn < 1 || turn > figures.length) continue;
     const x = chartX(turns, turn, width);
     const y = line[turn - 1][1] - 4;
     marks.push({ path: `M${(x - 5).toFixed(1)} ${(y - 8).toFixed(1)}h10l-5 8z`, fill: '#ffd400',
@@ -162,13 +166,13 @@ function gridRules(panel, width) {
 
 // Every shape of the charts `width` wide; `fills` gives the band's colours by name, `turning`
 // the turning points to mark, `moments` the key moments; `second`, where given, a second
-// campaign's figures, whose kokudaka and rank are drawn beside the first's on the same scales,
-// across the first's turns. Shapes are texts ({ text, x, y, anchor }), rules ({ rule: [from,
+// campaign's figures, whose kokudaka and rank are drawn beside the first's on the same scales;
+// the charts run across the longer of the two (chartTurns). Shapes are texts ({ text, x, y, anchor }), rules ({ rule: [from,
 // to], stroke }), lines ({ line, stroke, dash }) and filled paths ({ path, fill, stroke }).
 export function chartShapes(figures, provinceCount, fills, firstYear, turning = {},
   width = ChartWidth, moments = [], second = null) {
-  const turns = figures.length;
-  const beside = second ? second.slice(0, turns) : [];
+  const turns = chartTurns(figures, second);
+  const beside = second ?? [];
   const valuesOf = (list, name) => list.map((figure) => figure[name]);
   const scales = {
     kokudaka: highestOf([...valuesOf(figures, 'kokudaka'), ...valuesOf(beside, 'kokudaka')]),
@@ -179,12 +183,12 @@ export function chartShapes(figures, provinceCount, fills, firstYear, turning = 
     shapes.push({ text: `${panel.japanese} / ${panel.english}`, x: ChartLeft, y: panel.top - 4 });
     shapes.push(...valueLabels(panel, scales[panel.name], provinceCount));
     if (panel.name === 'band') {
-      shapes.push(...chartBand(figures, panel, provinceCount, fills, width));
+      shapes.push(...chartBand(figures, panel, provinceCount, fills, width, turns));
     } else {
       const invert = panel.name === 'rank';
       shapes.push(...gridRules(panel, width));
       shapes.push({ line: chartLine(valuesOf(figures, panel.name), panel, invert, width,
-        scales[panel.name]), ...SeriesStyles[panel.name] });
+        scales[panel.name], turns), ...SeriesStyles[panel.name] });
       if (beside.length > 0) {
         shapes.push({ line: chartLine(valuesOf(beside, panel.name), panel, invert, width,
           scales[panel.name], turns), ...SecondSeriesStyles[panel.name], second: true });
@@ -195,7 +199,7 @@ export function chartShapes(figures, provinceCount, fills, firstYear, turning = 
     shapes.push({ text: String(year), x: chartX(turns, turn, width), y: YearLabelY,
       anchor: 'middle' });
   }
-  shapes.push(...turningMarks(figures, turning, width, scales));
-  shapes.push(...momentMarks(figures, moments, width, scales));
+  shapes.push(...turningMarks(figures, turning, width, scales, turns));
+  shapes.push(...momentMarks(figures, moments, width, scales, turns));
   return shapes;
 }

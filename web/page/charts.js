@@ -2,7 +2,7 @@
 // shown, a click, tap or drag to go to the turn under it (so do the arrow keys, Home and
 // End), and a table of the figures.
 import {
-  ChartHeight, chartShapes, ChartWidth, chartX, MarkerSpans, NarrowestChart, turnAtX,
+  ChartHeight, chartShapes, chartTurns, ChartWidth, chartX, MarkerSpans, NarrowestChart, turnAtX,
 } from './chart_shapes.js';
 import { byId, say, svgElement } from './dom.js';
 import { CursorColour, MarkerColour, Theme } from './theme.js';
@@ -27,13 +27,13 @@ export class Charts {
       if (this.figures.length === 0) return;
       this.dragging = true;
       this.svg.setPointerCapture(event.pointerId);
-      this.goTo(this.turnAtPointer(event));
+      this.goTo(this.recordedTurn(this.turnAtPointer(event)));
     });
     this.svg.addEventListener('pointermove', (event) => {
       if (this.figures.length === 0) return;
       const turn = this.turnAtPointer(event);
       this.pointAt(turn);
-      if (this.dragging) this.goTo(turn);
+      if (this.dragging) this.goTo(this.recordedTurn(turn));
       else this.readOut(turn);
     });
     this.svg.addEventListener('pointerleave', () => {
@@ -117,7 +117,7 @@ export class Charts {
   mark(turn) {
     if (!this.marker) return;
     this.shown = turn;
-    const x = chartX(this.figures.length, turn, this.width).toFixed(1);
+    const x = chartX(this.turns, turn, this.width).toFixed(1);
     this.marker.setAttribute('d', MarkerSpans.map(([top, bottom]) => `M${x} ${top}V${bottom}`).join(''));
     const [japanese, english] = turnName(this.facts, turn);
     this.svg.setAttribute('aria-valuenow', String(turn));
@@ -130,21 +130,22 @@ export class Charts {
     if (!this.cursor) return;
     this.cursor.setAttribute('visibility', turn === null ? 'hidden' : 'visible');
     if (turn === null) return;
-    const x = chartX(this.figures.length, turn, this.width).toFixed(1);
+    const x = chartX(this.turns, turn, this.width).toFixed(1);
     this.cursor.setAttribute('d', MarkerSpans.map(([top, bottom]) => `M${x} ${top}V${bottom}`).join(''));
   }
 
   // The figures at `turn` in words, under the charts: the turn shown, or the one pointed at.
+  // Past the first campaign's end, the second's alone.
   readOut(turn) {
     const figure = this.figures[turn - 1];
-    if (!figure) return;
-    const [japanese, english] = turnName(this.facts, turn);
     const beside = this.second?.figures[turn - 1];
+    if (!figure && !beside) return;
+    const [japanese, english] = turnName(this.facts, turn);
     const [besideJa, besideEn] = beside
       ? [`（${this.second.names[1]}: ${beside.line[0]}）`, ` (${this.second.names[1]}: ${beside.line[1]})`]
       : ['', ''];
-    say(byId('chart-readout'), `${japanese}: ${figure.line[0]}${besideJa}`,
-      `${english}: ${figure.line[1]}${besideEn}`);
+    const [firstJa, firstEn] = figure ? [` ${figure.line[0]}`, ` ${figure.line[1]}`] : ['', ''];
+    say(byId('chart-readout'), `${japanese}:${firstJa}${besideJa}`, `${english}:${firstEn}${besideEn}`);
   }
 
   hide() {
@@ -153,9 +154,19 @@ export class Charts {
     byId('chart-panel').hidden = true;
   }
 
+  // The turns the charts run across: a longer second campaign's runs on past the first's.
+  get turns() {
+    return chartTurns(this.figures, this.second?.figures);
+  }
+
+  // The turn of the campaign shown nearest to `turn`: past its end, its last.
+  recordedTurn(turn) {
+    return Math.min(turn, this.figures.length);
+  }
+
   turnAtPointer(event) {
     const rect = this.svg.getBoundingClientRect();
-    return turnAtX(this.figures.length, ((event.clientX - rect.left) / rect.width) * this.width,
+    return turnAtX(this.turns, ((event.clientX - rect.left) / rect.width) * this.width,
       this.width);
   }
 

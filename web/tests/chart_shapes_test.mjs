@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-  ChartLeft, ChartRight, chartShapes, ChartWidth, chartX, MarkerSpans, NarrowestChart,
+  ChartLeft, ChartRight, chartShapes, chartTurns, ChartWidth, chartX, MarkerSpans, NarrowestChart,
   SecondSeriesStyles, SeriesStyles,
   turnAtX, yearTicks,
 } from '../page/chart_shapes.js';
@@ -102,23 +102,34 @@ test('drawn narrower, every shape stands within the width, from the first turn t
   }
 });
 
-test('a second campaign beside the first: both on one scale, its lines dotted, within the first\'s turns', () => {
+test('a second campaign beside the first: both on one scale, its lines dotted, the charts across the longer', () => {
   const first = [figure(100, 5, 67, 0, 0), figure(200, 1, 67, 0, 0), figure(0, 3, 67, 0, 0)];
-  // Higher and lower than the first, and one turn longer: that turn lies past the charts.
+  // Higher and lower than the first, and one turn longer: the charts run on to its last turn.
   const second = [figure(400, 9, 0, 67, 0), figure(300, 2, 0, 67, 0), figure(100, 1, 0, 67, 0),
     figure(500, 1, 0, 67, 0)];
+  assert.equal(chartTurns(first, second), 4);
+  assert.equal(chartTurns(second, first), 4);
+  assert.equal(chartTurns(first), 3);
   const shapes = chartShapes(first, 67, Fills, 1551, {}, ChartWidth, [], second);
   const axis = shapes.filter((shape) => shape.anchor === 'end').map((shape) => shape.text);
-  assert.deepEqual(axis, ['400', '0', '1', '9', '67', '0']);
+  assert.deepEqual(axis, ['500', '0', '1', '9', '67', '0']);
   const lines = shapes.filter((shape) => shape.line);
   const ys = (shape) => shape.line.map(([, y]) => y);
+  const xs = (shape) => shape.line.map(([x]) => x);
   const [kokudaka, secondKokudaka, rank, secondRank] = lines;
-  // 400 at the top of the kokudaka's panel (20), 0 at its bottom (90); rank 1 at 115, 9 at 160.
-  assert.deepEqual(ys(kokudaka), [72.5, 55, 90]);
-  assert.deepEqual(ys(secondKokudaka), [20, 37.5, 72.5]);
+  // 500 at the top of the kokudaka's panel (20), 0 at its bottom (90); rank 1 at 115, 9 at 160.
+  assert.deepEqual(ys(kokudaka), [76, 62, 90]);
+  assert.deepEqual(ys(secondKokudaka), [34, 48, 76, 20]);
   assert.deepEqual(ys(rank), [137.5, 115, 126.25]);
-  assert.deepEqual(ys(secondRank), [160, 120.625, 115]);
-  assert.deepEqual(secondKokudaka.line.map(([x]) => x), kokudaka.line.map(([x]) => x));
+  assert.deepEqual(ys(secondRank), [160, 120.625, 115, 115]);
+  // Each turn at one place for both; the first ends a turn before the right edge.
+  const across = [1, 2, 3, 4].map((turn) => chartX(4, turn));
+  assert.deepEqual(xs(secondKokudaka), across);
+  assert.deepEqual(xs(kokudaka), across.slice(0, 3));
+  assert.deepEqual(xs(secondRank), across);
+  // The band is the first campaign's, up to its last turn.
+  const band = shapes.filter((shape) => shape.path && shape.fill === Fills.blue)[0].path;
+  assert.equal(band.match(/M/g).length, 3);
   assert.deepEqual([secondKokudaka.stroke, secondKokudaka.dash, secondKokudaka.second],
     [SecondSeriesStyles.kokudaka.stroke, SecondSeriesStyles.kokudaka.dash, true]);
   for (const style of Object.values(SecondSeriesStyles)) {

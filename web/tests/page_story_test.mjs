@@ -697,6 +697,27 @@ test('two campaigns side by side: --compare\'s table, the second at the slider\'
   await clickInView(page, '#close-second');
   assert.equal(await page.$eval('#second-position', (line) => line.hidden), true);
   assert.equal(await page.$$eval('#chart polyline.second', (lines) => lines.length), 0);
+  // A longer second campaign: the charts run on to its end, read out alone past the first's,
+  // and a click there goes to the first's last turn.
+  const longer = writeHistory(session, 'LONGER.BIN', makeHistory(80, 203));
+  await openSecond(longer);
+  await page.waitForFunction(() => document.querySelectorAll('#chart polyline.second').length === 2);
+  const lastX = (selector) => page.$eval(selector, (line) => line.points.getItem(line.points.numberOfItems - 1).x);
+  const [firstEnd, secondEnd] = [await lastX('#chart polyline:not(.second)'), await lastX('#chart polyline.second')];
+  assert.equal(await page.$eval('#chart polyline.second', (line) => line.points.numberOfItems), 80);
+  assert.ok(firstEnd < secondEnd, `${firstEnd} < ${secondEnd}`);
+  const box = await page.$eval('#chart', (chart) => {
+    chart.scrollIntoView({ block: 'center' });
+    const { right, top, height } = chart.getBoundingClientRect();
+    return { right, top, height };
+  });
+  await page.mouse.move(box.right - 2, box.top + box.height / 2);
+  const [year, , season, , thousands, , rank] = csvHistory(longer).rows[79].fields;
+  assert.equal(await page.$eval('#chart-readout [lang=ja]', (readout) => readout.textContent),
+    `${year}年 ${season}:（LONGER.BIN: 石高 ${Math.trunc(thousands / 10)}万石、順位 ${rank}）`);
+  await page.mouse.down();
+  await page.mouse.up();
+  await page.waitForFunction(() => document.getElementById('position').textContent.includes('60 / 60'));
   await page.close();
 });
 

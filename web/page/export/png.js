@@ -1,6 +1,6 @@
 // The PNG: the turn shown as one picture, its header's lines, the map with this turn's changes
 // outlined, the legend and the charts, at twice the size for screens that have the pixels.
-import { ChartHeight, chartShapes, ChartWidth } from '../chart_shapes.js';
+import { ChartHeight, chartShapes, chartTurns, ChartWidth } from '../chart_shapes.js';
 import { changesOf } from '../changes.js';
 import { comparisonWords } from '../comparison_words.js';
 import { BandFills } from '../charts.js';
@@ -90,7 +90,7 @@ export function paintPicture(state, shown) {
       state.story?.turning, ChartWidth, [], state.second?.figures);
     const place = { left: MapLeft + 30, top: chartTop, width: ChartWidth };
     paintChart(context, shapes, place);
-    paintChartMarker(context, place, shown.turn, state.figures.length);
+    paintChartMarker(context, place, shown.turn, chartTurns(state.figures, state.second?.figures));
   }
   return canvas;
 }
