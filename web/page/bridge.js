@@ -145,9 +145,9 @@ class Bridge {
     return comparison.changed ? comparison : null;
   }
 
-  // A second history beside the one shown: { turns, figures, colours } (figures as figures()
-  // gives them, colours as historyColours()), or { problem: [Japanese, English] } for bytes
-  // that are no history.
+  // A second history beside the one shown: { turns, figures, colours, recordedTo } (figures as
+  // figures() gives them, colours as historyColours(), recordedTo what is said past its end),
+  // or { problem: [Japanese, English] } for bytes that are no history.
   openSecond(bytes) {
     let opened = null;
     this.withBytes(bytes, (pointer, size) => {
@@ -155,7 +155,7 @@ class Bridge {
     });
     if (opened.problem) return opened;
     return { turns: opened.turns, figures: figuresOf(opened.figures, opened.lines),
-      colours: Uint8Array.from(opened.colours) };
+      colours: Uint8Array.from(opened.colours), recordedTo: opened.recordedTo };
   }
 
   closeSecond() { this.module._turnview_page_close_second(); }

@@ -37,7 +37,7 @@ const state = {
   fileName: '',
   shown: null,       // the turn last shown, as the module reported it
   comparison: null,  // the turn shown compared with another, while comparing
-  second: null,      // a campaign laid beside this one, { names, figures, bytes }, or null
+  second: null,      // a campaign laid beside: { names, figures, recordedTo, bytes }, or null
   figures: [],       // every recorded turn's figures, for the charts and the PNG
   story: null,       // the campaign's changes, histories and turning points
   // Every load takes the next generation; a read that ends after a newer load is dropped.

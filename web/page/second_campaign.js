@@ -8,26 +8,24 @@ import { SecondMap } from './second_map.js';
 import { LinkError, SecondCampaignDamaged, unpackHistory } from './share_link.js';
 import { shownName, turnName } from './wording.js';
 
-// A second campaign ({ figures }) at turn `turn` in words: the season, its kokudaka and rank, or
-// how far it is recorded, [Japanese, English].
-export function secondAtTurn(facts, { figures }, turn) {
+// A second campaign ({ figures, recordedTo }) at turn `turn` in words: the season, its
+// kokudaka and rank, or how far it is recorded, [Japanese, English].
+export function secondAtTurn(facts, { figures, recordedTo }, turn) {
   const [dateJa, dateEn] = turnName(facts, turn);
   const figure = figures[turn - 1];
-  const [japanese, english] = figure
-    ? figure.line
-    : [`記録は ${figures.length} 季まで`, `recorded to turn ${figures.length}`];
+  const [japanese, english] = figure ? figure.line : recordedTo;
   return [`${dateJa} ${japanese}`, `${dateEn}: ${english}`];
 }
 
 export class SecondCampaign {
   // `state` is the page's; `me()` gives the player's colour (a palette colour, or null);
-  // `onChange(second)` hears of the campaign beside the first ({ names, figures, bytes }, or
-  // null).
+  // `onChange(second)` hears of the campaign beside the first ({ names, figures, recordedTo,
+  // bytes }, or null).
   constructor(state, me, onChange) {
     this.state = state;
     this.me = me;
     this.onChange = onChange;
-    this.second = null;  // { name, bytes, figures, colours }
+    this.second = null;  // { name, bytes, figures, colours, recordedTo }
     this.map = new SecondMap(state.facts);
     this.generation = 0;
     byId('close-second').addEventListener('click', () => this.close());
@@ -72,7 +70,8 @@ export class SecondCampaign {
       this.refuse(name, opened.problem);
       return;
     }
-    this.second = { name, bytes, figures: opened.figures, colours: opened.colours };
+    this.second = { name, bytes, figures: opened.figures, colours: opened.colours,
+      recordedTo: opened.recordedTo };
     byId('second-status').replaceChildren();
     this.show();
   }
@@ -99,7 +98,8 @@ export class SecondCampaign {
     byId('second-position').hidden = !shown;
     if (!shown) this.map.hide();
     this.onChange(shown ? { names: [this.state.fileName, this.second.name],
-      figures: this.second.figures, bytes: this.second.bytes } : null);
+      figures: this.second.figures, recordedTo: this.second.recordedTo, bytes: this.second.bytes }
+      : null);
     if (!shown) return;
     byId('campaigns-first').textContent = this.state.fileName;
     byId('campaigns-second').textContent = this.second.name;

@@ -3,6 +3,18 @@
 #include "campaign_figures.h"
 #include "page_json.h"
 #include "province_colors.h"
+#include "wording.h"
+
+namespace {
+
+// "記録は 40 季まで" / "recorded to turn 40": what a campaign says past its last turn.
+Words RecordedToWords(unsigned turns) {
+    const std::string count = std::to_string(turns);
+    return {"\x8B\x4C\x98\x5E\x82\xCD " + count + " \x8B\x47\x82\xDC\x82\xC5",  // 記録は N 季まで
+            "recorded to turn " + count};
+}
+
+}  // namespace
 
 std::vector<std::uint16_t> TurnFigures(const CampaignAnalysis& analysis) {
     std::vector<std::uint16_t> figures;
@@ -39,6 +51,8 @@ std::string SecondCampaign::Json() const {
     }
     json += "],\"lines\":";
     json += FigureWordsJson(analysis_);
+    json += ",\"recordedTo\":";
+    json += WordsJson(RecordedToWords(analysis_.RecordedTurns()));
     json += '}';
     return json;
 }

@@ -24,7 +24,8 @@ class SecondCampaign {
 
     const CampaignAnalysis& Analysis() const { return analysis_; }
     // {"turns": N, "figures": [five a turn], "colours": [67 palette colours a turn],
-    // "words": [each turn's kokudaka, ["842万石", "8,425,000 koku"]]}
+    // "lines": [each turn's kokudaka and rank, ["石高 842万石、順位 3", "kokudaka …, rank 3"]],
+    // "recordedTo": what is said past its end, ["記録は 40 季まで", "recorded to turn 40"]}
     std::string Json() const;
 
   private:

@@ -32,7 +32,8 @@ TEST(SecondCampaign, ItsFiguresTurnByTurnAndTheirWords) {
     expected += colours;
     expected +=
         "],\"lines\":[[\"石高 842万石、順位 3\",\"kokudaka 8,425,000 koku, rank 3\"],"
-        "[\"石高 803万石、順位 5\",\"kokudaka 8,039,000 koku, rank 5\"]]}";
+        "[\"石高 803万石、順位 5\",\"kokudaka 8,039,000 koku, rank 5\"]],"
+        "\"recordedTo\":[\"記録は 2 季まで\",\"recorded to turn 2\"]}";
     EXPECT_EQ(second.Json(), expected);
 }
 
