@@ -382,7 +382,7 @@ async function openFile(file, isFolder = false) {
 }
 
 // `turn`, where given, is the turn to show first.
-async function openDemo(turn = null, me = null, notes = null, versus = null) {
+async function openDemo(turn = null, me = null, notes = null, versus = null, second = null) {
   const generation = beginLoad();
   await started;
   finishLoad(generation, { name: 'TURN.BIN', size: 0, folder: false }, () => {
@@ -395,6 +395,7 @@ async function openDemo(turn = null, me = null, notes = null, versus = null) {
     compareAsLinked(versus);
     parts.header.setNotes(loadNotes(state.facts,
       { size: 0, recordedTurns: state.shown.recordedTurns, linkedTurn: wanted }));
+    if (second) parts.second.openLinked(second);
   });
 }
 
@@ -428,7 +429,8 @@ async function openLink(hash) {
     else if (state.shown) {
       actions.goTo(link.turn);
       compareAsLinked(link.versus);
-    } else openDemo(link.turn, link.me, link.notes, link.versus);
+      if (link.second) parts.second.openLinked(link.second);
+    } else openDemo(link.turn, link.me, link.notes, link.versus, link.second);
     return;
   }
   const generation = beginLoad();

@@ -149,7 +149,7 @@ export function linkFragment({ history = null, name = '', turn, versus = null, m
   if (me !== null) parts.push(`m=${me}`);
   if (notes) parts.push(`memo=${notes}`);
   // Last, so that a link cut short loses the campaign compared with, not the campaign.
-  if (history !== null && second !== null) {
+  if (second !== null) {
     parts.push(`n2=${encodeURIComponent(second.name)}`, `h2=${second.history}`);
   }
   return `#${parts.join('&')}`;
@@ -181,13 +181,14 @@ export function readFragment(hash, recordBytes) {
   const me = fields.get('m');
   if (me !== null && !MyColours.includes(me)) return notHistory;
   const notes = fields.get('memo');
-  if (history === null) {
-    const besides = [fields.has('vs'), me !== null, notes !== null].filter(Boolean).length;
-    const turnAlone = keys.length === 1 + besides && turn !== null;
-    return turnAlone ? { history: null, name: null, turn, versus, me, notes, second: null }
-      : notHistory;
-  }
   const second = fields.has('h2') || fields.has('n2')
     ? { history: fields.get('h2') ?? '', name: fields.get('n2') || 'TURN.BIN' } : null;
+  if (history === null) {
+    const besides = [fields.has('vs'), me !== null, notes !== null, fields.has('n2'),
+      fields.has('h2')].filter(Boolean).length;
+    const turnAlone = keys.length === 1 + besides && turn !== null;
+    return turnAlone ? { history: null, name: null, turn, versus, me, notes, second }
+      : notHistory;
+  }
   return { history, name: fields.get('n') || 'TURN.BIN', turn, versus, me, notes, second };
 }

@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-  assertNothingFetched, catchDownloads, choose, clickInView, csvHistory, goTo, inFreshBrowser,
+  andWaitForScreens, assertNothingFetched, catchDownloads, choose, clickInView, csvHistory, goTo, inFreshBrowser,
   makeHistory, nativeSnapshot, nativeText, openPage, pageLoaded, pageSnapshot,
   recordPaintedTexts, seriousViolations, settle, useBrowser, writeHistory,
 } from './page_support.mjs';
@@ -570,6 +570,27 @@ test('two turns compared: the CSV\'s two rows in words and on the map, in the PN
   assert.equal(await page.$eval('#comparison', (box) => box.hidden), true);
   assert.equal(await page.$eval('#compare', (button) => button.textContent), 'この季と比べる / Compare with this turn');
   assert.equal(await page.$$eval('#map .tile.compared', (tiles) => tiles.length), 0);
+  await page.close();
+});
+
+test('the demo\'s link carries a campaign laid beside it', async () => {
+  const page = await openPage(session, { viewport: { width: 1300, height: 900 } });
+  await andWaitForScreens(page, () => page.click('#demo'));
+  await goTo(page, 12);
+  const beside = await page.$('#second-file');
+  await beside.uploadFile(writeHistory(session, 'FRIEND.BIN', makeHistory(30, 204)));
+  await page.waitForFunction(() => !document.getElementById('second-position').hidden);
+  const shown = () => page.$eval('#second-position', (line) => line.textContent);
+  const said = await shown();
+  await clickInView(page, '#copy-link');
+  await page.waitForFunction(() => document.getElementById('share-address').value.includes('&h2='));
+  const link = await page.$eval('#share-address', (field) => field.value);
+  assert.match(link, /#t=12&n2=FRIEND\.BIN&h2=[A-Za-z0-9_-]+$/);
+  await inFreshBrowser(link, async (opened) => {
+    await opened.waitForFunction(() => !document.getElementById('second-position').hidden);
+    assert.equal(await opened.$eval('#second-position', (line) => line.textContent), said);
+    assert.match(await opened.$eval('#position', (position) => position.textContent), /^TURN\.BIN · 12 \//);
+  });
   await page.close();
 });
 

@@ -93,8 +93,11 @@ test('the fragment carries the history, the name and the turn; the demo only the
   assert.equal(two, '#h=eJz&n=A.BIN&t=9&vs=3&n2=B%20%232.BIN&h2=eJy');
   assert.deepEqual(read(two).second, { history: 'eJy', name: 'B #2.BIN' });
   assert.deepEqual(read('#h=eJz&t=9&n2=B.BIN').second, { history: '', name: 'B.BIN' });
-  // The demo's link carries no second campaign.
-  assert.equal(linkFragment({ turn: 4, second: { history: 'eJy', name: 'B.BIN' } }), '#t=4');
+  // The demo's link carries one too, at its end.
+  const demoBeside = linkFragment({ turn: 4, versus: 2, second: { history: 'eJy', name: 'B.BIN' } });
+  assert.equal(demoBeside, '#t=4&vs=2&n2=B.BIN&h2=eJy');
+  assert.deepEqual(read(demoBeside), { history: null, name: null, turn: 4, versus: 2, me: null,
+    notes: null, second: { history: 'eJy', name: 'B.BIN' } });
   assert.equal(linkFragment({ turn: 4, versus: 200 }), '#t=4&vs=200');
   assert.deepEqual(read('#t=4&vs=200'),
     { history: null, name: null, turn: 4, versus: 200, me: null, notes: null, second: null });
@@ -129,6 +132,9 @@ test('fragments read as they ask, and one that is no link of the page as none', 
     ['#h=abc&t=3&vs=', { history: 'abc', name: 'TURN.BIN', turn: 3, versus: null, me: null, notes: null, second: null }],
     ['#h=abc&t=3&vs=2&vs=4', { problem: 'notHistory' }],
     ['#vs=2', { problem: 'notHistory' }],
+    // A campaign beside no turn, or given twice, is a changed link.
+    ['#n2=B.BIN&h2=eJy', { problem: 'notHistory' }],
+    ['#t=3&h2=eJy&h2=eJz', { problem: 'notHistory' }],
   ];
   for (const [hash, expected] of cases) assert.deepEqual(read(hash), expected, hash);
 });
