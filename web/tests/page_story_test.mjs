@@ -698,10 +698,13 @@ test('two campaigns side by side: --compare\'s table, the second at the slider\'
   // The table scrolls within itself, never the page: on a desktop and on a phone.
   for (const width of [1300, 320]) {
     await page.setViewport({ width, height: 800 });
-    const { scrollWidth, clientWidth } = await page.evaluate(() => {
-      const { scrollWidth, clientWidth } = document.documentElement;
-      return { scrollWidth, clientWidth };
-    });
+    // A window resized is answered at the next frame (the terminal fits its font then): what
+    // is measured is what the frame after it shows.
+    const { scrollWidth, clientWidth } = await page.evaluate(() => new Promise((resolve) =>
+      requestAnimationFrame(() => requestAnimationFrame(() => {
+        const { scrollWidth, clientWidth } = document.documentElement;
+        resolve({ scrollWidth, clientWidth });
+      }))));
     assert.equal(scrollWidth, clientWidth, `${width} px`);
   }
   await page.setViewport({ width: 1300, height: 900 });
