@@ -23,6 +23,11 @@ export const SeriesStyles = {
   kokudaka: { stroke: Theme.blue, dash: null },
   rank: { stroke: '#ffb74d', dash: [6, 3] },
 };
+// Which line is which campaign's, [Japanese, English], `names` [first, second].
+export function seriesKey([first, second]) {
+  return [`実線: ${first}、点線: ${second}`, `solid: ${first}, dotted: ${second}`];
+}
+
 // A second campaign laid beside the first: its lines dotted, in colours of their own.
 export const SecondSeriesStyles = {
   kokudaka: { stroke: '#b2ff59', dash: [2, 3] },

@@ -2,7 +2,8 @@
 // shown, a click, tap or drag to go to the turn under it (so do the arrow keys, Home and
 // End), and a table of the figures.
 import {
-  ChartHeight, chartShapes, chartTurns, ChartWidth, chartX, MarkerSpans, NarrowestChart, turnAtX,
+  ChartHeight, chartShapes, chartTurns, ChartWidth, chartX, MarkerSpans, NarrowestChart,
+  seriesKey, turnAtX,
 } from './chart_shapes.js';
 import { byId, say, svgElement } from './dom.js';
 import { CursorColour, MarkerColour, Theme } from './theme.js';
@@ -67,10 +68,7 @@ export class Charts {
     this.second = second;
     const key = byId('chart-series');
     key.hidden = second === null;
-    if (second) {
-      const [first, other] = second.names;
-      say(key, `実線: ${first}、点線: ${other}`, `solid: ${first}, dotted: ${other}`);
-    }
+    if (second) say(key, ...seriesKey(second.names));
     if (this.figures.length > 0) this.drawShapes();
   }
 

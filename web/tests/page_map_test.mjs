@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { test } from 'node:test';
 import omggif from 'omggif';
-import { ChartHeight, chartX, MarkerSpans } from '../page/chart_shapes.js';
+import { ChartHeight, chartX, MarkerSpans, SecondSeriesStyles } from '../page/chart_shapes.js';
 import {
   andWaitForScreens, assertNothingFetched, catchDownloads, choose, clickInView, csvHistory,
   makeHistory, nativeSnapshot, nativeViewer, nextDownload, openPage, pageSnapshot,
@@ -370,6 +370,37 @@ test('a GIF of a chosen range: its turns only, each with its colours, changes, d
     assert.equal(band(pixels, width, ...Frame.legend) !== band(before, width, ...Frame.legend),
       countsDiffer, `counts at ${turn}`);
   });
+  await page.close();
+});
+
+test('a GIF of two campaigns: named for both, the second dotted on its charts, across the longer', async () => {
+  const page = await openPage(session, { viewport: { width: 1300, height: 1000 } });
+  await choose(page, writeHistory(session, 'FIRST.BIN', makeHistory(30, 81)));
+  const beside = await page.$('#second-file');
+  await beside.uploadFile(writeHistory(session, 'SECOND.BIN', makeHistory(50, 82)));
+  await page.waitForFunction(() => !document.getElementById('second-position').hidden);
+  await page.select('#timelapse-from', '28');
+  await catchDownloads(page);
+  await recordPaintedTexts(page);
+  await clickInView(page, '#download-gif');
+  const download = await nextDownload(page, 120000);
+  assert.equal(download.name, 'FIRST-vs-SECOND-1557-1558.gif');
+  const gif = gifFrames(download.bytes);
+  assert.equal(gif.frames.length, 3);
+  assert.ok((await page.evaluate(() => window.painted)).includes(
+    '実線: FIRST.BIN、点線: SECOND.BIN / solid: FIRST.BIN, dotted: SECOND.BIN'));
+  const { width } = gif;
+  const chartPixels = (pixels) => Array.from({ length: ChartHeight * width }, (_, i) =>
+    hex(...pixels.subarray((Frame.chartTop * width + i) * 4, (Frame.chartTop * width + i) * 4 + 3)));
+  const [, first] = gif.frames[0];
+  const shown = chartPixels(first);
+  for (const { stroke } of Object.values(SecondSeriesStyles)) {
+    assert.ok(shown.includes(stroke), `the second's ${stroke} line`);
+  }
+  // The marker of turn 28 stands where turn 28 of 50 does.
+  const x = Math.floor(chartX(50, 28, Frame.width));
+  const markerRow = (MarkerSpans[0][0] + 10) * width;
+  assert.ok([x - 1, x, x + 1].some((column) => shown[markerRow + column] === '#ff5252'));
   await page.close();
 });
 

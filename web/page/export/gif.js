@@ -2,7 +2,7 @@
 // gifenc in slices between which the page goes on answering.
 import { PictureBackground, PictureMuted, PictureText } from './picture.js';
 import { nextTask } from './save.js';
-import { GridColour, SeriesStyles } from '../chart_shapes.js';
+import { GridColour, SecondSeriesStyles, SeriesStyles } from '../chart_shapes.js';
 import { colourFills, MarkerColour } from '../theme.js';
 
 // Slices long enough that the page's own updates between them (the progress shown) cost little,
@@ -13,19 +13,24 @@ const hex = (colour) => [1, 3, 5].map((i) => parseInt(colour.slice(i, i + 2), 16
 
 // The colours the frames hold: the background, black, the texts and two greys for their
 // edges, the outline of changes, the charts' grid, the three province colours and the rank's
-// line, and each of those four at three shades towards black for the edges of glyphs and lines.
+// line, each of those four at three shades towards black for the edges of glyphs and lines,
+// and a second campaign's two dotted lines at one shade.
 function framePalette(facts) {
   const palette = [hex(PictureBackground), [0, 0, 0], hex(PictureText), hex(PictureMuted),
     [128, 128, 128], [64, 64, 64], hex(MarkerColour), hex(GridColour)];
+  const shaded = (colour, shares) => {
+    const rgb = hex(colour);
+    palette.push(rgb, ...shares.map((share) => rgb.map((c) => Math.round(c * share))));
+  };
   for (const fill of [...Object.values(colourFills(facts)), SeriesStyles.rank.stroke]) {
-    const rgb = hex(fill);
-    palette.push(rgb, ...[0.75, 0.5, 0.25].map((share) => rgb.map((c) => Math.round(c * share))));
+    shaded(fill, [0.75, 0.5, 0.25]);
   }
+  for (const { stroke } of Object.values(SecondSeriesStyles)) shaded(stroke, [0.5]);
   return palette;
 }
 // After the first frame, a pixel as it was in the frame before is written as the one index
 // past the palette, transparent, so each frame holds only what changed and the file stays
-// small; it is in the file's table but never chosen for a pixel. 24 colours need a table of
+// small; it is in the file's table but never chosen for a pixel. 28 colours need a table of
 // 32: five bits.
 const ColourBits = 5;
 

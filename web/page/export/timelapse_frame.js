@@ -2,7 +2,7 @@
 // kokudaka and the rank, the map with the provinces changed that turn outlined, the legend with
 // this turn's counts, and the campaign's charts with this turn marked. Wide enough for a feed,
 // its names as large as the page's.
-import { ChartHeight, chartShapes, chartX } from '../chart_shapes.js';
+import { ChartHeight, chartShapes, chartTurns, chartX, seriesKey } from '../chart_shapes.js';
 import { BandFills } from '../charts.js';
 import { colourFills, MarkerColour } from '../theme.js';
 import { frameWords } from '../timelapse.js';
@@ -41,24 +41,30 @@ function paintText(context, text, { x, middle, size, colour, align = 'start', ro
 // where it can differ from the one before, which is what makes a long GIF quick to encode.
 export class FramePainter {
   // `title` heads every frame (the file's name where none is typed); `figures` and `turning`
-  // are the whole campaign's, for its charts, which are drawn once.
-  constructor(context, facts, title, figures, turning) {
+  // are the whole campaign's, for its charts, which are drawn once; `second`, a campaign laid
+  // beside it ({ names, figures }), drawn dotted on them as the page's charts draw it, with
+  // their key.
+  constructor(context, facts, title, figures, turning, second = null) {
     this.context = context;
     this.facts = facts;
     this.title = printable(title);
     this.size = frameSize(facts);
-    this.turns = figures.length;
+    this.turns = chartTurns(figures, second?.figures);
     this.fills = colourFills(facts);
     this.chart = document.createElement('canvas');
     this.chart.width = this.size.width;
     this.chart.height = ChartHeight;
     const shapes = chartShapes(figures, facts.provinceCount, BandFills, facts.firstYear, turning,
-      this.size.width);
+      this.size.width, [], second?.figures);
     // Opaque, so that it covers a marker when copied over it.
     const chart = this.chart.getContext('2d');
     chart.fillStyle = PictureBackground;
     chart.fillRect(0, 0, this.size.width, ChartHeight);
     paintChart(chart, shapes, { left: 0, top: 0 });
+    if (second) {
+      paintText(chart, printable(seriesKey(second.names).join(' / ')), { x: this.size.width - 10,
+        middle: 10, size: 13, colour: PictureMuted, align: 'end', room: this.size.width / 2 });
+    }
     this.tiles = new Map();
     this.previous = null;
   }

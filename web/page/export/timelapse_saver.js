@@ -94,7 +94,7 @@ export class TimelapseSaver {
     canvas.height = size.height;
     const context = canvas.getContext('2d', { willReadFrequently: kind === 'gif' });
     const painter = new FramePainter(context, state.facts, pictureTitle(state.fileName),
-      state.figures, state.story?.turning);
+      state.figures, state.story?.turning, state.second);
     const paint = (i) => painter.paint(plan.frame(i));
     const frames = plan.range.frames;
     const watch = {
@@ -155,7 +155,10 @@ export class TimelapseSaver {
     const year = (turn) => dates[turn - 1][1].split(' ')[1];
     const [from, to] = [year(range.first), year(range.last)];
     const span = from === to ? from : `${from}-${to}`;
-    const name = `${historyName(this.state.fileName)}-${span}.${Kinds[kind].extension}`;
+    const { second } = this.state;
+    const named = second ? `${historyName(this.state.fileName)}-vs-${historyName(second.names[1])}`
+      : historyName(this.state.fileName);
+    const name = `${named}-${span}.${Kinds[kind].extension}`;
     const blob = kind === 'gif' ? new Blob([made], { type: 'image/gif' }) : made;
     save(blob, name);
     const kilobytes = count(Math.ceil(blob.size / 1024));
