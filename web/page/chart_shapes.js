@@ -172,8 +172,9 @@ function gridRules(panel, width) {
 // Every shape of the charts `width` wide; `fills` gives the band's colours by name, `turning`
 // the turning points to mark, `moments` the key moments; `second`, where given, a second
 // campaign's figures, whose kokudaka and rank are drawn beside the first's on the same scales;
-// the charts run across the longer of the two (chartTurns). Shapes are texts ({ text, x, y, anchor }), rules ({ rule: [from,
-// to], stroke }), lines ({ line, stroke, dash }) and filled paths ({ path, fill, stroke }).
+// the charts run across the longer of the two (chartTurns). Shapes are texts ({ text, x, y,
+// anchor }), rules ({ rule: [from, to], stroke }), lines ({ line, stroke, dash }) and filled
+// paths ({ path, fill, stroke }).
 export function chartShapes(figures, provinceCount, fills, firstYear, turning = {},
   width = ChartWidth, moments = [], second = null) {
   const turns = chartTurns(figures, second);
