@@ -222,7 +222,7 @@ test('a link of two turns compared opens the same comparison in a fresh browser'
   assert.ok(compared.outlined.length > 0);
   const link = await copiedLink(page);
   assert.match(link, /&t=64&vs=21$/);
-  await inFreshBrowser(link, async (opened) => {
+  await inFreshBrowser(session, link, async (opened) => {
     assert.deepEqual(await comparisonShown(opened), compared);
     assert.equal(await opened.$eval('#slider', (slider) => slider.value), '64');
   });

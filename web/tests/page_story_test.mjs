@@ -321,7 +321,7 @@ test('your colour: the review and the legend speak of the player; kept for the f
   assert.equal(await page.$eval('#my-colour', (select) => select.value), 'yellow');
   await page.close();
   // The link in another browser, which remembers nothing: the colour travels in it.
-  await inFreshBrowser(link, async (opened) => {
+  await inFreshBrowser(session, link, async (opened) => {
     assert.equal(await opened.$eval('#my-colour', (select) => select.value), 'yellow');
     assert.deepEqual(await shownMoments(opened), summaryMoments(file, ['--me', 'yellow']));
     // Not said: the review speaks of colours again, and the link says nothing of one.
@@ -387,7 +387,7 @@ test('notes of your own: in the timeline and the chronicle, kept for the file, a
   assert.ok(!(await page.evaluate(() => location.hash)).includes('memo='));
   await page.close();
   // The link in another browser, which remembers nothing: the notes travel in it.
-  await inFreshBrowser(link, async (opened) => {
+  await inFreshBrowser(session, link, async (opened) => {
     const travelled = await opened.$$eval('#timeline .entry-note', (notes) => notes.map((note) =>
       [Number(note.closest('button').dataset.turn), note.textContent]));
     assert.deepEqual(travelled, noted);
@@ -586,7 +586,7 @@ test('the demo\'s link carries a campaign laid beside it', async () => {
   await page.waitForFunction(() => document.getElementById('share-address').value.includes('&h2='));
   const link = await page.$eval('#share-address', (field) => field.value);
   assert.match(link, /#t=12&n2=FRIEND\.BIN&h2=[A-Za-z0-9_-]+$/);
-  await inFreshBrowser(link, async (opened) => {
+  await inFreshBrowser(session, link, async (opened) => {
     await opened.waitForFunction(() => !document.getElementById('second-position').hidden);
     assert.equal(await opened.$eval('#second-position', (line) => line.textContent), said);
     assert.match(await opened.$eval('#position', (position) => position.textContent), /^TURN\.BIN · 12 \//);
@@ -659,13 +659,13 @@ test('two campaigns side by side: --compare\'s table, the second at the slider\'
   await page.waitForFunction(() => document.getElementById('share-address').value.includes('&h2='));
   const link = await page.$eval('#share-address', (field) => field.value);
   assert.match(link, /&t=33&vs=9&n2=SECOND%20TRY\.BIN&h2=[A-Za-z0-9_-]+$/);
-  await inFreshBrowser(link, async (opened) => {
+  await inFreshBrowser(session, link, async (opened) => {
     await opened.waitForFunction(() => !document.getElementById('second-position').hidden);
     assert.deepEqual(await shownTogether(opened), together);
   });
   // Its second half cut short, as a chat program may cut it: the first campaign opens, and
   // the page says the second could not be read.
-  await inFreshBrowser(link.slice(0, -40), async (opened) => {
+  await inFreshBrowser(session, link.slice(0, -40), async (opened) => {
     await opened.waitForFunction(() => document.getElementById('second-status').textContent !== '');
     assert.equal(await opened.$eval('#second-status', (status) => status.textContent),
       'リンクの二つ目の記録が壊れているため、一つ目だけを表示します。 / ' +

@@ -309,10 +309,10 @@ export async function goTo(page, turn) {
   await settle(page);
 }
 
-// `link` opened in another browser, which remembers nothing of this one's; `look(page)` is
-// given the page it shows.
-export async function inFreshBrowser(link, look) {
-  const fresh = await launchBrowser();
+// `link` opened in a browser context of its own, which shares no storage, cache or history
+// with the session's pages (a fresh profile); `look(page)` is given the page it shows.
+export async function inFreshBrowser(session, link, look) {
+  const fresh = await session.browser.createBrowserContext();
   try {
     const opened = await fresh.newPage();
     await opened.setViewport({ width: 1300, height: 900 });
