@@ -187,4 +187,23 @@ TEST(ReviewWords, ProvinceListsAndWholeRegions) {
     EXPECT_EQ(RegionMovesWords(after, after, Yellow).english, "");
 }
 
+// One change, as the status line, the timeline and the page's map say it; with the player's
+// colour, whether it was a gain or a loss.
+TEST(ReviewWords, AChangeOfColourGainedOrLost) {
+    const ProvinceChange owari{17, White, Yellow};
+    struct Case {
+        std::optional<std::uint8_t> me;
+        Words words;
+    };
+    // 尾張 白→黄, then （得る） and （失う） in Shift-JIS.
+    const std::string change = "\x94\xF6\x92\xA3 \x94\x92\x81\xA8\x89\xA9";
+    const Case cases[] = {
+        {std::nullopt, {change, "Owari white\u2192yellow"}},
+        {Yellow, {change + "\x81\x69\x93\xBE\x82\xE9\x81\x6A", "Owari white\u2192yellow (gained)"}},
+        {White, {change + "\x81\x69\x8E\xB8\x82\xA4\x81\x6A", "Owari white\u2192yellow (lost)"}},
+        {Blue, {change, "Owari white\u2192yellow"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ChangeWords(owari, c.me), c.words);
+}
+
 }  // namespace

@@ -37,6 +37,9 @@ constexpr std::string_view Kokudaka = "\x90\xCE\x8D\x82";                     //
 constexpr std::string_view Open = "\x81\x69";                                 // （
 constexpr std::string_view Close = "\x81\x6A";                                // ）
 constexpr std::string_view Arrow = "\x81\xA8";                                // →
+constexpr std::string_view EnglishArrow = "\xE2\x86\x92";                     // → in UTF-8
+constexpr std::string_view Gained = "\x93\xBE\x82\xE9";                       // 得る
+constexpr std::string_view Lost = "\x8E\xB8\x82\xA4";                         // 失う
 constexpr std::string_view KeyMomentWord = "\x93\x5D\x8B\x40";                // 転機
 constexpr std::string_view Place = "\x88\xCA";                                // 位
 constexpr std::string_view From = "\x82\xA9\x82\xE7";                         // から
@@ -173,6 +176,21 @@ Words ProvinceListWords(std::span<const std::uint8_t> provinces) {
         english.push_back(rest + " more");
     }
     AppendEnglishList(words.english, english);
+    return words;
+}
+
+Words ChangeWords(const ProvinceChange& change, std::optional<std::uint8_t> me) {
+    const Words name = ProvinceWords(change.province);
+    const Words from = ColorWords(change.from);
+    const Words to = ColorWords(change.to);
+    Words words{name.japanese + " " + from.japanese + std::string(Arrow) + to.japanese,
+                name.english + " " + from.english + std::string(EnglishArrow) + to.english};
+    if (me && (change.to == *me || change.from == *me)) {
+        const bool gained = change.to == *me;
+        words.japanese +=
+            std::string(Open) + std::string(gained ? Gained : Lost) + std::string(Close);
+        words.english += gained ? " (gained)" : " (lost)";
+    }
     return words;
 }
 

@@ -17,6 +17,10 @@ Words RegionWords(Region region);
 // "尾張・美濃" / "Owari and Mino"; past four names, "尾張・美濃・伊勢・甲斐ほか3国" / "Owari, Mino,
 // Ise, Kai and 3 more".
 Words ProvinceListWords(std::span<const std::uint8_t> provinces);
+// "尾張 白→黄" / "Owari white→yellow" (the English arrow in UTF-8): a province's change of
+// colour; with `me`, one into or out of the player's colour says so, "尾張 白→黄（得る）" /
+// "Owari white→yellow (gained)", "尾張 黄→白（失う）" / "Owari yellow→white (lost)".
+Words ChangeWords(const ProvinceChange& change, std::optional<std::uint8_t> me);
 // With `me`: "尾張・美濃を得る、伊勢を失う" / "gained Owari and Mino, lost Ise"; without, by the
 // colour each went into: "尾張・美濃が黄に" / "Owari and Mino into yellow". Empty for none.
 Words ProvinceMovesWords(std::span<const ProvinceChange> changes, std::optional<std::uint8_t> me);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "province_names.h"
+#include "review_words.h"
 #include "screen_control.h"
 #include "start_turn.h"
 #include "text_encoding.h"
@@ -13,20 +14,10 @@
 
 namespace {
 
-// Shift-JIS, as every text of the program stands; a character of two bytes takes two columns.
-constexpr std::string_view BlueWord = "\x90\xC2";    // 青
-constexpr std::string_view YellowWord = "\x89\xA9";  // 黄
-constexpr std::string_view WhiteWord = "\x94\x92";   // 白
-constexpr std::string_view Arrow = "\x81\xA8";       // →
+constexpr std::string_view Arrow = "\x81\xA8";  // → in Shift-JIS
 
 std::string InCharset(std::string_view shiftJis, const ProgramTexts& texts) {
     return EncodeTextOrMarks(shiftJis, texts.charset);
-}
-
-std::string_view ShiftJisColorWord(std::uint8_t color) {
-    if (color == Blue) return BlueWord;
-    if (color == Yellow) return YellowWord;
-    return WhiteWord;
 }
 
 std::string_view Trimmed(std::string_view name) {
@@ -35,27 +26,7 @@ std::string_view Trimmed(std::string_view name) {
     return name;
 }
 
-// "尾張 白→黄" in Shift-JIS.
-std::string ShiftJisChange(const ProvinceChange& change) {
-    std::string text(Trimmed(ProvinceName(change.province)));
-    text += ' ';
-    text += ShiftJisColorWord(change.from);
-    text += Arrow;
-    text += ShiftJisColorWord(change.to);
-    return text;
-}
-
 }  // namespace
-
-std::string ColorWord(std::uint8_t color, const ProgramTexts& texts) {
-    return InCharset(ShiftJisColorWord(color), texts);
-}
-
-const char* EnglishColorWord(std::uint8_t color) {
-    if (color == Blue) return "blue";
-    if (color == Yellow) return "yellow";
-    return "white";
-}
 
 std::string FormatCampaignTimeline(const CampaignAnalysis& analysis, const ProgramTexts& texts,
                                    std::optional<std::uint8_t> me) {
@@ -63,8 +34,11 @@ std::string FormatCampaignTimeline(const CampaignAnalysis& analysis, const Progr
     const std::string gained = InCharset("\x93\xBE\x82\xE9", texts) + "\tgained";  // 得る
     const std::string lost = InCharset("\x8E\xB8\x82\xA4", texts) + "\tlost";      // 失う
     // Converted once: a whole campaign has thousands of changes.
-    const auto word = [&, blue = ColorWord(Blue, texts), yellow = ColorWord(Yellow, texts),
-                       white = ColorWord(White, texts)](std::uint8_t color) -> const std::string& {
+    const auto inCharset = [&](std::uint8_t color) {
+        return InCharset(ColorWords(color).japanese, texts);
+    };
+    const auto word = [blue = inCharset(Blue), yellow = inCharset(Yellow),
+                       white = inCharset(White)](std::uint8_t color) -> const std::string& {
         return color == Blue ? blue : color == Yellow ? yellow : white;
     };
     std::string timeline;
@@ -94,9 +68,9 @@ std::string FormatCampaignTimeline(const CampaignAnalysis& analysis, const Progr
             timeline += arrow;
             timeline += word(change.to);
             timeline += '\t';
-            timeline += EnglishColorWord(change.from);
+            timeline += ColorWords(change.from).english;
             timeline += arrow;
-            timeline += EnglishColorWord(change.to);
+            timeline += ColorWords(change.to).english;
             if (me) {
                 timeline += '\t';
                 timeline += change.to == *me ? gained : change.from == *me ? lost : "\t";
@@ -122,7 +96,7 @@ std::string DescribeChanges(const CampaignAnalysis& analysis, std::uint16_t turn
             next += change.to == *me ? '+' : '-';
             next += Trimmed(ProvinceName(change.province));
         } else {
-            next += ShiftJisChange(change);
+            next += ChangeWords(change, std::nullopt).japanese;
         }
         const std::size_t left = changes.size() - count - 1;
         // Room for this change, and for the count of the rest after it.

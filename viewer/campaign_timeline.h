@@ -23,7 +23,3 @@ std::string FormatCampaignTimeline(const CampaignAnalysis& analysis, const Progr
 std::string DescribeChanges(const CampaignAnalysis& analysis, std::uint16_t turn,
                             const ProgramTexts& texts, std::size_t columns,
                             std::optional<std::uint8_t> me = std::nullopt);
-
-// A colour's word in Japanese (in the output charset) and in English.
-std::string ColorWord(std::uint8_t color, const ProgramTexts& texts);
-const char* EnglishColorWord(std::uint8_t color);

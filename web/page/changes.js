@@ -1,36 +1,15 @@
-// A turn's changes and the colours' words: which provinces the screen shows in another colour
-// than at the turn before, from and to. Pure: node's test runner loads it without a browser.
+// The colours' words and the legend's entries. Pure: node's test runner loads it without a
+// browser.
 
-// The province colours' words by palette index: [Japanese, English, the CSS class].
+// The province colours' words by palette index: [Japanese, English] as the module words them,
+// and the CSS class.
 export function colourWords(facts) {
-  const { blue, yellow, white } = facts.palette;
+  const { palette, colorWords: words } = facts;
   return {
-    [blue]: ['青', 'blue', 'blue'],
-    [yellow]: ['黄', 'yellow', 'yellow'],
-    [white]: ['白', 'white', 'white'],
+    [palette.blue]: [...words.blue, 'blue'],
+    [palette.yellow]: [...words.yellow, 'yellow'],
+    [palette.white]: [...words.white, 'white'],
   };
-}
-
-// A province's change in words, ["尾張 白→黄", "Owari white→yellow"]; with the player's colour
-// `me` (a palette index, or null), said as gained or lost where it came into or out of it
-// ("尾張 白→黄（得る）", "Owari white→yellow (gained)").
-export function changeWords(facts, { province, from, to }, me = null) {
-  const words = colourWords(facts);
-  const { ja, en } = facts.provinces[province];
-  const way = me === null ? null : to === me ? ['得る', 'gained'] : from === me ? ['失う', 'lost'] : null;
-  return [`${ja} ${words[from][0]}→${words[to][0]}${way ? `（${way[0]}）` : ''}`,
-    `${en} ${words[from][1]}→${words[to][1]}${way ? ` (${way[1]})` : ''}`];
-}
-
-// The provinces whose colour at `shown` differs from the turn before, in province order.
-export function changesOf(shown) {
-  const changes = [];
-  if (shown.turn <= 1) return changes;
-  shown.colors.forEach((to, province) => {
-    const from = shown.previousColors[province];
-    if (from !== to) changes.push({ province, from, to });
-  });
-  return changes;
 }
 
 // The legend's entries, for the page and the PNG: palette index, words and this turn's count.

@@ -2,13 +2,11 @@
 // the turn moves, the difference in words (the figures at both ends, the provinces gained into
 // and lost from each colour) and on the map, where the provinces that differ are outlined
 // dashed, so that it reads without colour.
-import { comparisonWords } from './comparison_words.js';
 import { byId, say } from './dom.js';
 
 export class Comparison {
   // `onChange()` is called when comparing starts or stops.
-  constructor(facts, onChange) {
-    this.facts = facts;
+  constructor(onChange) {
     this.base = null;
     this.button = byId('compare');
     this.onChange = onChange;
@@ -44,10 +42,9 @@ export class Comparison {
       box.hidden = false;
       return;
     }
-    const { summary, moves } = comparisonWords(this.facts, comparison);
     // With the player's colour said, the player's gains and losses first.
-    moves.unshift(...(comparison.yours ?? []));
-    say(byId('comparison-summary'), ...summary);
+    const moves = [...(comparison.yours ?? []), ...comparison.words.moves];
+    say(byId('comparison-summary'), ...comparison.words.summary);
     byId('comparison-moves').replaceChildren(...moves.map(([ja, en]) => {
       const item = document.createElement('li');
       say(item, ja, en);

@@ -25,6 +25,7 @@ import { ShareLink } from './share.js';
 import { LinkError, LinkProblems, readFragment, unpackHistory } from './share_link.js';
 import { PageTerminal } from './terminal.js';
 import { Timeline } from './timeline.js';
+import { timelineEntries } from './timeline_entries.js';
 import { applyProvinceColours } from './theme.js';
 import { loadNotes, shownName } from './wording.js';
 
@@ -40,6 +41,7 @@ const state = {
   second: null,      // a campaign laid beside: { names, figures, recordedTo, bytes }, or null
   figures: [],       // every recorded turn's figures, for the charts and the PNG
   story: null,       // the campaign's changes, histories and turning points
+  changesByTurn: new Map(),  // the story's changes, a turn's list by turn
   // Every load takes the next generation; a read that ends after a newer load is dropped.
   load: { generation: 0, size: 0, folder: false, figuresWanted: false },
   finishedLoad: 0,   // the generation of the load last shown
@@ -88,15 +90,11 @@ function tickAfter(milliseconds) {
 // After each showing, everything around the terminal says the same turn.
 function shown(turn) {
   state.shown = turn;
-  parts.header.show(state.fileName, turn, state.me);
-  parts.controls.show(turn);
-  parts.map.show(turn);
-  parts.share.follow(turn.turn);
   if (state.load.figuresWanted) {
     state.load.figuresWanted = false;
     parts.comparison.reset();
     state.figures = state.bridge.figures();
-    state.story = state.bridge.campaign(myColourCode());
+    tellStory();
     parts.charts.draw(state.figures, state.story.turning, state.story.review.moments);
     parts.timelapse.setTurns(state.figures.length);
     parts.timeline.show(state.story);
@@ -104,12 +102,23 @@ function shown(turn) {
     parts.history.setHistories(state.story.histories);
     parts.second.show();
   }
+  parts.header.show(state.fileName, turn, state.me);
+  parts.controls.show(turn);
+  parts.map.show(turn, state.changesByTurn.get(turn.turn) ?? []);
+  parts.share.follow(turn.turn);
   parts.second.mark(turn.turn);
   parts.charts.mark(turn.turn);
   parts.timeline.mark(turn.turn);
   parts.notes.mark(turn.turn);
   parts.regions.show(turn);
   compare();
+}
+
+// The campaign's story, told of the player's colour where said.
+function tellStory() {
+  state.story = state.bridge.campaign(myColourCode());
+  state.changesByTurn = new Map(timelineEntries(state.story.changes)
+    .map(({ turn, changes }) => [turn, changes]));
 }
 
 // The player's colour as the module names it, or null.
@@ -134,7 +143,6 @@ function prepareMyColour(key, fromLink = null, notesFromLink = null) {
     }
   }
   parts.map.setMine(myColourCode());
-  parts.timeline.setMine(myColourCode());
   state.bridge?.setPlayerColour(myColourCode());
 }
 
@@ -164,11 +172,12 @@ function colourChosen(colour) {
   parts.share.setColour(colour);
   state.bridge?.setPlayerColour(myColourCode());
   if (!state.shown) return;
-  state.story = state.bridge.campaign(myColourCode());
+  tellStory();
   parts.review.show(state.story);
   parts.map.setMine(myColourCode());
-  parts.timeline.setMine(myColourCode());
-  parts.map.show(state.shown);
+  parts.timeline.show(state.story);
+  parts.timeline.mark(state.shown.turn);
+  parts.map.show(state.shown, state.changesByTurn.get(state.shown.turn) ?? []);
   parts.charts.draw(state.figures, state.story.turning, state.story.review.moments);
   parts.charts.mark(state.shown.turn);
   parts.header.show(state.fileName, state.shown, state.me);
@@ -212,7 +221,6 @@ function hideCampaign() {
   state.notes = new Map();
   state.me = null;
   parts.map.setMine(null);
-  parts.timeline.setMine(null);
 }
 
 function failed(code, line) {
@@ -298,7 +306,7 @@ function buildParts() {
     }),
     colour: new MyColour(state.facts, colourChosen),
     notes: new NoteField(notesChanged),
-    comparison: new Comparison(state.facts, () => {
+    comparison: new Comparison(() => {
       parts.share.setVersus(parts.comparison.base);
       if (state.shown) compare();
     }),

@@ -3,7 +3,7 @@
 // a tile hovered, tapped or focused says its colour and since when. The arrow keys move
 // between tiles. On a phone the tiles are square, so that their names can be larger. Under the
 // map, the turn's changes in words.
-import { changeWords, changesOf, colourWords } from './changes.js';
+import { colourWords } from './changes.js';
 import { byId, say, svgElement, swatch } from './dom.js';
 import {
   nameLines, NarrowTileHeight, nearestTile, TileHeight, TileWidth, Ways,
@@ -84,8 +84,8 @@ export class JapanMap {
     return change.from === this.me ? 'lost' : '';
   }
 
-  show(shown) {
-    const changes = changesOf(shown);
+  // `changes`: the turn's, { province, from, to, words } as the module gives them.
+  show(shown, changes) {
     const changed = new Set(changes.map((change) => change.province));
     const byProvince = new Map(changes.map((change) => [change.province, change]));
     this.tiles.forEach((tile, province) => {
@@ -126,7 +126,7 @@ export class JapanMap {
     for (const change of changes) {
       const item = document.createElement('li');
       const words = document.createElement('span');
-      say(words, ...changeWords(this.facts, change, this.me));
+      say(words, ...change.words);
       item.append(swatch(this.words[change.from][2]), swatch(this.words[change.to][2]), words);
       list.append(item);
     }

@@ -37,16 +37,11 @@ export function frameDelays(frames, pace) {
   return delays;
 }
 
-// Which of the provinces changed colour at `turn` (from 1): a flag a province. `colours`
-// holds every recorded turn's colours, `provinceCount` a turn.
-export function changedAt(colours, provinceCount, turn) {
+// Which of the provinces changed colour in a turn whose `changes` (as the module gives them,
+// { province }) are these: a flag a province.
+export function changedFlags(changes, provinceCount) {
   const changed = new Uint8Array(provinceCount);
-  if (turn < 2) return changed;
-  const now = (turn - 1) * provinceCount;
-  const before = now - provinceCount;
-  for (let province = 0; province < provinceCount; ++province) {
-    changed[province] = colours[now + province] !== colours[before + province] ? 1 : 0;
-  }
+  for (const { province } of changes) changed[province] = 1;
   return changed;
 }
 

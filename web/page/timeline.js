@@ -23,7 +23,6 @@ export class Timeline {
     this.colourSelect = byId('timeline-colour');
     this.all = [];
     this.notes = new Map();
-    this.me = null;
     this.entries = [];
     this.current = -1;
     this.turn = 1;
@@ -66,8 +65,8 @@ export class Timeline {
     }));
   }
 
-  // A new history's story: its changes, [turn, province, from, to] in order, and its turning
-  // points, listed above the changes.
+  // A new history's story, or the story told anew of the player's colour: its changes,
+  // [turn, province, from, to, words] in order, and its turning points, listed above them.
   show({ changes, turning }) {
     byId('turning-points').replaceChildren(...turningPointWords(this.facts, turning).map((point) => {
       const item = document.createElement('li');
@@ -82,12 +81,6 @@ export class Timeline {
     this.all = timelineEntries(changes);
     byId('timeline-panel').hidden = false;
     this.narrow();
-  }
-
-  // The player's colour (a palette index, or null): changes said as gains and losses.
-  setMine(me) {
-    this.me = me;
-    this.draw();
   }
 
   // The player's notes (a Map of turn to text), each under its season.
@@ -146,7 +139,7 @@ export class Timeline {
       button.type = 'button';
       button.dataset.turn = String(entry.turn);
       button.tabIndex = -1;
-      const [ja, en] = entryWords(this.facts, entry, this.me);
+      const [ja, en] = entryWords(this.facts, entry);
       button.append(inLanguage('ja', ja), ' / ', inLanguage('en', en));
       if (entry.note) {
         const note = document.createElement('span');

@@ -1,18 +1,17 @@
 // The campaign's changes as a move list: a season an entry, its changes in province order,
 // narrowed to one province or to changes into or out of one colour, and each entry said as
 // a whole sentence. Pure: node's test runner loads it without a browser.
-import { changeWords } from './changes.js';
 import { turnName } from './wording.js';
 
-// `changes` as the module gives them, [turn, province, from, to] in order: entries of
-// { turn, changes: [{ province, from, to }] }, one a season that has any.
+// `changes` as the module gives them, [turn, province, from, to, words] in order: entries of
+// { turn, changes: [{ province, from, to, words }] }, one a season that has any.
 export function timelineEntries(changes) {
   const entries = [];
-  for (const [turn, province, from, to] of changes) {
+  for (const [turn, province, from, to, words] of changes) {
     if (entries.length === 0 || entries[entries.length - 1].turn !== turn) {
       entries.push({ turn, changes: [] });
     }
-    entries[entries.length - 1].changes.push({ province, from, to });
+    entries[entries.length - 1].changes.push({ province, from, to, words });
   }
   return entries;
 }
@@ -39,14 +38,12 @@ export function withNotes(entries, notes, narrowed) {
 }
 
 // An entry in words: ["1562年 夏: 飛騨 白→黄、美濃 白→黄", "summer 1562: Hida white→yellow,
-// Mino white→yellow"], gains and losses said as such with the player's colour `me`.
-export function entryWords(facts, entry, me = null) {
+// Mino white→yellow"], each change as the module words it.
+export function entryWords(facts, entry) {
   const [seasonJa, seasonEn] = turnName(facts, entry.turn);
-  const words = entry.changes.map((change) => changeWords(facts, change, me));
-  const ja = words.map(([japanese]) => japanese);
-  const en = words.map(([, english]) => english);
   if (entry.changes.length === 0) return [seasonJa, seasonEn];
-  return [`${seasonJa}: ${ja.join('、')}`, `${seasonEn}: ${en.join(', ')}`];
+  return [`${seasonJa}: ${entry.changes.map((change) => change.words[0]).join('、')}`,
+    `${seasonEn}: ${entry.changes.map((change) => change.words[1]).join(', ')}`];
 }
 
 // The entry to highlight at `turn`: the last at or before it; -1 before the first.

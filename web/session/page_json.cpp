@@ -11,6 +11,7 @@
 #include "autoplay.h"
 #include "campaign_review.h"
 #include "chronicle.h"
+#include "comparison_words.h"
 #include "io_error.h"
 #include "page_session.h"
 #include "player_color.h"
@@ -199,6 +200,12 @@ std::string PageFactsJson() {
     AppendField(json, "mapRows", unsigned{MapRows});
     AppendObject(json, "keys", {{"next", SpaceKey}, {"previous", BackspaceKey}, {"play", PlayKey}});
     AppendObject(json, "palette", {{"blue", Blue}, {"yellow", Yellow}, {"white", White}});
+    AppendKey(json, "colorWords");
+    json += '{';
+    AppendNamedWords(json, "blue", ColorWords(Blue));
+    AppendNamedWords(json, "yellow", ColorWords(Yellow));
+    AppendNamedWords(json, "white", ColorWords(White));
+    json += '}';
     AppendSeasons(json);
     AppendDates(json);
     AppendProvinces(json);
@@ -221,7 +228,6 @@ std::string PageTurnJson(const PageTurn& turn) {
     AppendField(json, "japanese", std::string_view(turn.words.japanese));
     AppendField(json, "english", std::string_view(turn.words.english));
     AppendArray(json, "colors", std::span<const std::uint8_t>(turn.provinceColors));
-    AppendArray(json, "previousColors", std::span<const std::uint8_t>(turn.previousColors));
     AppendArray(json, "colorSince", std::span<const std::uint16_t>(turn.colorSince));
     // Each region's provinces by colour, [blue, yellow, white], in the facts' order.
     AppendKey(json, "regions");
@@ -314,7 +320,15 @@ std::string CampaignJson(const CampaignAnalysis& analysis, std::optional<std::ui
     json += '[';
     for (std::uint16_t turn = 2; turn <= analysis.RecordedTurns(); ++turn) {
         for (const ProvinceChange& change : analysis.ChangesAt(turn)) {
-            AppendTuple(json, {turn, change.province, change.from, change.to});
+            if (json.back() != '[') json += ',';
+            json += '[';
+            for (const unsigned value : {unsigned{turn}, unsigned{change.province},
+                                         unsigned{change.from}, unsigned{change.to}}) {
+                AppendNumber(json, value);
+                json += ',';
+            }
+            AppendWords(json, ChangeWords(change, me));
+            json += ']';
         }
     }
     json += ']';
@@ -379,28 +393,15 @@ std::string ComparisonJson(const TurnComparison& comparison, std::optional<std::
     AppendField(json, "toKokudaka", comparison.toKokudaka);
     AppendField(json, "fromRank", comparison.fromRank);
     AppendField(json, "toRank", comparison.toRank);
-    const auto kokudaka = [](unsigned thousands) {
-        return KokudakaWords(static_cast<int>(thousands));
-    };
     AppendKey(json, "words");
     json += '{';
-    AppendNamedWords(json, "fromDate", DateWords(comparison.fromTurn));
-    AppendNamedWords(json, "toDate", DateWords(comparison.toTurn));
-    AppendNamedWords(json, "fromKokudaka", kokudaka(comparison.fromKokudaka));
-    AppendNamedWords(json, "toKokudaka", kokudaka(comparison.toKokudaka));
-    AppendNamedWords(json, "kokudakaChange",
-                     KokudakaChangeWords(static_cast<int>(comparison.toKokudaka) -
-                                         static_cast<int>(comparison.fromKokudaka)));
-    AppendNamedWords(json, "rank", RankChangeWords(comparison.fromRank, comparison.toRank));
-    // Each colour's count's change, blue, yellow, white, as every view signs it.
-    AppendKey(json, "countChanges");
+    AppendNamedWords(json, "summary", ComparisonSummaryWords(comparison));
+    AppendKey(json, "moves");
     json += '[';
-    const std::array<int, 3> changes = {comparison.toCounts.blue - comparison.fromCounts.blue,
-                                        comparison.toCounts.yellow - comparison.fromCounts.yellow,
-                                        comparison.toCounts.white - comparison.fromCounts.white};
-    for (std::size_t i = 0; i < changes.size(); ++i) {
+    const std::vector<Words> colorMoves = ComparisonMovesWords(comparison);
+    for (std::size_t i = 0; i < colorMoves.size(); ++i) {
         if (i > 0) json += ',';
-        AppendString(json, SignedCount(changes[i]));
+        AppendWords(json, colorMoves[i]);
     }
     json += ']';
     json += '}';

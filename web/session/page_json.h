@@ -13,14 +13,15 @@
 
 // The record's size, the province count with each province's names and tile, the first year,
 // the most turns a record holds, the map's size, the key codes the controls send, the palette
-// indexes of the province colours, the
-// season names in Japanese and English, and every turn's date as [Japanese, English].
+// indexes of the province colours and their words, the season names in Japanese and English,
+// and every turn's date as [Japanese, English].
 std::string PageFactsJson();
 
 // `turn` as the page reads it after each showing.
 std::string PageTurnJson(const PageTurn& turn);
 
-// The campaign's story for the page: every change as [turn, province, from, to] in order,
+// The campaign's story for the page: every change as [turn, province, from, to, [Japanese,
+// English]] in order (its words told of `me`),
 // each province's history as runs of one colour ([first turn, last turn, colour]), and the
 // turning points as [turn, value, [value in Japanese, in English]] (kokudaka in thousands of
 // koku as stored), those the campaign has; the review (its key moments and periods, in words)
@@ -30,7 +31,8 @@ std::string CampaignJson(const CampaignAnalysis& analysis,
 
 // Two turns compared: {"from", "to", "changed": [[province, from, to], ...], and at both ends
 // the counts of blue, yellow and white, the kokudaka (thousands of koku) and the rank, and
-// "words": both dates, both kokudaka, the change and the ranks, each [Japanese, English]}.
+// "words": the "summary" of both ends and the "moves" into and out of each colour by name,
+// each [Japanese, English]}.
 std::string ComparisonJson(const TurnComparison& comparison,
                            std::optional<std::uint8_t> me = std::nullopt);
 

@@ -19,6 +19,8 @@ TEST(PageFactsJson, TheFormatsFactsAndEveryProvinceOnce) {
           "\"mapColumns\":11", "\"mapRows\":13",
           "\"keys\":{\"next\":32,\"previous\":8,\"play\":112}",
           "\"palette\":{\"blue\":1,\"yellow\":14,\"white\":15}",
+          "\"colorWords\":{\"blue\":[\"青\",\"blue\"],\"yellow\":[\"黄\",\"yellow\"],"
+          "\"white\":[\"白\",\"white\"]}",
           "\"dates\":[[\"1551年 春\",\"spring 1551\"],[\"1551年 夏\",\"summer 1551\"],",
           "[\"1622年 冬\",\"winter 1622\"]]",
           "\"seasons\":{\"ja\":[\"春\",\"夏\",\"秋\",\"冬\"],\"en\":[\"spring\",\"summer\","
@@ -52,7 +54,6 @@ TEST(PageTurnJson, EveryFieldWithTextsEscaped) {
     turn.colors = {1, 2, 64};
     turn.provinceColors.fill(15);
     turn.provinceColors[0] = 1;
-    turn.previousColors.fill(14);
     turn.colorSince.fill(3);
     turn.words = {"1552年 秋", "quote \" back \\ line\n"};
     turn.playing = true;
@@ -63,7 +64,6 @@ TEST(PageTurnJson, EveryFieldWithTextsEscaped) {
     EXPECT_EQ(json.substr(0, start.size()), start);
     EXPECT_TRUE(Has(json, "\"english\":\"quote \\\" back \\\\ line\\u000a\""));
     EXPECT_TRUE(Has(json, "\"colors\":[1,15,15,"));
-    EXPECT_TRUE(Has(json, "\"previousColors\":[14,14,"));
     EXPECT_TRUE(Has(json, ",3,3],"));
     // Each region by colour: province 0 (Tosando's first) blue, the rest white.
     EXPECT_TRUE(
@@ -87,7 +87,9 @@ TEST(CampaignJson, ChangesInOrderAndTheTurningPointsThereAre) {
     const TurnRecord record = image.Decoded();
     const std::string json = CampaignJson(CampaignAnalysis(record));
     EXPECT_TRUE(
-        json.starts_with("{\"changes\":[[2,5,1,14],[3,5,14,1],[3,66,1,15]],\"histories\":"
+        json.starts_with("{\"changes\":[[2,5,1,14,[\"常陸 青→黄\",\"Hitachi blue→yellow\"]],"
+                         "[3,5,14,1,[\"常陸 黄→青\",\"Hitachi yellow→blue\"]],"
+                         "[3,66,1,15,[\"薩摩 青→白\",\"Satsuma blue→white\"]]],\"histories\":"
                          "[[[1,3,1,[\"青 1551年 春から（3季）\",\"blue since spring 1551 "
                          "(3 seasons)\"]]],"))
         << json;
@@ -138,16 +140,17 @@ TEST(ComparisonJson, BothEndsAndWhatDiffers) {
     image.SetState(1551, 3, 1, 1);
     image.SetState(1551, 3, 66, 2);
     const TurnRecord record = image.Decoded();
-    EXPECT_EQ(ComparisonJson(CampaignAnalysis(record).Compare(1, 4)),
-              "{\"from\":1,\"to\":4,\"changed\":[[1,1,14],[66,1,15]],\"fromCounts\":[67,0,0],"
-              "\"toCounts\":[65,1,1],\"fromKokudaka\":100,\"toKokudaka\":90,\"fromRank\":1,"
-              "\"toRank\":6,\"words\":{\"fromDate\":[\"1551年 春\",\"spring 1551\"],"
-              "\"toDate\":[\"1551年 冬\",\"winter 1551\"],"
-              "\"fromKokudaka\":[\"10万石\",\"100,000 koku\"],"
-              "\"toKokudaka\":[\"9万石\",\"90,000 koku\"],"
-              "\"kokudakaChange\":[\"-1万石\",\"-10,000 koku\"],"
-              "\"rank\":[\"順位 1→6 (↓5)\",\"rank 1 to 6 (down 5)\"],"
-              "\"countChanges\":[\"-2\",\"+1\",\"+1\"]}}");
+    EXPECT_EQ(
+        ComparisonJson(CampaignAnalysis(record).Compare(1, 4)),
+        "{\"from\":1,\"to\":4,\"changed\":[[1,1,14],[66,1,15]],\"fromCounts\":[67,0,0],"
+        "\"toCounts\":[65,1,1],\"fromKokudaka\":100,\"toKokudaka\":90,\"fromRank\":1,"
+        "\"toRank\":6,\"words\":{\"summary\":[\"1551年 春 → 1551年 冬: 石高 10万石→9万石"
+        "（-1万石）、順位 1→6 (↓5)、青 67→65（-2）、黄 0→1（+1）、白 0→1（+1）\","
+        "\"spring 1551 → winter 1551: kokudaka 100,000 koku→90,000 koku (-10,000 koku), "
+        "rank 1 to 6 (down 5), blue 67→65 (-2), yellow 0→1 (+1), white 0→1 (+1)\"],"
+        "\"moves\":[[\"青でなくなった 2: 中陸奥、薩摩\",\"out of blue, 2: Naka-Mutsu, Satsuma\"],"
+        "[\"黄になった 1: 中陸奥\",\"into yellow, 1: Naka-Mutsu\"],"
+        "[\"白になった 1: 薩摩\",\"into white, 1: Satsuma\"]]}}");
     // Of the player, blue: two lost, none gained, by count and by name.
     const std::string yours = ComparisonJson(CampaignAnalysis(record).Compare(1, 4), Blue);
     EXPECT_TRUE(yours.ends_with(

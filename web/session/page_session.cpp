@@ -281,9 +281,6 @@ void PageSession::Report() {
     turn.provinceColors = ShownProvinceColors(record_, state_.Year, state_.Season);
     turn.colors = CountColors(turn.provinceColors);
     turn.colorSince = ColorSince(record_, state_.Turn, turn.provinceColors);
-    turn.previousColors = state_.Turn > 1
-                              ? ColorsOfTurn(record_, static_cast<std::uint16_t>(state_.Turn - 1))
-                              : turn.provinceColors;
     turn.words = DescribeTurn(record_, state_.Year, state_.Season);
     turn.playing = autoplay_.Playing(state_);
     turn.ended = ended_;

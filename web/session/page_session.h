@@ -41,7 +41,6 @@ struct PageTurn {
     std::uint8_t season = 0;
     ColorCounts colors;
     ProvinceColors provinceColors{};  // each province's colour on the screen
-    ProvinceColors previousColors{};  // at the turn before; as now at the first turn
     // The first turn of the run of turns up to this one in which each province had its colour:
     // this turn itself where the colour changed here.
     std::array<std::uint16_t, ProvinceCount> colorSince{};

@@ -281,7 +281,6 @@ TEST_F(PageSessionTest, EachProvincesColourSinceWhenAndBefore) {
     EXPECT_EQ(at(2).colorSince[0], 1);
     const PageTurn third = at(3);
     EXPECT_EQ(third.provinceColors[0], Yellow);
-    EXPECT_EQ(third.previousColors[0], White);
     EXPECT_EQ(third.colorSince[0], 3);
     EXPECT_EQ(third.provinceColors[1], Yellow);
     EXPECT_EQ(third.colorSince[1], 3);
@@ -290,7 +289,6 @@ TEST_F(PageSessionTest, EachProvincesColourSinceWhenAndBefore) {
     EXPECT_EQ(fifth.provinceColors[0], Blue);
     EXPECT_EQ(fifth.colorSince[0], 5);
     EXPECT_EQ(at(4).colorSince[0], 4);
-    EXPECT_EQ(at(1).previousColors, at(1).provinceColors);
 }
 
 TEST_F(PageSessionTest, HistoryColorsAreEachTurnsColoursAsShown) {

@@ -1,24 +1,12 @@
-// A turn's changes and the legend's entries.
+// The colours' words and the legend's entries.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { changesOf, colourWords, legendEntries } from '../page/changes.js';
+import { colourWords, legendEntries } from '../page/changes.js';
 import { Facts } from './facts_fixture.mjs';
 
 const B = 1;
 const Y = 14;
 const W = 15;
-
-test('the provinces whose colour differs from the turn before, in province order', () => {
-  const cases = [
-    ['no change', 5, [B, Y, W], [B, Y, W], []],
-    ['two changes', 5, [B, B, W], [Y, B, B],
-      [{ province: 0, from: Y, to: B }, { province: 2, from: B, to: W }]],
-    ['the first turn has no turn before', 1, [B, Y, W], [W, W, W], []],
-  ];
-  for (const [name, turn, colors, previousColors, expected] of cases) {
-    assert.deepEqual(changesOf({ turn, colors, previousColors }), expected, name);
-  }
-});
 
 test('colour words and the legend come from the palette the facts give', () => {
   const words = colourWords(Facts);

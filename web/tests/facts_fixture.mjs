@@ -10,6 +10,7 @@ export const Facts = {
   mapRows: 13,
   keys: { next: 32, previous: 8, play: 112 },
   palette: { blue: 1, yellow: 14, white: 15 },
+  colorWords: { blue: ['青', 'blue'], yellow: ['黄', 'yellow'], white: ['白', 'white'] },
   seasons: { ja: ['春', '夏', '秋', '冬'], en: ['spring', 'summer', 'autumn', 'winter'] },
 };
 // Every turn's date as the module words it (page_test holds these to the module's own).

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-  changedAt, frameDelays, frameWords, LastFrameHold, LongestTimelapse, turnRange,
+  frameDelays, frameWords, LastFrameHold, LongestTimelapse, turnRange,
 } from '../page/timelapse.js';
 import { Facts } from './facts_fixture.mjs';
 
@@ -36,13 +36,6 @@ test('a range in either order, kept within the recorded turns', () => {
   assert.deepEqual(turnRange(90, 40, 228), { first: 40, last: 90, frames: 51 });
   assert.deepEqual(turnRange(0, 500, 12), { first: 1, last: 12, frames: 12 });
   assert.deepEqual(turnRange(7, 7, 12), { first: 7, last: 7, frames: 1 });
-});
-
-test('the provinces changed at a turn are those whose colour differs from the turn before', () => {
-  const colours = Uint8Array.from([15, 15, 1, /* turn 2 */ 14, 15, 1, /* turn 3 */ 14, 1, 15]);
-  assert.deepEqual([...changedAt(colours, 3, 1)], [0, 0, 0]);
-  assert.deepEqual([...changedAt(colours, 3, 2)], [1, 0, 0]);
-  assert.deepEqual([...changedAt(colours, 3, 3)], [0, 1, 1]);
 });
 
 test('the words over a frame', () => {

@@ -15,13 +15,21 @@ const facts = {
   provinces: [{ ja: '尾張', en: 'Owari' }, { ja: '美濃', en: 'Mino' }, { ja: '飛騨', en: 'Hida' },
     { ja: '北信濃', en: 'Kita-Shinano' }, { ja: '南信濃', en: 'Minami-Shinano' }],
 };
-const changes = [[2, 0, W, Y], [2, 1, W, Y], [5, 2, W, B], [9, 0, Y, B], [9, 3, B, W]];
+// As the module gives them, each change with its words.
+const said = (province, from, to) => {
+  const colour = { [B]: ['青', 'blue'], [Y]: ['黄', 'yellow'], [W]: ['白', 'white'] };
+  const { ja, en } = facts.provinces[province];
+  return [`${ja} ${colour[from][0]}→${colour[to][0]}`, `${en} ${colour[from][1]}→${colour[to][1]}`];
+};
+const changes = [[2, 0, W, Y], [2, 1, W, Y], [5, 2, W, B], [9, 0, Y, B], [9, 3, B, W]]
+  .map((change) => [...change, said(...change.slice(1))]);
+const change = (province, from, to) => ({ province, from, to, words: said(province, from, to) });
 
 test('a season an entry, its changes in province order', () => {
   assert.deepEqual(timelineEntries(changes), [
-    { turn: 2, changes: [{ province: 0, from: W, to: Y }, { province: 1, from: W, to: Y }] },
-    { turn: 5, changes: [{ province: 2, from: W, to: B }] },
-    { turn: 9, changes: [{ province: 0, from: Y, to: B }, { province: 3, from: B, to: W }] },
+    { turn: 2, changes: [change(0, W, Y), change(1, W, Y)] },
+    { turn: 5, changes: [change(2, W, B)] },
+    { turn: 9, changes: [change(0, Y, B), change(3, B, W)] },
   ]);
   assert.deepEqual(timelineEntries([]), []);
 });
@@ -42,16 +50,12 @@ test('narrowed to a province, to changes into or out of a colour, or both', () =
   for (const [filter, expected] of cases) assert.deepEqual(turns(filter), expected, JSON.stringify(filter));
 });
 
-test('an entry as a whole sentence in both languages', () => {
-  const [first] = timelineEntries(changes);
+test('an entry as a whole sentence in both languages, each change as the module words it', () => {
+  const [first, , last] = timelineEntries(changes);
   assert.deepEqual(entryWords(facts, first), [
     '1551年 夏: 尾張 白→黄、美濃 白→黄', 'summer 1551: Owari white→yellow, Mino white→yellow']);
-  // With the player's colour said: gains and losses, and changes between two others as before.
-  const last = timelineEntries(changes)[2];
-  assert.deepEqual(entryWords(facts, first, Y), ['1551年 夏: 尾張 白→黄（得る）、美濃 白→黄（得る）',
-    'summer 1551: Owari white→yellow (gained), Mino white→yellow (gained)']);
-  assert.deepEqual(entryWords(facts, last, Y), ['1553年 春: 尾張 黄→青（失う）、北信濃 青→白',
-    'spring 1553: Owari yellow→blue (lost), Kita-Shinano blue→white']);
+  assert.deepEqual(entryWords(facts, last), ['1553年 春: 尾張 黄→青、北信濃 青→白',
+    'spring 1553: Owari yellow→blue, Kita-Shinano blue→white']);
 });
 
 test('the player\'s notes: on their season\'s entry, or an entry of their own unless narrowed', () => {

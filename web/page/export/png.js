@@ -1,8 +1,6 @@
 // The PNG: the turn shown as one picture, its header's lines, the map with this turn's changes
 // outlined, the legend and the charts, at twice the size for screens that have the pixels.
 import { ChartHeight, chartShapes, chartTurns, ChartWidth } from '../chart_shapes.js';
-import { changesOf } from '../changes.js';
-import { comparisonWords } from '../comparison_words.js';
 import { BandFills } from '../charts.js';
 import { TileHeight, TileWidth } from '../map_layout.js';
 import { colourFills } from '../theme.js';
@@ -38,7 +36,7 @@ function headerLines(state, shown) {
       PictureMuted]);
   }
   if (state.comparison) {
-    for (const text of comparisonWords(facts, state.comparison).summary) {
+    for (const text of state.comparison.words.summary) {
       lines.push([text, 13, PictureText]);
     }
   }
@@ -80,7 +78,7 @@ export function paintPicture(state, shown) {
   // Outlined: the provinces that differ from the turn compared with, or else this turn's changes.
   const changed = shown.colors.map(() => false);
   const outlined = state.comparison ? state.comparison.changed.map(([province]) => province)
-    : changesOf(shown).map((change) => change.province);
+    : (state.changesByTurn.get(shown.turn) ?? []).map((change) => change.province);
   for (const province of outlined) changed[province] = true;
   paintMap(context, facts.provinces, shown.colors, colourFills(facts), { left: MapLeft,
     top: mapTop, width: TileWidth, height: TileHeight, fontSize: 15, changed });

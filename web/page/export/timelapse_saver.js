@@ -3,7 +3,7 @@
 // meanwhile abandons it; one asked for while an abandoned one is still stopping is made as
 // soon as it has stopped, and says so meanwhile.
 import { byId } from '../dom.js';
-import { changedAt, frameDelays, turnRange } from '../timelapse.js';
+import { changedFlags, frameDelays, turnRange } from '../timelapse.js';
 import { count, historyName, turnName } from '../wording.js';
 import { encodeGif } from './gif.js';
 import { NoTurnRecorded, pictureTitle, save, sayStatus } from './save.js';
@@ -62,7 +62,8 @@ export class TimelapseSaver {
     const delays = frameDelays(range.frames, byId('timelapse-pace').value);
     const frame = (i) => {
       const turn = range.first + i;
-      return { turn, figure: state.figures[turn - 1], changed: changedAt(colours, provinceCount, turn),
+      const changed = changedFlags(state.changesByTurn.get(turn) ?? [], provinceCount);
+      return { turn, figure: state.figures[turn - 1], changed,
         colours: colours.subarray((turn - 1) * provinceCount, turn * provinceCount) };
     };
     return { turns, range, delays, frame };
