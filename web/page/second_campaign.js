@@ -8,12 +8,16 @@ import { SecondMap } from './second_map.js';
 import { LinkError, SecondCampaignDamaged, unpackHistory } from './share_link.js';
 import { shownName, turnName } from './wording.js';
 
-// A second campaign ({ figures, recordedTo }) at turn `turn` in words: the season, its
-// kokudaka and rank, or how far it is recorded, [Japanese, English].
-export function secondAtTurn(facts, { figures, recordedTo }, turn) {
+// A second campaign ({ figures, recordedTo }) at turn `turn`: its kokudaka and rank, or how
+// far it is recorded, [Japanese, English], as the module words them.
+export function secondLine({ figures, recordedTo }, turn) {
+  return figures[turn - 1]?.line ?? recordedTo;
+}
+
+// The same with the season before it.
+export function secondAtTurn(facts, second, turn) {
   const [dateJa, dateEn] = turnName(facts, turn);
-  const figure = figures[turn - 1];
-  const [japanese, english] = figure ? figure.line : recordedTo;
+  const [japanese, english] = secondLine(second, turn);
   return [`${dateJa} ${japanese}`, `${dateEn}: ${english}`];
 }
 

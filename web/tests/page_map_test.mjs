@@ -377,7 +377,8 @@ test('a GIF of two campaigns: named for both, the second dotted on its charts, a
   const page = await openPage(session, { viewport: { width: 1300, height: 1000 } });
   await choose(page, writeHistory(session, 'FIRST.BIN', makeHistory(30, 81)));
   const beside = await page.$('#second-file');
-  await beside.uploadFile(writeHistory(session, 'SECOND.BIN', makeHistory(50, 82)));
+  const secondFile = writeHistory(session, 'SECOND.BIN', makeHistory(50, 82));
+  await beside.uploadFile(secondFile);
   await page.waitForFunction(() => !document.getElementById('second-position').hidden);
   await page.select('#timelapse-from', '28');
   await catchDownloads(page);
@@ -385,6 +386,14 @@ test('a GIF of two campaigns: named for both, the second dotted on its charts, a
   await clickInView(page, '#download-gif');
   const download = await nextDownload(page, 120000);
   assert.equal(download.name, 'FIRST-vs-SECOND-1557-1558.gif');
+  // Each frame tells the second's figures at its turn beside the date, as its --csv has them.
+  const painted = await page.evaluate(() => window.painted);
+  for (const turn of [28, 29, 30]) {
+    const [, , , , thousands, , rank] = csvHistory(secondFile).rows[turn - 1].fields;
+    const line = `⇔ SECOND.BIN: 石高 ${Math.trunc(thousands / 10)}万石、順位 ${rank} / kokudaka ` +
+      `${(thousands * 1000).toLocaleString('en')} koku, rank ${rank}`;
+    assert.ok(painted.includes(line), line);
+  }
   const gif = gifFrames(download.bytes);
   assert.equal(gif.frames.length, 3);
   assert.ok((await page.evaluate(() => window.painted)).includes(

@@ -4,6 +4,7 @@
 // its names as large as the page's.
 import { ChartHeight, chartShapes, chartTurns, chartX, seriesKey } from '../chart_shapes.js';
 import { BandFills } from '../charts.js';
+import { secondLine } from '../second_campaign.js';
 import { colourFills, MarkerColour } from '../theme.js';
 import { frameWords } from '../timelapse.js';
 import { printable } from '../wording.js';
@@ -42,8 +43,8 @@ function paintText(context, text, { x, middle, size, colour, align = 'start', ro
 export class FramePainter {
   // `title` heads every frame (the file's name where none is typed); `figures` and `turning`
   // are the whole campaign's, for its charts, which are drawn once; `second`, a campaign laid
-  // beside it ({ names, figures }), drawn dotted on them as the page's charts draw it, with
-  // their key.
+  // beside it ({ names, figures, recordedTo }), drawn dotted on them as the page's charts draw
+  // it, with their key, and its figures told beside the date.
   constructor(context, facts, title, figures, turning, second = null) {
     this.context = context;
     this.facts = facts;
@@ -65,6 +66,7 @@ export class FramePainter {
       paintText(chart, printable(seriesKey(second.names).join(' / ')), { x: this.size.width - 10,
         middle: 10, size: 13, colour: PictureMuted, align: 'end', room: this.size.width / 2 });
     }
+    this.second = second;
     this.tiles = new Map();
     this.previous = null;
   }
@@ -131,8 +133,14 @@ export class FramePainter {
       { x: 10, middle: titleMiddle, size: 22, colour: PictureText, room: size.width - 120 });
     paintText(context, 'turnview', { x: size.width - 10, middle: titleMiddle, size: 14,
       colour: PictureMuted, align: 'end' });
-    paintText(context, words.date, { x: 10, middle: DateBand.top + DateBand.height / 2,
-      size: 18, colour: PictureText, room: size.width - 20 });
+    const dateMiddle = DateBand.top + DateBand.height / 2;
+    paintText(context, words.date, { x: 10, middle: dateMiddle, size: 18, colour: PictureText,
+      room: this.second ? size.width / 3 : size.width - 20 });
+    if (this.second) {
+      const line = secondLine(this.second, frame.turn).join(' / ');
+      paintText(context, `⇔ ${printable(this.second.names[1])}: ${line}`, { x: size.width - 10,
+        middle: dateMiddle, size: 15, colour: PictureMuted, align: 'end', room: size.width * 0.6 });
+    }
     paintText(context, words.figures, { x: 10, middle: FiguresBand.top + FiguresBand.height / 2,
       size: 16, colour: PictureText, room: size.width - 20 });
     return [0, 0, size.width, MapTop];
