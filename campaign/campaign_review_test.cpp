@@ -6,6 +6,7 @@
 
 #include "made_campaign.h"
 #include "review_words.h"
+#include "text_encoding.h"
 
 // Readable failures: gtest finds these beside the types.
 inline void PrintTo(const KeyMoment& moment, std::ostream* out) {
@@ -185,6 +186,42 @@ TEST(ReviewWords, ProvinceListsAndWholeRegions) {
     EXPECT_EQ(RegionMovesWords(before, after, Yellow).english, "won all of Kinai");
     EXPECT_EQ(RegionMovesWords(before, after, Blue).english, "no longer held all of Kinai");
     EXPECT_EQ(RegionMovesWords(after, after, Yellow).english, "");
+}
+
+TEST(ReviewWords, ATurningPointWithItsValueAndSeason) {
+    struct Case {
+        TurningKind kind;
+        TurningPoint point;
+        const char* japanese;  // UTF-8 here, for reading; the words are Shift-JIS
+        const char* english;
+    };
+    const Case cases[] = {
+        {TurningKind::PeakKokudaka,
+         {77, 4729},
+         "最高の石高 472万石（1570年 春）",
+         "peak kokudaka 4,729,000 koku, spring 1570"},
+        {TurningKind::BestRank,
+         {140, 1},
+         "最高の順位 1位（1585年 冬）",
+         "best rank 1, winter 1585"},
+        {TurningKind::LargestRise,
+         {52, 390},
+         "最大の増加 +39万石（1563年 冬）",
+         "largest rise +390,000 koku, winter 1563"},
+        {TurningKind::LargestFall,
+         {135, -386},
+         "最大の減少 -38万石（1584年 秋）",
+         "largest fall -386,000 koku, autumn 1584"},
+        {TurningKind::MostChanges,
+         {51, 4},
+         "最多の変化 4国（1563年 秋）",
+         "most provinces changed: 4, autumn 1563"},
+    };
+    for (const Case& c : cases) {
+        const Words words = TurningPointWords(c.kind, c.point);
+        EXPECT_EQ(EncodeTextOrMarks(words.japanese, OutputCharset::Utf8), c.japanese);
+        EXPECT_EQ(words.english, c.english);
+    }
 }
 
 // One change, as the status line, the timeline and the page's map say it; with the player's

@@ -32,18 +32,27 @@ constexpr std::string_view Into = "\x82\xAA";                  // が
 constexpr std::string_view IntoEnd = "\x82\xC9";               // に
 constexpr std::string_view All = "\x91\x53\x88\xE6";           // 全域
 constexpr std::string_view NoLongerAll =
-    "\x91\x53\x88\xE6\x82\xF0\x95\xDB\x82\xC4\x82\xB8";                       // 全域を保てず
-constexpr std::string_view Kokudaka = "\x90\xCE\x8D\x82";                     // 石高
-constexpr std::string_view Open = "\x81\x69";                                 // （
-constexpr std::string_view Close = "\x81\x6A";                                // ）
-constexpr std::string_view Arrow = "\x81\xA8";                                // →
-constexpr std::string_view EnglishArrow = "\xE2\x86\x92";                     // → in UTF-8
-constexpr std::string_view Gained = "\x93\xBE\x82\xE9";                       // 得る
-constexpr std::string_view Lost = "\x8E\xB8\x82\xA4";                         // 失う
-constexpr std::string_view KeyMomentWord = "\x93\x5D\x8B\x40";                // 転機
-constexpr std::string_view Place = "\x88\xCA";                                // 位
-constexpr std::string_view From = "\x82\xA9\x82\xE7";                         // から
-constexpr std::string_view Until = "\x82\xDC\x82\xC5";                        // まで
+    "\x91\x53\x88\xE6\x82\xF0\x95\xDB\x82\xC4\x82\xB8";         // 全域を保てず
+constexpr std::string_view Kokudaka = "\x90\xCE\x8D\x82";       // 石高
+constexpr std::string_view Open = "\x81\x69";                   // （
+constexpr std::string_view Close = "\x81\x6A";                  // ）
+constexpr std::string_view Arrow = "\x81\xA8";                  // →
+constexpr std::string_view EnglishArrow = "\xE2\x86\x92";       // → in UTF-8
+constexpr std::string_view Gained = "\x93\xBE\x82\xE9";         // 得る
+constexpr std::string_view Lost = "\x8E\xB8\x82\xA4";           // 失う
+constexpr std::string_view KeyMomentWord = "\x93\x5D\x8B\x40";  // 転機
+constexpr std::string_view Place = "\x88\xCA";                  // 位
+constexpr std::string_view From = "\x82\xA9\x82\xE7";           // から
+constexpr std::string_view Until = "\x82\xDC\x82\xC5";          // まで
+constexpr std::string_view PeakKokudakaWord =
+    "\x8D\xC5\x8D\x82\x82\xCC\x90\xCE\x8D\x82";  // 最高の石高
+constexpr std::string_view BestRankWord = "\x8D\xC5\x8D\x82\x82\xCC\x8F\x87\x88\xCA";  // 最高の順位
+constexpr std::string_view LargestRiseWord =
+    "\x8D\xC5\x91\xE5\x82\xCC\x91\x9D\x89\xC1";  // 最大の増加
+constexpr std::string_view LargestFallWord =
+    "\x8D\xC5\x91\xE5\x82\xCC\x8C\xB8\x8F\xAD";  // 最大の減少
+constexpr std::string_view MostChangesWord =
+    "\x8D\xC5\x91\xBD\x82\xCC\x95\xCF\x89\xBB";                               // 最多の変化
 constexpr std::string_view NoKeyMoment = "\x93\x5D\x8B\x40\x82\xC8\x82\xB5";  // 転機なし
 
 struct TrendName {
@@ -345,6 +354,39 @@ Words GainedLostWords(std::size_t gained, std::size_t lost) {
     words.english += Decimal(gained);
     words.english += ", lost ";
     words.english += Decimal(lost);
+    return words;
+}
+
+Words TurningPointWords(TurningKind kind, const TurningPoint& point) {
+    const std::string count = std::to_string(point.value);
+    const auto kokudaka = [&](std::string_view japanese, std::string_view english,
+                              const Words& value) {
+        return Words{std::string(japanese) + " " + value.japanese,
+                     std::string(english) + " " + value.english};
+    };
+    Words words;
+    switch (kind) {
+        case TurningKind::PeakKokudaka:
+            words = kokudaka(PeakKokudakaWord, "peak kokudaka", KokudakaWords(point.value));
+            break;
+        case TurningKind::BestRank:
+            words = {std::string(BestRankWord) + " " + count + std::string(Place),
+                     "best rank " + count};
+            break;
+        case TurningKind::LargestRise:
+            words = kokudaka(LargestRiseWord, "largest rise", KokudakaChangeWords(point.value));
+            break;
+        case TurningKind::LargestFall:
+            words = kokudaka(LargestFallWord, "largest fall", KokudakaChangeWords(point.value));
+            break;
+        case TurningKind::MostChanges:
+            words = {std::string(MostChangesWord) + " " + count + std::string(Provinces),
+                     "most provinces changed: " + count};
+            break;
+    }
+    const Words date = DateWords(point.turn);
+    words.japanese += std::string(Open) + date.japanese + std::string(Close);
+    words.english += ", " + date.english;
     return words;
 }
 

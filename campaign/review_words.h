@@ -42,5 +42,12 @@ Words PeriodWords(const CampaignAnalysis& analysis, const Period& period);
 // "自分の国: 15国を得て 2国を失う" / "yours: gained 15, lost 2": the player's provinces
 // between two turns, counted.
 Words GainedLostWords(std::size_t gained, std::size_t lost);
+// Which turning point (campaign_analysis.h).
+enum class TurningKind { PeakKokudaka, BestRank, LargestRise, LargestFall, MostChanges };
+// A turning point with its value and season: "最高の石高 472万石（1570年 春）" / "peak kokudaka
+// 4,729,000 koku, spring 1570"; "最高の順位 1位（…）" / "best rank 1, …"; "最大の増加 +39万石
+// （…）" / "largest rise +390,000 koku, …", "最大の減少 …" / "largest fall …"; "最多の変化 4国
+// （…）" / "most provinces changed: 4, …".
+Words TurningPointWords(TurningKind kind, const TurningPoint& point);
 // "転機なし" / "no turning point".
 Words NoKeyMomentWords();

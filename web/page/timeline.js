@@ -9,7 +9,7 @@ import { byId, inLanguage, say } from './dom.js';
 import {
   entryAt, entryWords, narrowEntries, timelineEntries, withNotes,
 } from './timeline_entries.js';
-import { turningPointWords } from './turning_points.js';
+import { turningPoints } from './turning_points.js';
 
 export class Timeline {
   // `goTo(turn)` is called for an entry chosen; `findProvinces(text)` gives the provinces a
@@ -68,7 +68,7 @@ export class Timeline {
   // A new history's story, or the story told anew of the player's colour: its changes,
   // [turn, province, from, to, words] in order, and its turning points, listed above them.
   show({ changes, turning }) {
-    byId('turning-points').replaceChildren(...turningPointWords(this.facts, turning).map((point) => {
+    byId('turning-points').replaceChildren(...turningPoints(turning).map((point) => {
       const item = document.createElement('li');
       const button = document.createElement('button');
       button.type = 'button';

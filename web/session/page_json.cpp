@@ -251,7 +251,7 @@ void AppendSigned(std::string& json, int value) {
 
 // [turn, value, [its value in Japanese, in English]].
 void AppendPoint(std::string& json, std::string_view name, const std::optional<TurningPoint>& point,
-                 Words (*words)(int)) {
+                 TurningKind kind) {
     if (!point) return;
     AppendKey(json, name);
     json += '[';
@@ -259,12 +259,8 @@ void AppendPoint(std::string& json, std::string_view name, const std::optional<T
     json += ',';
     AppendSigned(json, point->value);
     json += ',';
-    AppendWords(json, words(point->value));
+    AppendWords(json, TurningPointWords(kind, *point));
     json += ']';
-}
-
-Words CountWords(int value) {
-    return {std::to_string(value), std::to_string(value)};
 }
 
 // The key moments, [turn, place, [the sentence in Japanese, in English], [which moment it is]]
@@ -359,11 +355,11 @@ std::string CampaignJson(const CampaignAnalysis& analysis, std::optional<std::ui
     AppendKey(json, "turning");
     json += '{';
     if (const std::optional<TurningPoints> points = analysis.Turning()) {
-        AppendPoint(json, "peakKokudaka", points->peakKokudaka, KokudakaWords);
-        AppendPoint(json, "bestRank", points->bestRank, CountWords);
-        AppendPoint(json, "largestRise", points->largestRise, KokudakaChangeWords);
-        AppendPoint(json, "largestFall", points->largestFall, KokudakaChangeWords);
-        AppendPoint(json, "mostChanges", points->mostChanges, CountWords);
+        AppendPoint(json, "peakKokudaka", points->peakKokudaka, TurningKind::PeakKokudaka);
+        AppendPoint(json, "bestRank", points->bestRank, TurningKind::BestRank);
+        AppendPoint(json, "largestRise", points->largestRise, TurningKind::LargestRise);
+        AppendPoint(json, "largestFall", points->largestFall, TurningKind::LargestFall);
+        AppendPoint(json, "mostChanges", points->mostChanges, TurningKind::MostChanges);
     }
     json += '}';
     AppendReview(json, analysis, me);

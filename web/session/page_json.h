@@ -21,11 +21,11 @@ std::string PageFactsJson();
 std::string PageTurnJson(const PageTurn& turn);
 
 // The campaign's story for the page: every change as [turn, province, from, to, [Japanese,
-// English]] in order (its words told of `me`),
-// each province's history as runs of one colour ([first turn, last turn, colour]), and the
-// turning points as [turn, value, [value in Japanese, in English]] (kokudaka in thousands of
-// koku as stored), those the campaign has; the review (its key moments and periods, in words)
-// and the chronicle, told of the player's colour `me` where said.
+// English]] in order, each province's history as runs of one colour ([first turn, last turn,
+// colour]), and the turning points as [turn, value, [the point in Japanese, in English]]
+// (kokudaka in thousands of koku as stored), those the campaign has; the review (its key
+// moments and periods, in words) and the chronicle; all told of the player's colour `me`
+// where said.
 std::string CampaignJson(const CampaignAnalysis& analysis,
                          std::optional<std::uint8_t> me = std::nullopt);
 

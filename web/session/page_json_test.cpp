@@ -98,14 +98,19 @@ TEST(CampaignJson, ChangesInOrderAndTheTurningPointsThereAre) {
                     ",[[1,1,1,[\"青 1551年 春（1季）\",\"blue in spring 1551 (1 season)\"]],"
                     "[2,2,14,["))
         << json;
-    EXPECT_TRUE(Has(json,
-                    ",[3,3,15,[\"白 1551年 秋から（1季）\",\"white since autumn 1551 (1 "
-                    "season)\"]]]],\"turning\":{"
-                    "\"peakKokudaka\":[1,100,[\"10万石\",\"100,000 koku\"]],"
-                    "\"bestRank\":[1,1,[\"1\",\"1\"]],"
-                    "\"largestRise\":[3,30,[\"+3万石\",\"+30,000 koku\"]],"
-                    "\"largestFall\":[2,-60,[\"-6万石\",\"-60,000 koku\"]],"
-                    "\"mostChanges\":[3,2,[\"2\",\"2\"]]},\"review\":{"))
+    EXPECT_TRUE(
+        Has(json,
+            ",[3,3,15,[\"白 1551年 秋から（1季）\",\"white since autumn 1551 (1 "
+            "season)\"]]]],\"turning\":{"
+            "\"peakKokudaka\":[1,100,[\"最高の石高 10万石（1551年 春）\","
+            "\"peak kokudaka 100,000 koku, spring 1551\"]],"
+            "\"bestRank\":[1,1,[\"最高の順位 1位（1551年 春）\",\"best rank 1, spring 1551\"]],"
+            "\"largestRise\":[3,30,[\"最大の増加 +3万石（1551年 秋）\","
+            "\"largest rise +30,000 koku, autumn 1551\"]],"
+            "\"largestFall\":[2,-60,[\"最大の減少 -6万石（1551年 夏）\","
+            "\"largest fall -60,000 koku, summer 1551\"]],"
+            "\"mostChanges\":[3,2,[\"最多の変化 2国（1551年 秋）\","
+            "\"most provinces changed: 2, autumn 1551\"]]},\"review\":{"))
         << json;
     // The fall of 60 of 100 is a key moment; the rise back, a season after it, is not told apart.
     EXPECT_TRUE(Has(json,
