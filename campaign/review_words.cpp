@@ -32,28 +32,44 @@ constexpr std::string_view Into = "\x82\xAA";                  // が
 constexpr std::string_view IntoEnd = "\x82\xC9";               // に
 constexpr std::string_view All = "\x91\x53\x88\xE6";           // 全域
 constexpr std::string_view NoLongerAll =
-    "\x91\x53\x88\xE6\x82\xF0\x95\xDB\x82\xC4\x82\xB8";         // 全域を保てず
-constexpr std::string_view Kokudaka = "\x90\xCE\x8D\x82";       // 石高
-constexpr std::string_view Open = "\x81\x69";                   // （
-constexpr std::string_view Close = "\x81\x6A";                  // ）
-constexpr std::string_view Arrow = "\x81\xA8";                  // →
-constexpr std::string_view EnglishArrow = "\xE2\x86\x92";       // → in UTF-8
-constexpr std::string_view Gained = "\x93\xBE\x82\xE9";         // 得る
-constexpr std::string_view Lost = "\x8E\xB8\x82\xA4";           // 失う
-constexpr std::string_view KeyMomentWord = "\x93\x5D\x8B\x40";  // 転機
-constexpr std::string_view Place = "\x88\xCA";                  // 位
-constexpr std::string_view From = "\x82\xA9\x82\xE7";           // から
-constexpr std::string_view Until = "\x82\xDC\x82\xC5";          // まで
-constexpr std::string_view PeakKokudakaWord =
-    "\x8D\xC5\x8D\x82\x82\xCC\x90\xCE\x8D\x82";  // 最高の石高
-constexpr std::string_view BestRankWord = "\x8D\xC5\x8D\x82\x82\xCC\x8F\x87\x88\xCA";  // 最高の順位
-constexpr std::string_view LargestRiseWord =
-    "\x8D\xC5\x91\xE5\x82\xCC\x91\x9D\x89\xC1";  // 最大の増加
-constexpr std::string_view LargestFallWord =
-    "\x8D\xC5\x91\xE5\x82\xCC\x8C\xB8\x8F\xAD";  // 最大の減少
-constexpr std::string_view MostChangesWord =
-    "\x8D\xC5\x91\xBD\x82\xCC\x95\xCF\x89\xBB";                               // 最多の変化
+    "\x91\x53\x88\xE6\x82\xF0\x95\xDB\x82\xC4\x82\xB8";                       // 全域を保てず
+constexpr std::string_view Kokudaka = "\x90\xCE\x8D\x82";                     // 石高
+constexpr std::string_view Open = "\x81\x69";                                 // （
+constexpr std::string_view Close = "\x81\x6A";                                // ）
+constexpr std::string_view Arrow = "\x81\xA8";                                // →
+constexpr std::string_view EnglishArrow = "\xE2\x86\x92";                     // → in UTF-8
+constexpr std::string_view Gained = "\x93\xBE\x82\xE9";                       // 得る
+constexpr std::string_view Lost = "\x8E\xB8\x82\xA4";                         // 失う
+constexpr std::string_view KeyMomentWord = "\x93\x5D\x8B\x40";                // 転機
+constexpr std::string_view Place = "\x88\xCA";                                // 位
+constexpr std::string_view From = "\x82\xA9\x82\xE7";                         // から
+constexpr std::string_view Until = "\x82\xDC\x82\xC5";                        // まで
 constexpr std::string_view NoKeyMoment = "\x93\x5D\x8B\x40\x82\xC8\x82\xB5";  // 転機なし
+
+Words CountWords(int value) {
+    const std::string text = std::to_string(value);
+    return {text, text};
+}
+
+// Each turning point's name, in TurningKind's order: before its value, and in Japanese its
+// unit after it.
+struct TurningName {
+    std::string_view japanese, english, japaneseUnit;
+    Words (*value)(int);
+};
+constexpr TurningName TurningNames[] = {
+    // 最高の石高, 最高の順位, 最大の増加, 最大の減少, 最多の変化
+    {"\x8D\xC5\x8D\x82\x82\xCC\x90\xCE\x8D\x82", "peak kokudaka ", "", KokudakaWords},
+    {"\x8D\xC5\x8D\x82\x82\xCC\x8F\x87\x88\xCA", "best rank ", Place, CountWords},
+    {"\x8D\xC5\x91\xE5\x82\xCC\x91\x9D\x89\xC1", "largest rise ", "", KokudakaChangeWords},
+    {"\x8D\xC5\x91\xE5\x82\xCC\x8C\xB8\x8F\xAD", "largest fall ", "", KokudakaChangeWords},
+    {"\x8D\xC5\x91\xBD\x82\xCC\x95\xCF\x89\xBB", "most provinces changed: ", Provinces, CountWords},
+};
+
+// 最高の石高 and the rest, in Shift-JIS.
+std::string_view NameOf(TurningKind kind) {
+    return TurningNames[static_cast<std::size_t>(kind)].japanese;
+}
 
 struct TrendName {
     std::string_view japanese, english;
@@ -122,16 +138,16 @@ Words Reasons(const CampaignAnalysis& analysis, std::uint16_t turn) {
     };
     const std::optional<TurningPoints> points = analysis.Turning();
     if (points->largestRise && points->largestRise->turn == turn) {
-        add("\x8D\xC5\x91\xE5\x82\xCC\x91\x9D\x89\xC1", "the largest rise");  // 最大の増加
+        add(NameOf(TurningKind::LargestRise), "the largest rise");
     }
     if (points->largestFall && points->largestFall->turn == turn) {
-        add("\x8D\xC5\x91\xE5\x82\xCC\x8C\xB8\x8F\xAD", "the largest fall");  // 最大の減少
+        add(NameOf(TurningKind::LargestFall), "the largest fall");
     }
     if (points->peakKokudaka.turn == turn) {
-        add("\x8D\xC5\x8D\x82\x82\xCC\x90\xCE\x8D\x82", "the peak kokudaka");  // 最高の石高
+        add(NameOf(TurningKind::PeakKokudaka), "the peak kokudaka");
     }
     if (points->bestRank.turn == turn) {
-        add("\x8D\xC5\x8D\x82\x82\xCC\x8F\x87\x88\xCA", "the best rank");  // 最高の順位
+        add(NameOf(TurningKind::BestRank), "the best rank");
     }
     const auto before = static_cast<std::uint16_t>(turn - 1);
     const long long change = Difference(analysis.KokudakaAt(turn), analysis.KokudakaAt(before));
@@ -358,36 +374,12 @@ Words GainedLostWords(std::size_t gained, std::size_t lost) {
 }
 
 Words TurningPointWords(TurningKind kind, const TurningPoint& point) {
-    const std::string count = std::to_string(point.value);
-    const auto kokudaka = [&](std::string_view japanese, std::string_view english,
-                              const Words& value) {
-        return Words{std::string(japanese) + " " + value.japanese,
-                     std::string(english) + " " + value.english};
-    };
-    Words words;
-    switch (kind) {
-        case TurningKind::PeakKokudaka:
-            words = kokudaka(PeakKokudakaWord, "peak kokudaka", KokudakaWords(point.value));
-            break;
-        case TurningKind::BestRank:
-            words = {std::string(BestRankWord) + " " + count + std::string(Place),
-                     "best rank " + count};
-            break;
-        case TurningKind::LargestRise:
-            words = kokudaka(LargestRiseWord, "largest rise", KokudakaChangeWords(point.value));
-            break;
-        case TurningKind::LargestFall:
-            words = kokudaka(LargestFallWord, "largest fall", KokudakaChangeWords(point.value));
-            break;
-        case TurningKind::MostChanges:
-            words = {std::string(MostChangesWord) + " " + count + std::string(Provinces),
-                     "most provinces changed: " + count};
-            break;
-    }
+    const TurningName& name = TurningNames[static_cast<std::size_t>(kind)];
+    const Words value = name.value(point.value);
     const Words date = DateWords(point.turn);
-    words.japanese += std::string(Open) + date.japanese + std::string(Close);
-    words.english += ", " + date.english;
-    return words;
+    return {std::string(name.japanese) + " " + value.japanese + std::string(name.japaneseUnit) +
+                std::string(Open) + date.japanese + std::string(Close),
+            std::string(name.english) + value.english + ", " + date.english};
 }
 
 Words NoKeyMomentWords() {
