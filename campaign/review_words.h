@@ -1,11 +1,13 @@
 // The review's words, in Japanese (Shift-JIS) and English: the provinces and regions a season
-// moved, each key moment in a sentence, each period by what it was. With the player's colour
-// said, provinces are gained and lost; without it, they go into a colour.
+// moved, each key moment in a sentence, each period by what it was, the turning points, and
+// two turns compared. With the player's colour said, provinces are gained and lost; without
+// it, they go into a colour.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "campaign_analysis.h"
 #include "campaign_review.h"
@@ -49,5 +51,14 @@ enum class TurningKind { PeakKokudaka, BestRank, LargestRise, LargestFall, MostC
 // （…）" / "largest rise +390,000 koku, …", "最大の減少 …" / "largest fall …"; "最多の変化 4国
 // （…）" / "most provinces changed: 4, …".
 Words TurningPointWords(TurningKind kind, const TurningPoint& point);
+// "1562年 春 → 1570年 春: 石高 300万石→472万石（+172万石）、順位 21→21、青 30→31（+1）、黄 12→13
+// （+1）、白 25→23（-2）" / "spring 1562 → spring 1570: kokudaka 3,005,000 koku→4,729,000 koku
+// (+1,724,000 koku), rank 21 to 21, blue 30→31 (+1), yellow 12→13 (+1), white 25→23 (-2)",
+// the arrows of the English in UTF-8.
+Words ComparisonSummaryWords(const TurnComparison& comparison);
+// A line for each colour into which provinces came and each they left, blue, yellow, white:
+// "黄になった 2: 尾張、美濃" / "into yellow, 2: Owari, Mino", "白でなくなった 2: 尾張、美濃" /
+// "out of white, 2: Owari, Mino". None where no province differs.
+std::vector<Words> ComparisonMovesWords(const TurnComparison& comparison);
 // "転機なし" / "no turning point".
 Words NoKeyMomentWords();

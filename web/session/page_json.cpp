@@ -11,7 +11,6 @@
 #include "autoplay.h"
 #include "campaign_review.h"
 #include "chronicle.h"
-#include "comparison_words.h"
 #include "io_error.h"
 #include "page_session.h"
 #include "player_color.h"

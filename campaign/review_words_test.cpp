@@ -1,4 +1,4 @@
-#include "comparison_words.h"
+#include "review_words.h"
 
 #include <gtest/gtest.h>
 
