@@ -1,6 +1,7 @@
 // The web page opened from file:// in headless Chromium, a fresh tab each time: the median time
 // from the start of navigation to its first screen in the page's terminal, against a floor page
-// that holds xterm.js alone and writes one line to it. Prints one JSON object.
+// that holds xterm.js alone, its script and style as the page carries them, and writes one line
+// to it. Prints one JSON object.
 //   node bench/page_start.mjs PAGE RUNS
 import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -9,18 +10,22 @@ import { pathToFileURL } from 'node:url';
 
 import { launchChromium } from '../web/tests/headless_chromium.mjs';
 
-// Chromium is started as the page's test starts it; xterm.js is the page's own, in web/.
-const web = new URL('../web/', import.meta.url);
-const xterm = (path) => readFileSync(new URL(`node_modules/@xterm/xterm/${path}`, web), 'utf8');
-
+// Chromium is started as the page's test starts it.
 const pagePath = resolve(process.argv[2]);
 const runs = Number(process.argv[3] ?? 20);
+
+// xterm.js as the page carries it: its style is the page's first, its script the first.
+const page = readFileSync(pagePath, 'utf8');
+const xterm = {
+  style: page.match(/<style>(.*?)<\/style>/s)[1],
+  script: page.match(/<script>(.*?)<\/script>/s)[1],
+};
 
 const scratch = mkdtempSync(join(tmpdir(), 'turnview-bench-'));
 const floorPath = join(scratch, 'floor.html');
 writeFileSync(floorPath, `<!doctype html><html><head><meta charset="utf-8">
-<style>${xterm('css/xterm.css')}</style></head><body><main id="terminal"></main>
-<script>${xterm('lib/xterm.js')}</script><script>
+<style>${xterm.style}</style></head><body><main id="terminal"></main>
+<script>${xterm.script}</script><script>
 const terminal = new Terminal({ cols: 80, rows: 24 });
 terminal.open(document.getElementById('terminal'));
 terminal.write('TURN.BIN', () =>
@@ -52,8 +57,7 @@ for (let i = 0; i < runs; ++i) {
 await browser.close();
 rmSync(scratch, { recursive: true, force: true });
 
-const xtermBytes = statSync(new URL('node_modules/@xterm/xterm/lib/xterm.js', web)).size +
-  statSync(new URL('node_modules/@xterm/xterm/css/xterm.css', web)).size;
+const xtermBytes = Buffer.byteLength(xterm.style) + Buffer.byteLength(xterm.script);
 console.log(JSON.stringify({
   page_ms: median(pageTimes).toFixed(1),
   floor_ms: median(floorTimes).toFixed(1),

@@ -1,5 +1,6 @@
 // Writes the one-file page: the markup with every style and script inlined, the page's own
-// modules bundled into one script by esbuild, the WebAssembly as base64 in a data block the
+// modules bundled into one script by esbuild and xterm.js and gifenc from their ES module
+// builds, each minified, the WebAssembly as base64 in a data block the
 // page decodes itself (so nothing is fetched, not even a data: URL), and a content security
 // policy that admits exactly those scripts. The font (WOFF2) is a data block like the
 // WebAssembly. The licences of the page, xterm.js, gifenc and the font go at its top, the
@@ -9,7 +10,7 @@
 //                       PAGE_MAIN_JS
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
-import { build } from 'esbuild';
+import { build, transform } from 'esbuild';
 
 const [out, version, license, xtermLicense, gifencLicense, fontNotice, template, xtermCss, pageCss,
   xtermJs, gifencJs, moduleJs, moduleWasm, pageFont, pageMainJs] = process.argv.slice(2);
@@ -20,39 +21,52 @@ function inlinable(text, name) {
   if (/<\/script|<!--/i.test(text)) throw new Error(`${name} cannot be inlined as it stands`);
   return text;
 }
-const script = (path) => inlinable(read(path), path);
-// A CommonJS build as a plain script that leaves its exports in window[name]. Its source map
-// comment goes: the page carries no map, and nothing may be asked for one.
-function commonJs(path, name) {
-  const text = script(path).replace(/^\/\/# sourceMappingURL=.*$/m, '');
-  return `(function () {\nvar exports = {};\n${text}\nwindow.${name} = exports;\n})();\n`;
-}
 function style(path) {
   const text = read(path);
   if (/<\/style/i.test(text)) throw new Error(`${path} cannot be inlined as it stands`);
   return text;
 }
 
-// The page's modules as one plain script, in the order their imports give; the same sources
-// always give the same bytes.
-async function pageScript(entry) {
+// esbuild's one plain script of `options`, minified: the page's size is what a visitor waits
+// for, and the same sources always give the same bytes.
+async function plainScript(name, options) {
   const result = await build({
-    entryPoints: [entry],
     bundle: true,
     format: 'iife',
-    target: 'es2020',
+    minify: true,
     charset: 'utf8',
     legalComments: 'none',
     write: false,
     logLevel: 'error',
+    ...options,
   });
-  return inlinable(result.outputFiles[0].text, entry);
+  return inlinable(result.outputFiles[0].text, name);
 }
 
+// A script that stands alone (the module's JavaScript, whose factory is a global), minified.
+async function minifiedScript(path) {
+  const result = await transform(read(path), { minify: true, charset: 'utf8', legalComments: 'none' });
+  return inlinable(result.code, path);
+}
+
+// The page's modules, in the order their imports give.
+const pageScript = (entry) => plainScript(entry, { entryPoints: [entry], target: 'es2020' });
+
+// A library's ES module build as a plain script that leaves `imported` (its `name`) global, as
+// its UMD build would, where the page and its tests look for it. Its own syntax is kept as it
+// ships. (xterm.js's ES module build holds the same code as its UMD build in a third less.)
+const libraryScript = (path, imported, name) => plainScript(path, {
+  stdin: {
+    contents: `import ${imported} from ${JSON.stringify(path)};\nwindow.${name} = ${name};\n`,
+    resolveDir: process.cwd(),
+  },
+  target: 'esnext',
+});
+
 const scripts = {
-  XTERM_JS: script(xtermJs),
-  GIFENC_JS: commonJs(gifencJs, 'gifenc'),
-  MODULE_JS: script(moduleJs),
+  XTERM_JS: await libraryScript(xtermJs, '{ Terminal }', 'Terminal'),
+  GIFENC_JS: await libraryScript(gifencJs, '* as gifenc', 'gifenc'),
+  MODULE_JS: await minifiedScript(moduleJs),
   PAGE_JS: await pageScript(pageMainJs),
 };
 const hashes = Object.values(scripts)

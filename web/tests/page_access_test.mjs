@@ -547,7 +547,7 @@ test('ASCII beside Japanese is in a proportional sans face: headings, lists and 
   await page.close();
 });
 
-test('the page, its font included, stays within 1.4 MB', () => {
+test('the page, its font included, stays within 1.3 MB', () => {
   const { size } = statSync(pagePath);
-  assert.ok(size <= 1400000, `${size} bytes`);
+  assert.ok(size <= 1300000, `${size} bytes`);
 });
