@@ -3,9 +3,13 @@
 export const byId = (id) => document.getElementById(id);
 
 // The bytes of a data block the page carries as base64 (its WebAssembly, its font): a script
-// element of a type no browser runs, so that nothing is fetched, not even a data: URL.
+// element of a type no browser runs, so that nothing is fetched, not even a data: URL. The
+// browser's own decoder where it has one: the module's bytes are on the way to the first
+// screen, and a loop over them in script takes a few milliseconds of it.
 export function bytesOfDataBlock(id) {
-  const text = atob(byId(id).textContent.trim());
+  const base64 = byId(id).textContent.trim();
+  if (Uint8Array.fromBase64) return Uint8Array.fromBase64(base64);
+  const text = atob(base64);
   const bytes = new Uint8Array(text.length);
   for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
   return bytes;
