@@ -146,6 +146,18 @@ Words RunWords(std::uint8_t color, std::uint16_t first, std::uint16_t last, bool
     return words;
 }
 
+Words ColorSinceWords(std::uint8_t province, std::uint8_t color, std::uint16_t since) {
+    // Shift-JIS; the comments give the text.
+    constexpr std::string_view Open = "\x81\x69";                  // （
+    constexpr std::string_view FromClose = "\x82\xA9\x82\xE7\x81\x6A";  // から）
+    const Words name = ProvinceWords(province);
+    const Words colour = ColorWords(color);
+    const Words date = DateWords(since);
+    return {name.japanese + ": " + colour.japanese + std::string(Open) + date.japanese +
+                std::string(FromClose),
+            name.english + ": " + colour.english + " since " + date.english};
+}
+
 Words RankChangeWords(unsigned from, unsigned to) {
     Words words{std::string(RankWord) + " " + Decimal(from) + std::string(Arrow) + Decimal(to),
                 "rank " + Decimal(from) + " to " + Decimal(to)};

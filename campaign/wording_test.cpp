@@ -73,4 +73,15 @@ TEST(Wording, ColoursProvincesAndRanks) {
     EXPECT_EQ(RankChangeWords(5, 5).english, "rank 5 to 5");
 }
 
+TEST(Wording, AProvincesColourSinceWhen) {
+    // 尾張: 黄（1562年 夏から）
+    EXPECT_EQ(ColorSinceWords(17, Yellow, 46),
+              (Words{"\x94\xF6\x92\xA3: \x89\xA9\x81\x69"
+                     "1562" +
+                         Year + " \x89\xC4\x82\xA9\x82\xE7\x81\x6A",
+                     "Owari: yellow since summer 1562"}));
+    // The two Awa told apart here as everywhere.
+    EXPECT_EQ(ColorSinceWords(8, Blue, 1).english, "Awa (Chiba): blue since spring 1551");
+}
+
 }  // namespace

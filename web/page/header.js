@@ -3,7 +3,7 @@
 // an error in a player's words, and that a file is being read.
 import { legendEntries } from './changes.js';
 import { byId, inLanguage, say, swatch } from './dom.js';
-import { positionWords, printable } from './wording.js';
+import { printable } from './wording.js';
 
 export class Header {
   constructor(facts) {
@@ -13,7 +13,7 @@ export class Header {
 
   // After each showing; `me` is the colour the player said is theirs, or null.
   show(fileName, shown, me = null) {
-    const [japanese, english] = positionWords(this.facts, shown);
+    const [japanese, english] = shown.position;
     byId('file-name').textContent = printable(fileName);
     byId('position-ja').textContent = japanese;
     byId('position-en').textContent = english;

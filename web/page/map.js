@@ -9,7 +9,6 @@ import {
   nameLines, NarrowTileHeight, nearestTile, TileHeight, TileWidth, Ways,
 } from './map_layout.js';
 import { colourFills } from './theme.js';
-import { turnName } from './wording.js';
 
 export class JapanMap {
   // `onChoose(province)` is called for a tile chosen: clicked, tapped, or Enter on it.
@@ -38,14 +37,14 @@ export class JapanMap {
     placeTiles(this.svg, this.tiles, this.facts, narrow);
   }
 
-  buildTile({ ja, en, column, row }, index) {
+  buildTile({ ja, column, row }, index) {
     const group = svgElement('g', { class: 'tile', role: 'img', tabindex: index ? '-1' : '0' });
     const title = svgElement('title', {});
     const rect = svgElement('rect', {});
     const text = svgElement('text', { lang: 'ja', 'aria-hidden': 'true' });
     group.append(title, rect, text);
     this.svg.append(group);
-    const tile = { group, title, rect, text, name: ja, english: en, column, row, words: ['', ''],
+    const tile = { group, title, rect, text, name: ja, column, row, words: ['', ''],
       colour: null, changed: false, way: '', compared: false, label: '' };
     for (const event of ['focus', 'mouseenter', 'click']) {
       group.addEventListener(event, () => say(byId('tile-info'), ...tile.words));
@@ -90,10 +89,7 @@ export class JapanMap {
     const byProvince = new Map(changes.map((change) => [change.province, change]));
     this.tiles.forEach((tile, province) => {
       const colour = shown.colors[province];
-      const [japanese, english] = this.words[colour];
-      const [sinceJapanese, sinceEnglish] = turnName(this.facts, shown.colorSince[province]);
-      tile.words = [`${tile.name}: ${japanese}（${sinceJapanese}から）`,
-        `${tile.english}: ${english} since ${sinceEnglish}`];
+      tile.words = shown.tiles[province];
       const label = tile.words.join(' / ');
       // Only what differs is written: a move of the slider stays within its frame.
       if (tile.colour !== colour) {

@@ -1,6 +1,5 @@
 // The page's words that depend on nothing but their arguments: counts as the page writes them,
-// file names made safe to show and cut to a length, a turn's name and position (the module's
-// dates), and notes on a file that loaded, in Japanese and English. Pure: node's test runner
+// file names made safe to show and cut to a length, a turn's name (the module's dates), and notes on a file that loaded, in Japanese and English. Pure: node's test runner
 // loads it without a browser.
 
 export const count = (n) => n.toLocaleString('en');
@@ -67,19 +66,6 @@ export const historyName = (fileName) => printable(fileName).replace(/\.[^.]*$/,
 // words every date.
 export function turnName(facts, turn) {
   return facts.dates[turn - 1];
-}
-
-// The header's position: "12 / 228 季 · 1553年 冬" and "turn 12 of 228, winter 1553"; a
-// history with no recorded turn has no position to give.
-export function positionWords(facts, shown) {
-  if (shown.recordedTurns === 0) return ['記録なし', 'no turn recorded'];
-  const [japanese, english] = turnName(facts, shown.turn);
-  const atEnd = shown.recordedTurns > 0 && shown.turn >= shown.recordedTurns;
-  return [
-    `${shown.turn} / ${shown.recordedTurns} 季 · ${japanese}` + (atEnd ? ' · 最後の記録' : ''),
-    `turn ${shown.turn} of ${shown.recordedTurns}, ${english}` +
-      (atEnd ? ', last recorded turn' : ''),
-  ];
 }
 
 // Notes below the header about a history that loaded.

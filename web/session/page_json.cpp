@@ -139,6 +139,15 @@ void AppendWords(std::string& json, const Words& words) {
     json += ']';
 }
 
+// The same of words already in UTF-8.
+void AppendUtf8Words(std::string& json, const TurnInWords& words) {
+    json += '[';
+    AppendString(json, words.japanese);
+    json += ',';
+    AppendString(json, words.english);
+    json += ']';
+}
+
 void AppendNamedWords(std::string& json, std::string_view name, const Words& words) {
     AppendKey(json, name);
     AppendWords(json, words);
@@ -228,6 +237,15 @@ std::string PageTurnJson(const PageTurn& turn) {
     AppendField(json, "english", std::string_view(turn.words.english));
     AppendArray(json, "colors", std::span<const std::uint8_t>(turn.provinceColors));
     AppendArray(json, "colorSince", std::span<const std::uint16_t>(turn.colorSince));
+    AppendKey(json, "position");
+    AppendUtf8Words(json, turn.position);
+    AppendKey(json, "tiles");
+    json += '[';
+    for (const TurnInWords& tile : turn.tiles) {
+        if (json.back() != '[') json += ',';
+        AppendUtf8Words(json, tile);
+    }
+    json += ']';
     // Each region's provinces by colour, [blue, yellow, white], in the facts' order.
     AppendKey(json, "regions");
     json += '[';

@@ -56,6 +56,9 @@ TEST(PageTurnJson, EveryFieldWithTextsEscaped) {
     turn.provinceColors[0] = 1;
     turn.colorSince.fill(3);
     turn.words = {"1552年 秋", "quote \" back \\ line\n"};
+    turn.position = {"7 / 9", "turn 7 of 9"};
+    turn.tiles.fill({"甲", "A"});
+    turn.tiles[1] = {"乙", "B \"b\""};
     turn.playing = true;
     const std::string json = PageTurnJson(turn);
     const std::string start =
@@ -64,7 +67,9 @@ TEST(PageTurnJson, EveryFieldWithTextsEscaped) {
     EXPECT_EQ(json.substr(0, start.size()), start);
     EXPECT_TRUE(Has(json, "\"english\":\"quote \\\" back \\\\ line\\u000a\""));
     EXPECT_TRUE(Has(json, "\"colors\":[1,15,15,"));
-    EXPECT_TRUE(Has(json, ",3,3],"));
+    EXPECT_TRUE(Has(json, ",3,3],\"position\":[\"7 / 9\",\"turn 7 of 9\"],"));
+    EXPECT_TRUE(Has(json, "\"tiles\":[[\"甲\",\"A\"],[\"乙\",\"B \\\"b\\\"\"],[\"甲\",\"A\"],"));
+    EXPECT_TRUE(Has(json, "[\"甲\",\"A\"]],\"regions\":"));
     // Each region by colour: province 0 (Tosando's first) blue, the rest white.
     EXPECT_TRUE(
         json.ends_with(",\"regions\":[[0,0,5],[0,0,14],[1,0,12],[0,0,6],[0,0,7],[0,0,8],"

@@ -282,6 +282,11 @@ void PageSession::Report() {
     turn.colors = CountColors(turn.provinceColors);
     turn.colorSince = ColorSince(record_, state_.Turn, turn.provinceColors);
     turn.words = DescribeTurn(record_, state_.Year, state_.Season);
+    turn.position = DescribePosition(state_.Turn, state_.RecordedTurns);
+    for (std::uint8_t province = 0; province < ProvinceCount; ++province) {
+        turn.tiles[province] = DescribeColorSince(province, turn.provinceColors[province],
+                                                  turn.colorSince[province]);
+    }
     turn.playing = autoplay_.Playing(state_);
     turn.ended = ended_;
     ports_.shown(turn);

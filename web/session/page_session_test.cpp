@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "history_fixture.h"
+#include "province_names.h"
 #include "screen_control.h"
 #include "turn_queries.h"
 #include "turn_screen.h"
+#include "turn_words.h"
 #include "viewer_state.h"
 
 namespace {
@@ -289,6 +291,36 @@ TEST_F(PageSessionTest, EachProvincesColourSinceWhenAndBefore) {
     EXPECT_EQ(fifth.provinceColors[0], Blue);
     EXPECT_EQ(fifth.colorSince[0], 5);
     EXPECT_EQ(at(4).colorSince[0], 4);
+    // Each tile's words say the same colour and turn.
+    const std::string name(ProvinceEnglishName(0));
+    EXPECT_EQ(third.tiles[0].english, name + ": yellow since autumn 1551");
+    EXPECT_EQ(third.tiles[2].english, std::string(ProvinceEnglishName(2)) + ": blue since spring 1551");
+    EXPECT_EQ(fifth.tiles[0].english, name + ": blue since spring 1552");
+    EXPECT_EQ(fifth.tiles[0].japanese.substr(fifth.tiles[0].japanese.find(':')),
+              ": \xE9\x9D\x92\xEF\xBC\x88"
+              "1552\xE5\xB9\xB4 \xE6\x98\xA5\xE3\x81\x8B\xE3\x82\x89\xEF\xBC\x89");  // ": 青（1552年 春から）"
+}
+
+// The turn's place in the history, as the header and the pictures give it.
+TEST(TurnWords, ThePlaceInTheHistory) {
+    struct Case {
+        std::uint16_t turn, recorded;
+        std::string japanese, english;
+    };
+    const Case cases[] = {
+        {12, 228, "12 / 228 \xE5\xAD\xA3 \xC2\xB7 1553\xE5\xB9\xB4 \xE5\x86\xAC",
+         "turn 12 of 228, winter 1553"},  // 12 / 228 季 · 1553年 冬
+        {228, 228,
+         "228 / 228 \xE5\xAD\xA3 \xC2\xB7 1607\xE5\xB9\xB4 \xE5\x86\xAC \xC2\xB7 "
+         "\xE6\x9C\x80\xE5\xBE\x8C\xE3\x81\xAE\xE8\xA8\x98\xE9\x8C\xB2",
+         "turn 228 of 228, winter 1607, last recorded turn"},  // ... · 最後の記録
+        {1, 0, "\xE8\xA8\x98\xE9\x8C\xB2\xE3\x81\xAA\xE3\x81\x97", "no turn recorded"},  // 記録なし
+    };
+    for (const Case& c : cases) {
+        const TurnInWords words = DescribePosition(c.turn, c.recorded);
+        EXPECT_EQ(words.japanese, c.japanese) << c.turn;
+        EXPECT_EQ(words.english, c.english) << c.turn;
+    }
 }
 
 TEST_F(PageSessionTest, HistoryColorsAreEachTurnsColoursAsShown) {

@@ -125,6 +125,8 @@ async function assertPage(page, file, name, turns) {
     await clickInView(page, '#download-png');
     await nextDownload(page);
     const painted = await page.evaluate(() => window.painted.splice(0));
+    // The picture's header says the turn as the page's does.
+    assert.equal(painted[1], `${await text('#position-ja')} / ${await text('#position-en')}`);
     assert.equal(painted[2], `石高 ${man(shown.thousands)}万石、順位 ${shown.rank} / kokudaka ` +
       `${koku(shown.thousands)}, rank ${shown.rank}`, `${name}: the PNG at ${turn}`);
   }

@@ -3,7 +3,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
   count, downloadName, historyName, loadNotes, LongestDownloadBytes, LongestName,
-  positionWords, printable, shownName, turnName,
+  printable, shownName, turnName,
 } from '../page/wording.js';
 import { Facts } from './facts_fixture.mjs';
 
@@ -54,19 +54,13 @@ test('names of files made from a history', () => {
   for (const [name, made] of cases) assert.equal(historyName(name), made, name);
 });
 
-test('turns by number, in both languages, and the header\'s position', () => {
+test('turns by number, in both languages', () => {
   const cases = [[1, '1551年 春', 'spring 1551'], [2, '1551年 夏', 'summer 1551'],
     [8, '1552年 冬', 'winter 1552'], [77, '1570年 春', 'spring 1570'],
     [288, '1622年 冬', 'winter 1622']];
   for (const [turn, japanese, english] of cases) {
     assert.deepEqual(turnName(Facts, turn), [japanese, english], `turn ${turn}`);
   }
-  assert.deepEqual(positionWords(Facts, { turn: 12, recordedTurns: 228 }),
-    ['12 / 228 季 · 1553年 冬', 'turn 12 of 228, winter 1553']);
-  assert.deepEqual(positionWords(Facts, { turn: 228, recordedTurns: 228 }),
-    ['228 / 228 季 · 1607年 冬 · 最後の記録', 'turn 228 of 228, winter 1607, last recorded turn']);
-  assert.deepEqual(positionWords(Facts, { turn: 1, recordedTurns: 0 }),
-    ['記録なし', 'no turn recorded']);
 });
 
 test('notes on a history that loaded', () => {

@@ -4,7 +4,7 @@ import { ChartHeight, chartShapes, chartTurns, ChartWidth } from '../chart_shape
 import { BandFills } from '../charts.js';
 import { TileHeight, TileWidth } from '../map_layout.js';
 import { colourFills } from '../theme.js';
-import { historyName, printable, turnName } from '../wording.js';
+import { historyName, printable } from '../wording.js';
 import {
   paintChart, paintChartMarker, paintLegendRow, paintMap, PictureBackground, PictureFont, PictureMuted, PictureText,
 } from './picture.js';
@@ -20,12 +20,10 @@ const MapLeft = 20;
 // The header's lines: the file, the turn, its figures, and two turns compared where they are.
 function headerLines(state, shown) {
   const { facts } = state;
-  const [dateJapanese, dateEnglish] = turnName(facts, shown.turn);
   const figure = state.figures[shown.turn - 1];
   const lines = [
     [`${printable(pictureTitle(state.fileName))} · turnview`, 18, PictureText],
-    [`${shown.turn} / ${shown.recordedTurns} 季 · ${dateJapanese} / turn ${shown.turn} of ` +
-      `${shown.recordedTurns}, ${dateEnglish}`, 15, PictureText],
+    [shown.position.join(' / '), 15, PictureText],
   ];
   if (figure) {
     lines.push([figure.line.join(' / '), 15, PictureMuted]);
