@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "demo_history.h"
+#include "load_notes.h"
 #include "load_problem.h"
 #include "page_json.h"
 #include "page_session.h"
@@ -221,6 +222,21 @@ EMSCRIPTEN_KEEPALIVE const char* turnview_page_load_problem(int code, double siz
         return WordsJson(LoadProblemWords(error, known, folder != 0));
     });
     return words.c_str();
+}
+
+// What the page says of a history that loaded, as JSON [["日本語", "English"], ...]: the
+// file's size in bytes, its recorded turns, and the turn a link named (0 where none); valid
+// until the next call.
+EMSCRIPTEN_KEEPALIVE const char* turnview_page_load_notes(double size, int recordedTurns,
+                                                          int linkedTurn) {
+    static std::string notes;
+    notes = GuardedQuery<std::string>([&] {
+        const std::optional<std::uint32_t> linked =
+            linkedTurn > 0 ? std::optional(static_cast<std::uint32_t>(linkedTurn)) : std::nullopt;
+        return WordsListJson(LoadNotesWords(static_cast<std::uintmax_t>(std::max(size, 0.0)),
+                                            static_cast<std::uint16_t>(recordedTurns), linked));
+    });
+    return notes.c_str();
 }
 
 // A second history beside the one shown, to compare the two campaigns: as JSON, its figures

@@ -121,6 +121,13 @@ class Bridge {
       this.module._turnview_page_load_problem(code, size ?? -1, folder ? 1 : 0)));
   }
 
+  // What the page says of a history that loaded, [[Japanese, English], ...]: the file's size in
+  // bytes, its recorded turns, and the turn a link named (null where none).
+  loadNotes(size, recordedTurns, linkedTurn = null) {
+    return JSON.parse(this.module.UTF8ToString(
+      this.module._turnview_page_load_notes(size, recordedTurns, linkedTurn ?? 0)));
+  }
+
   // The recorded turn a player's text names, in any form g reads ("1570年 夏", "summer 1570",
   // "99"); null where it names none.
   turnNamed(text) {

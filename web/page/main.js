@@ -27,7 +27,7 @@ import { PageTerminal } from './terminal.js';
 import { Timeline } from './timeline.js';
 import { timelineEntries } from './timeline_entries.js';
 import { applyProvinceColours } from './theme.js';
-import { loadNotes, shownName } from './wording.js';
+import { shownName } from './wording.js';
 
 // A read that takes longer than this says that it is under way.
 const ReadingNoticeMilliseconds = 200;
@@ -382,8 +382,7 @@ async function openFile(file, isFolder = false) {
     state.bridge.open(bytes, state.fileName);
     if (state.shown) {
       showMyColour();
-      parts.header.setNotes(loadNotes(state.facts,
-        { size: file.size, recordedTurns: state.shown.recordedTurns }));
+      parts.header.setNotes(state.bridge.loadNotes(file.size, state.shown.recordedTurns));
       parts.share.linkHistory(bytes.subarray(0, state.facts.recordBytes), state.fileName);
     }
   });
@@ -401,8 +400,7 @@ async function openDemo(turn = null, me = null, notes = null, versus = null, sec
     showMyColour();
     if (wanted !== null) state.bridge.goTo(wanted);
     compareAsLinked(versus);
-    parts.header.setNotes(loadNotes(state.facts,
-      { size: 0, recordedTurns: state.shown.recordedTurns, linkedTurn: wanted }));
+    parts.header.setNotes(state.bridge.loadNotes(0, state.shown.recordedTurns, wanted));
     if (second) parts.second.openLinked(second);
   });
 }
@@ -464,8 +462,7 @@ async function openLink(hash) {
     showMyColour();
     if (turn !== null) state.bridge.goTo(turn);
     compareAsLinked(link.versus);
-    parts.header.setNotes(loadNotes(state.facts,
-      { size: recordBytes, recordedTurns: state.shown.recordedTurns, linkedTurn: turn }));
+    parts.header.setNotes(state.bridge.loadNotes(recordBytes, state.shown.recordedTurns, turn));
     parts.share.linkHistory(bytes, state.fileName, link.history);
     if (link.second) parts.second.openLinked(link.second);
   });

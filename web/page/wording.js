@@ -1,6 +1,6 @@
 // The page's words that depend on nothing but their arguments: counts as the page writes them,
-// file names made safe to show and cut to a length, a turn's name (the module's dates), and notes on a file that loaded, in Japanese and English. Pure: node's test runner
-// loads it without a browser.
+// file names made safe to show and cut to a length, and a turn's name (the module's dates).
+// Pure: node's test runner loads it without a browser.
 
 export const count = (n) => n.toLocaleString('en');
 
@@ -66,28 +66,4 @@ export const historyName = (fileName) => printable(fileName).replace(/\.[^.]*$/,
 // words every date.
 export function turnName(facts, turn) {
   return facts.dates[turn - 1];
-}
-
-// Notes below the header about a history that loaded.
-// `linkedTurn` is the turn a link named, where one did.
-export function loadNotes(facts, { size, recordedTurns, linkedTurn = null }) {
-  const notes = [];
-  if (size > facts.recordBytes) {
-    const record = count(facts.recordBytes);
-    notes.push([
-      `このファイルは ${count(size)} バイトです。ターン記録は ${record} バイトなので、` +
-        `最初の ${record} バイトだけを表示します。`,
-      `This file has ${count(size)} bytes; a turn history has ${record}: ` +
-        `only the first ${record} are shown.`]);
-  }
-  if (recordedTurns === 0) {
-    notes.push(['このファイルには記録された季がありません。', 'No turn is recorded in this file.']);
-  } else if (linkedTurn !== null && linkedTurn > recordedTurns) {
-    notes.push([
-      `リンクの季 ${count(linkedTurn)} は記録の最後（${count(recordedTurns)} 季）より後なので、` +
-        '最後の季を表示します。',
-      `The link names turn ${count(linkedTurn)}, past the last recorded turn ` +
-        `(${count(recordedTurns)}): the last is shown.`]);
-  }
-  return notes;
 }

@@ -441,6 +441,16 @@ std::string WordsJson(const Words& words) {
     return json;
 }
 
+std::string WordsListJson(std::span<const Words> list) {
+    std::string json = "[";
+    for (const Words& words : list) {
+        if (json.back() != '[') json += ',';
+        AppendWords(json, words);
+    }
+    json += ']';
+    return json;
+}
+
 std::string FigureWordsJson(const CampaignAnalysis& analysis) {
     std::string json = "[";
     for (std::uint16_t turn = 1; turn <= analysis.RecordedTurns(); ++turn) {

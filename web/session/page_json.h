@@ -38,6 +38,8 @@ std::string ComparisonJson(const TurnComparison& comparison,
 
 // One thing's words as ["日本語", "English"], the Japanese given in Shift-JIS.
 std::string WordsJson(const Words& words);
+// Several things' words, [["日本語", "English"], ...].
+std::string WordsListJson(std::span<const Words> list);
 
 // Every recorded turn's kokudaka and rank in one line, [Japanese, English] a turn.
 std::string FigureWordsJson(const CampaignAnalysis& analysis);

@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-  count, downloadName, historyName, loadNotes, LongestDownloadBytes, LongestName,
+  count, downloadName, historyName, LongestDownloadBytes, LongestName,
   printable, shownName, turnName,
 } from '../page/wording.js';
 import { Facts } from './facts_fixture.mjs';
@@ -63,18 +63,6 @@ test('turns by number, in both languages', () => {
   }
 });
 
-test('notes on a history that loaded', () => {
-  assert.deepEqual(loadNotes(Facts, { size: 6264, recordedTurns: 4 }), []);
-  const notes = loadNotes(Facts, { size: 76264, recordedTurns: 0 });
-  assert.equal(notes.length, 2);
-  assert.equal(notes[0][1], 'This file has 76,264 bytes; a turn history has 6,264: only the ' +
-    'first 6,264 are shown.');
-  assert.deepEqual(notes[1], ['このファイルには記録された季がありません。',
-    'No turn is recorded in this file.']);
-  // A link's turn past the campaign's end, and one within it.
-  assert.deepEqual(loadNotes(Facts, { size: 6264, recordedTurns: 80, linkedTurn: 1200 }), [[
-    'リンクの季 1,200 は記録の最後（80 季）より後なので、最後の季を表示します。',
-    'The link names turn 1,200, past the last recorded turn (80): the last is shown.']]);
-  assert.deepEqual(loadNotes(Facts, { size: 6264, recordedTurns: 80, linkedTurn: 80 }), []);
+test('counts as the page writes them', () => {
   assert.equal(count(1234567), '1,234,567');
 });
