@@ -146,9 +146,19 @@ Words RunWords(std::uint8_t color, std::uint16_t first, std::uint16_t last, bool
     return words;
 }
 
+Words ChangeCountWords(unsigned seasons, unsigned changes) {
+    // Shift-JIS; the comments give the text.
+    constexpr std::string_view SeasonsComma = " \x8B\x47\x81\x41";             // " 季、"
+    constexpr std::string_view Changes = " \x8C\x8F\x82\xCC\x95\xCF\x89\xBB";  // " 件の変化"
+    return {WithCommas(seasons) + std::string(SeasonsComma) + WithCommas(changes) +
+                std::string(Changes),
+            WithCommas(seasons) + (seasons == 1 ? " season, " : " seasons, ") +
+                WithCommas(changes) + (changes == 1 ? " change" : " changes")};
+}
+
 Words ColorSinceWords(std::uint8_t province, std::uint8_t color, std::uint16_t since) {
     // Shift-JIS; the comments give the text.
-    constexpr std::string_view Open = "\x81\x69";                  // （
+    constexpr std::string_view Open = "\x81\x69";                       // （
     constexpr std::string_view FromClose = "\x82\xA9\x82\xE7\x81\x6A";  // から）
     const Words name = ProvinceWords(province);
     const Words colour = ColorWords(color);

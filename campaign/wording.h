@@ -44,6 +44,9 @@ Words ProvinceWords(std::uint8_t province);
 // "黄 1562年 夏から（46季）" / "yellow since summer 1562 (46 seasons)"; a single season that did
 // not last, "黄 1562年 夏（1季）" / "yellow in summer 1562 (1 season)".
 Words RunWords(std::uint8_t color, std::uint16_t first, std::uint16_t last, bool toTheEnd);
+// "3 季、5 件の変化" / "3 seasons, 5 changes" ("1 season, 1 change"): a list of changes
+// counted, as the page's timeline says how much it holds.
+Words ChangeCountWords(unsigned seasons, unsigned changes);
 // A province's colour and since when it has had it, as its tile on the page's map says:
 // "尾張: 黄（1562年 夏から）" / "Owari: yellow since summer 1562".
 Words ColorSinceWords(std::uint8_t province, std::uint8_t color, std::uint16_t since);

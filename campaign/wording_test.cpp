@@ -73,6 +73,15 @@ TEST(Wording, ColoursProvincesAndRanks) {
     EXPECT_EQ(RankChangeWords(5, 5).english, "rank 5 to 5");
 }
 
+TEST(Wording, ChangesCountedOneAndMany) {
+    EXPECT_EQ(ChangeCountWords(287, 12829),
+              (Words{"287 \x8B\x47\x81\x41"
+                     "12,829 \x8C\x8F\x82\xCC\x95\xCF\x89\xBB",
+                     "287 seasons, 12,829 changes"}));  // 287 季、12,829 件の変化
+    EXPECT_EQ(ChangeCountWords(1, 1).english, "1 season, 1 change");
+    EXPECT_EQ(ChangeCountWords(0, 0).english, "0 seasons, 0 changes");
+}
+
 TEST(Wording, AProvincesColourSinceWhen) {
     // 尾張: 黄（1562年 夏から）
     EXPECT_EQ(ColorSinceWords(17, Yellow, 46),

@@ -239,6 +239,17 @@ EMSCRIPTEN_KEEPALIVE const char* turnview_page_load_notes(double size, int recor
     return notes.c_str();
 }
 
+// A list of changes counted, as JSON ["3 季、5 件の変化", "3 seasons, 5 changes"]; valid until
+// the next call.
+EMSCRIPTEN_KEEPALIVE const char* turnview_page_change_count(int seasons, int changes) {
+    static std::string words;
+    words = GuardedQuery<std::string>([&] {
+        return WordsJson(ChangeCountWords(static_cast<unsigned>(std::max(seasons, 0)),
+                                          static_cast<unsigned>(std::max(changes, 0))));
+    });
+    return words.c_str();
+}
+
 // A second history beside the one shown, to compare the two campaigns: as JSON, its figures
 // ({"turns", "figures", "words"}) or what is wrong with it ({"problem": ["日本語", "English"]});
 // valid until the next call.

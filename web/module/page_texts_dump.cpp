@@ -14,11 +14,13 @@
 #include <vector>
 
 #include "demo_history.h"
+#include "load_notes.h"
 #include "load_problem.h"
 #include "page_json.h"
 #include "page_session.h"
 #include "province_colors.h"
 #include "turn_record.h"
+#include "wording.h"
 
 namespace {
 
@@ -120,6 +122,20 @@ void DumpLoadProblems() {
     }
 }
 
+// What the page says of a history that loaded, and of a list of changes counted.
+void DumpNotesAndCounts() {
+    for (const std::uintmax_t size : {std::uintmax_t{0}, std::uintmax_t{TurnRecordFileBytes + 1}}) {
+        for (const std::uint16_t recorded : {std::uint16_t{0}, std::uint16_t{80}}) {
+            for (const std::optional<std::uint32_t> linked :
+                 {std::optional<std::uint32_t>{}, std::optional<std::uint32_t>{900}}) {
+                const std::vector<Words> notes = LoadNotesWords(size, recorded, linked);
+                Add(WordsListJson(notes));
+            }
+        }
+    }
+    for (const unsigned count : {0U, 1U, 12829U}) Add(WordsJson(ChangeCountWords(count, count)));
+}
+
 }  // namespace
 
 int main() {
@@ -140,6 +156,7 @@ int main() {
     session.Open(std::vector<std::uint8_t>(100), "SHORT.BIN");
     session.ShowFault("a fault");
     DumpLoadProblems();
+    DumpNotesAndCounts();
     for (const std::string& character : Characters) std::printf("%s\n", character.c_str());
     return 0;
 }

@@ -128,6 +128,11 @@ class Bridge {
       this.module._turnview_page_load_notes(size, recordedTurns, linkedTurn ?? 0)));
   }
 
+  // A list of changes counted, [Japanese, English]: "3 seasons, 5 changes".
+  changeCount(seasons, changes) {
+    return JSON.parse(this.module.UTF8ToString(this.module._turnview_page_change_count(seasons, changes)));
+  }
+
   // The recorded turn a player's text names, in any form g reads ("1570年 夏", "summer 1570",
   // "99"); null where it names none.
   turnNamed(text) {

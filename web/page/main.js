@@ -285,8 +285,8 @@ const started = moduleStarted.then(
 function buildParts() {
   state.facts = state.bridge.facts;
   // A name typed in the timeline's field (a region's or not) ends a region's hold on the map.
-  const timeline = new Timeline(state.facts, actions.goTo,
-    (text) => state.bridge.findProvinces(text), () => parts.map.narrowTo(null));
+  const timeline = new Timeline(state.facts, actions.goTo, state.bridge,
+    () => parts.map.narrowTo(null));
   const history = new ProvinceHistory(state.facts, actions.goTo);
   const choose = (province) => {
     timeline.chooseProvince(province);

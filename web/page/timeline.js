@@ -12,12 +12,13 @@ import {
 import { turningPoints } from './turning_points.js';
 
 export class Timeline {
-  // `goTo(turn)` is called for an entry chosen; `findProvinces(text)` gives the provinces a
-  // text names; `typed()` is called when the player types in the province field.
-  constructor(facts, goTo, findProvinces, typed = () => {}) {
+  // `goTo(turn)` is called for an entry chosen; `module` (the bridge) finds the provinces a
+  // text names and words the list's count; `typed()` is called when the player types in the
+  // province field.
+  constructor(facts, goTo, module, typed = () => {}) {
     this.facts = facts;
     this.goTo = goTo;
-    this.findProvinces = findProvinces;
+    this.module = module;
     this.list = byId('timeline');
     this.provinceInput = byId('timeline-province');
     this.colourSelect = byId('timeline-colour');
@@ -108,7 +109,7 @@ export class Timeline {
 
   narrow() {
     const typed = this.provinceInput.value.trim();
-    const provinces = typed ? this.findProvinces(typed) : null;
+    const provinces = typed ? this.module.findProvinces(typed) : null;
     const [way, colour] = this.colourSelect.value ? this.colourSelect.value.split('-') : ['into', ''];
     const narrowed = narrowEntries(this.all, {
       provinces,
@@ -117,8 +118,7 @@ export class Timeline {
     });
     this.entries = withNotes(narrowed, this.notes, provinces !== null || Boolean(colour));
     const changes = this.entries.reduce((sum, entry) => sum + entry.changes.length, 0);
-    const counted = [`${this.entries.length} 季、${changes} 件の変化`,
-      `${this.entries.length} seasons, ${changes} changes`];
+    const counted = this.module.changeCount(this.entries.length, changes);
     if (provinces !== null && provinces.length === 0) {
       say(byId('timeline-count'), `「${typed}」という国はありません`, `no province called “${typed}”`);
     } else if (provinces !== null && provinces.length > 1) {

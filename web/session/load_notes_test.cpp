@@ -12,13 +12,14 @@ std::string Utf8(const std::string& shiftJis) {
 
 TEST(LoadNotes, WhatIsSaidOfAHistoryThatLoaded) {
     EXPECT_TRUE(LoadNotesWords(6264, 4, std::nullopt).empty());
-    EXPECT_TRUE(LoadNotesWords(6264, 80, 80).empty());  // the link's turn is the last
+    EXPECT_TRUE(LoadNotesWords(6264, 80, 80).empty());         // the link's turn is the last
     EXPECT_TRUE(LoadNotesWords(0, 80, std::nullopt).empty());  // the demo: no file
 
     const std::vector<Words> longer = LoadNotesWords(76264, 0, std::nullopt);
     ASSERT_EQ(longer.size(), 2U);
-    EXPECT_EQ(Utf8(longer[0].japanese), "このファイルは 76,264 バイトです。ターン記録は 6,264 "
-                                        "バイトなので、最初の 6,264 バイトだけを表示します。");
+    EXPECT_EQ(Utf8(longer[0].japanese),
+              "このファイルは 76,264 バイトです。ターン記録は 6,264 "
+              "バイトなので、最初の 6,264 バイトだけを表示します。");
     EXPECT_EQ(longer[0].english,
               "This file has 76,264 bytes; a turn history has 6,264: only the first 6,264 are "
               "shown.");

@@ -284,8 +284,8 @@ void PageSession::Report() {
     turn.words = DescribeTurn(record_, state_.Year, state_.Season);
     turn.position = DescribePosition(state_.Turn, state_.RecordedTurns);
     for (std::uint8_t province = 0; province < ProvinceCount; ++province) {
-        turn.tiles[province] = DescribeColorSince(province, turn.provinceColors[province],
-                                                  turn.colorSince[province]);
+        turn.tiles[province] =
+            DescribeColorSince(province, turn.provinceColors[province], turn.colorSince[province]);
     }
     turn.playing = autoplay_.Playing(state_);
     turn.ended = ended_;

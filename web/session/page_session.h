@@ -45,7 +45,7 @@ struct PageTurn {
     // this turn itself where the colour changed here.
     std::array<std::uint16_t, ProvinceCount> colorSince{};
     TurnInWords words;
-    TurnInWords position;                              // the turn's place in the history
+    TurnInWords position;                            // the turn's place in the history
     std::array<TurnInWords, ProvinceCount> tiles{};  // each province's colour since when
     bool playing = false;
     bool ended = false;  // Esc was pressed: the invitation to choose another file shows

@@ -294,11 +294,13 @@ TEST_F(PageSessionTest, EachProvincesColourSinceWhenAndBefore) {
     // Each tile's words say the same colour and turn.
     const std::string name(ProvinceEnglishName(0));
     EXPECT_EQ(third.tiles[0].english, name + ": yellow since autumn 1551");
-    EXPECT_EQ(third.tiles[2].english, std::string(ProvinceEnglishName(2)) + ": blue since spring 1551");
+    EXPECT_EQ(third.tiles[2].english,
+              std::string(ProvinceEnglishName(2)) + ": blue since spring 1551");
     EXPECT_EQ(fifth.tiles[0].english, name + ": blue since spring 1552");
+    // ": 青（1552年 春から）"
     EXPECT_EQ(fifth.tiles[0].japanese.substr(fifth.tiles[0].japanese.find(':')),
               ": \xE9\x9D\x92\xEF\xBC\x88"
-              "1552\xE5\xB9\xB4 \xE6\x98\xA5\xE3\x81\x8B\xE3\x82\x89\xEF\xBC\x89");  // ": 青（1552年 春から）"
+              "1552\xE5\xB9\xB4 \xE6\x98\xA5\xE3\x81\x8B\xE3\x82\x89\xEF\xBC\x89");
 }
 
 // The turn's place in the history, as the header and the pictures give it.

@@ -86,12 +86,16 @@ test('narrowed to a province typed or chosen on the map, and to a colour', async
   await page.click('#timeline-province');
   await page.keyboard.type('owari');
   assert.deepEqual(await timelineTexts(page), owari);
-  const count = await page.$eval('#timeline-count', (status) => status.textContent);
-  assert.match(count, new RegExp(`^${owari.length} 季`));
+  // Counted as the module words it: one change a season for one province.
+  const counted = (n) => `${n} 季、${n} 件の変化 / ${n} season${n === 1 ? '' : 's'}, ` +
+    `${n} change${n === 1 ? '' : 's'}`;
+  const count = () => page.$eval('#timeline-count', (status) => status.textContent);
+  assert.equal(await count(), counted(owari.length));
   // Into yellow only.
   await page.select('#timeline-colour', 'into-14');
   const intoYellow = owari.filter((entry) => entry.endsWith('→黄'));
   assert.deepEqual(await timelineTexts(page), intoYellow);
+  assert.equal(await count(), counted(intoYellow.length));
   await page.select('#timeline-colour', '');
   // A province that does not exist says so.
   await page.click('#timeline-province', { count: 3 });
