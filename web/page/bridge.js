@@ -130,7 +130,8 @@ class Bridge {
 
   // A list of changes counted, [Japanese, English]: "3 seasons, 5 changes".
   changeCount(seasons, changes) {
-    return JSON.parse(this.module.UTF8ToString(this.module._turnview_page_change_count(seasons, changes)));
+    return JSON.parse(this.module.UTF8ToString(
+      this.module._turnview_page_change_count(seasons, changes)));
   }
 
   // The recorded turn a player's text names, in any form g reads ("1570年 夏", "summer 1570",
