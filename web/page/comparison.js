@@ -2,7 +2,7 @@
 // the turn moves, the difference in words (the figures at both ends, the provinces gained into
 // and lost from each colour) and on the map, where the provinces that differ are outlined
 // dashed, so that it reads without colour.
-import { byId, say } from './dom.js';
+import { byId, say, sayIfNew } from './dom.js';
 
 export class Comparison {
   // `onChange()` is called when comparing starts or stops.
@@ -27,8 +27,8 @@ export class Comparison {
     this.turn = turn;
     this.button.setAttribute('aria-pressed', String(this.comparing));
     // The button says what a press does now.
-    if (this.comparing) say(this.button, '比較をやめる', 'Stop comparing');
-    else say(this.button, 'この季と比べる', 'Compare with this turn');
+    if (this.comparing) sayIfNew(this.button, '比較をやめる', 'Stop comparing');
+    else sayIfNew(this.button, 'この季と比べる', 'Compare with this turn');
     const box = byId('comparison');
     if (!comparison) {
       box.hidden = true;

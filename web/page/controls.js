@@ -1,7 +1,7 @@
 // The controls under the terminal: first, previous, play/pause, next and last, a slider over
 // the recorded turns, the speed of playing, and a field to go to a turn typed as g takes it.
 // They drive the same session as the keys, and show where it is after each showing.
-import { byId, say } from './dom.js';
+import { byId, say, setText } from './dom.js';
 import { turnName } from './wording.js';
 
 export class Controls {
@@ -49,7 +49,7 @@ export class Controls {
     this.slider.disabled = this.lastTurn <= 1;
     this.slider.setAttribute('aria-valuetext', `${japanese} / ${english}`);
     this.playButton.setAttribute('aria-pressed', String(shown.playing));
-    byId('play-icon').textContent = shown.playing ? '❚❚' : '▶';
+    setText(byId('play-icon'), shown.playing ? '❚❚' : '▶');
   }
 
   hide() {

@@ -28,6 +28,20 @@ export function say(element, japanese, english) {
   element.replaceChildren(inLanguage('ja', japanese), ' / ', inLanguage('en', english));
 }
 
+// What a step writes again and again: a text written is laid out again even where it is the
+// same, and a step rewrites most of the page's texts, so these leave alone what already says it.
+// Not for live regions, which say a text again by writing it again.
+export function setText(element, text) {
+  if (element.textContent !== text) element.textContent = text;
+}
+
+export function sayIfNew(element, japanese, english) {
+  const [ja, , en] = element.childNodes;
+  if (element.childNodes.length === 3 && ja.lang === 'ja' && ja.textContent === japanese &&
+    en.textContent === english) return;
+  say(element, japanese, english);
+}
+
 const SvgNamespace = 'http://www.w3.org/2000/svg';
 
 export function svgElement(name, attributes) {

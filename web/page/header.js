@@ -2,23 +2,34 @@
 // legend with this turn's counts, the turn in words for screen readers, notes about the file,
 // an error in a player's words, and that a file is being read.
 import { legendEntries } from './changes.js';
-import { byId, inLanguage, say, swatch } from './dom.js';
+import { byId, inLanguage, say, setText, swatch } from './dom.js';
 import { printable } from './wording.js';
 
 export class Header {
   constructor(facts) {
     this.facts = facts;
     this.notes = [];
+    this.legendSaid = null;
   }
 
   // After each showing; `me` is the colour the player said is theirs, or null.
   show(fileName, shown, me = null) {
     const [japanese, english] = shown.position;
-    byId('file-name').textContent = printable(fileName);
-    byId('position-ja').textContent = japanese;
-    byId('position-en').textContent = english;
+    setText(byId('file-name'), printable(fileName));
+    setText(byId('position-ja'), japanese);
+    setText(byId('position-en'), english);
     byId('position').hidden = false;
     document.title = `${printable(fileName)} · turnview`;
+    this.showLegend(shown, me);
+    say(byId('announcer'), shown.japanese, shown.english);
+  }
+
+  // The three colours with this turn's counts, and the player's where said: built again only
+  // where they changed.
+  showLegend(shown, me) {
+    const said = `${shown.blue} ${shown.yellow} ${shown.white} ${me}`;
+    if (this.legendSaid === said) return;
+    this.legendSaid = said;
     const legend = byId('legend');
     legend.replaceChildren();
     for (const entry of legendEntries(this.facts, shown)) {
@@ -35,7 +46,6 @@ export class Header {
         inLanguage('en', `yours: ${count} ${count === 1 ? 'province' : 'provinces'}`));
       legend.append(item);
     }
-    say(byId('announcer'), shown.japanese, shown.english);
   }
 
   // A file that could not be shown: what went wrong, and the console program's line.
@@ -52,6 +62,7 @@ export class Header {
     byId('position').hidden = true;
     byId('file-name').textContent = '';
     byId('legend').replaceChildren();
+    this.legendSaid = null;
     document.title = 'turnview';
   }
 

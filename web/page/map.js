@@ -18,6 +18,7 @@ export class JapanMap {
     this.words = colourWords(facts);
     this.fills = colourFills(facts);
     this.me = null;
+    this.changesSaid = null;
     this.svg = byId('map');
     this.tiles = facts.provinces.map((province, index) => this.buildTile(province, index));
     this.svg.addEventListener('keydown', (event) => this.moveFocus(event));
@@ -116,7 +117,11 @@ export class JapanMap {
     byId('map-panel').hidden = false;
   }
 
+  // Built again only where they differ from the list shown.
   listChanges(changes) {
+    const said = changes.map((change) => change.words[1]).join('\n');
+    if (this.changesSaid === said) return;
+    this.changesSaid = said;
     const list = byId('changes');
     list.replaceChildren();
     for (const change of changes) {

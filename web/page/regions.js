@@ -2,7 +2,7 @@
 // the turn shown, as the module counts them; a region's name narrows the timeline to its
 // provinces, as typing the name would, and the map to the region.
 import { colourWords } from './changes.js';
-import { byId, inLanguage, say } from './dom.js';
+import { byId, inLanguage, say, setText } from './dom.js';
 
 export class RegionTable {
   // `choose(region)` narrows the timeline and the map to the region ({ ja, en, provinces }).
@@ -38,7 +38,7 @@ export class RegionTable {
   show(shown) {
     shown.regions.forEach((counts, region) => {
       counts.forEach((count, colour) => {
-        this.cells[region][colour].textContent = String(count);
+        setText(this.cells[region][colour], String(count));
       });
     });
   }
