@@ -20,6 +20,7 @@
       program and of wineserver, and the screens drawn.
 Prints one JSON object.
 """
+import errno
 import json
 import os
 import pty
@@ -42,13 +43,21 @@ def spawn(turnview, history, options=()):
 
 
 def drain(fd, seconds):
-    """Reads what comes for `seconds`, as a terminal would; the number of screens in it."""
+    """Reads what comes for `seconds`, as a terminal would, or until the program has closed
+    the terminal; the number of screens in it."""
     end = time.monotonic() + seconds
     data = b""
     while (left := end - time.monotonic()) > 0:
         ready, _, _ = select.select([fd], [], [], left)
-        if ready:
+        if not ready:
+            continue
+        try:
             data += os.read(fd, 65536)
+        except OSError as error:
+            # Linux's pseudo-terminal says EIO once its last user on the other side is gone.
+            if error.errno != errno.EIO:
+                raise
+            break
     return data.count(b"\x1b[1;1H")
 
 
