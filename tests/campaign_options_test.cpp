@@ -488,31 +488,36 @@ TEST(SummaryOption, AFileWithNoRecordedTurnSaysSo) {
 // --- the timeline, every line worked out again from the CSV of the same file
 
 // With `me` (0 blue, 1 yellow, 2 white), each line ends in its gain or loss for the player.
-std::string ExpectedTimeline(const std::string& csv, int me = -1) {
+// The timeline's lines for the provinces whose colour differs between CSV rows `from` and
+// `to`, under `to`'s turn.
+std::string ExpectedLines(const std::vector<CsvTurn>& turns, const std::vector<std::string>& names,
+                          std::size_t from, std::size_t to, int me) {
     const char* const japanese[] = {"青", "黄", "白"};
     const char* const english[] = {"blue", "yellow", "white"};
+    const std::vector<int> before = ShownColours(turns[from]);
+    const std::vector<int> now = ShownColours(turns[to]);
+    std::string lines;
+    for (std::size_t p = 0; p < now.size(); ++p) {
+        if (before[p] == now[p]) continue;
+        lines += std::to_string(to + 1) + "\t" +
+                 Named(turns[to]).replace(Named(turns[to]).find(" / "), 3, "\t") + "\t" + names[p] +
+                 "\t" + std::string(ProvinceEnglishName(static_cast<std::uint8_t>(p))) + "\t" +
+                 japanese[before[p]] + "→" + japanese[now[p]] + "\t" + english[before[p]] + "→" +
+                 english[now[p]];
+        if (me >= 0) {
+            lines += now[p] == me ? "\t得る\tgained" : before[p] == me ? "\t失う\tlost" : "\t\t";
+        }
+        lines += "\n";
+    }
+    return lines;
+}
+
+std::string ExpectedTimeline(const std::string& csv, int me = -1) {
     const std::vector<CsvTurn> turns = ParseCsv(csv);
     const std::vector<std::string> names = ProvinceNamesOf(csv);
     std::string timeline;
-    for (std::size_t t = 1; t < turns.size(); ++t) {
-        const std::vector<int> before = ShownColours(turns[t - 1]);
-        const std::vector<int> now = ShownColours(turns[t]);
-        for (std::size_t p = 0; p < now.size(); ++p) {
-            if (before[p] == now[p]) continue;
-            timeline += std::to_string(t + 1) + "\t" +
-                        Named(turns[t]).replace(Named(turns[t]).find(" / "), 3, "\t") + "\t" +
-                        names[p] + "\t" +
-                        std::string(ProvinceEnglishName(static_cast<std::uint8_t>(p))) + "\t" +
-                        japanese[before[p]] + "→" + japanese[now[p]] + "\t" + english[before[p]] +
-                        "→" + english[now[p]];
-            if (me >= 0) {
-                timeline += now[p] == me      ? "\t得る\tgained"
-                            : before[p] == me ? "\t失う\tlost"
-                                              : "\t\t";
-            }
-            timeline += "\n";
-        }
-    }
+    for (std::size_t t = 1; t < turns.size(); ++t)
+        timeline += ExpectedLines(turns, names, t - 1, t, me);
     return timeline;
 }
 
@@ -529,6 +534,52 @@ TEST(TimelineOption, EveryLineIsAChangeWorkedOutFromTheCsv) {
         EXPECT_EQ(timeline.out, ExpectedTimeline(csv.out)) << "file " << file;
         EXPECT_EQ(timeline.out.find('\x1B'), std::string::npos);
     }
+}
+
+// Two turns compared: the provinces that differ between random pairs of turns, in either
+// order, named in every form the tool writes a turn in, with and without the player's colour.
+TEST(TimelineOption, TwoTurnsComparedAreTheProvincesTheirCsvRowsDifferIn) {
+    std::mt19937 random(1600);
+    TempDir dir;
+    for (int file = 0; file < 4; ++file) {
+        const std::string path =
+            dir.Write("PAIR" + std::to_string(file) + ".BIN", RandomCampaign(random).bytes);
+        const ProcessResult csv = RunTurnview({"--csv", path});
+        const std::vector<CsvTurn> turns = ParseCsv(csv.out);
+        const std::vector<std::string> names = ProvinceNamesOf(csv.out);
+        std::uniform_int_distribution<std::size_t> pick(0, turns.size() - 1);
+        for (int pair = 0; pair < 6; ++pair) {
+            const std::size_t from = pick(random), to = pick(random);
+            const int me = pair % 4 - 1;  // none, blue, yellow, white
+            const std::string english =
+                Named(turns[from]).substr(Named(turns[from]).find(" / ") + 3);
+            const std::string number = std::to_string(to + 1) + "/" + std::to_string(turns.size());
+            std::vector<std::string> arguments;
+            if (me >= 0)
+                arguments = {"--me", std::vector<std::string>{"blue", "yellow", "white"}[me]};
+            arguments.insert(arguments.end(), {"--timeline", path, english, number});
+            const ProcessResult compared = RunTurnview(arguments);
+            SCOPED_TRACE(english + " " + number);
+            EXPECT_EQ(compared.exitStatus, 0);
+            EXPECT_EQ(compared.err, "");
+            EXPECT_EQ(compared.out, ExpectedLines(turns, names, from, to, me));
+        }
+    }
+    // A turn not recorded, or not a turn, is the user's mistake: nothing is written.
+    const std::string path = dir.Write("SHORT.BIN", RandomCampaign(random).bytes);
+    for (const std::vector<std::string>& turns :
+         std::vector<std::vector<std::string>>{{"first", "1700"}, {"soon", "last"}, {"1551"}}) {
+        std::vector<std::string> arguments = {"--timeline", path};
+        arguments.insert(arguments.end(), turns.begin(), turns.end());
+        const ProcessResult refused = RunTurnview(arguments);
+        EXPECT_EQ(refused.exitStatus, 2) << turns[0];
+        EXPECT_EQ(refused.out, "");
+        EXPECT_TRUE(refused.err.starts_with("turnview: ")) << refused.err;
+    }
+    const ProcessResult none =
+        RunTurnview({"--timeline", dir.Write("NONE.BIN", HistoryImage().bytes), "first", "last"});
+    EXPECT_EQ(none.exitStatus, 2);
+    EXPECT_EQ(none.out, "");
 }
 
 // --- the player's colour: every count and every gain and loss worked out again from the CSV
@@ -591,7 +642,11 @@ TEST(MeOption, AWrongOrMissingColourIsAUsageError) {
          "--help')\n"},
         {{"--me=", path},
          "turnview: option '--me' needs a colour: blue, yellow or white (see 'turnview --help')\n"},
-        {{"--timeline", path, "--me"}, ""},
+        // An option after the timeline's path, where its two turns would be.
+        {{"--timeline", path, "--me", "blue"},
+         "turnview: option '--timeline' takes options before its path, not '--me' after it (see "
+         "'turnview --help')\n"},
+        {{"--csv", path, "--me"}, ""},
         {{"--me", "blue"},
          "turnview: option '--me' needs the path of TURN.BIN (see 'turnview --help')\n"},
     };

@@ -1,6 +1,8 @@
 #include "campaign_timeline.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -26,21 +28,70 @@ std::string_view Trimmed(std::string_view name) {
     return name;
 }
 
+// The timeline's lines in the output charset, its words converted once: a whole campaign has
+// thousands of changes.
+class TimelineLines {
+  public:
+    TimelineLines(const ProgramTexts& texts, std::optional<std::uint8_t> me)
+        : texts_(texts),
+          me_(me),
+          arrow_(InCharset(Arrow, texts)),
+          gained_(InCharset("\x93\xBE\x82\xE9", texts) + "\tgained"),  // 得る
+          lost_(InCharset("\x8E\xB8\x82\xA4", texts) + "\tlost"),      // 失う
+          colors_{InCharset(ColorWords(Blue).japanese, texts),
+                  InCharset(ColorWords(Yellow).japanese, texts),
+                  InCharset(ColorWords(White).japanese, texts)} {}
+
+    // A line for each of `changes`, under `turn`.
+    void Append(std::string& timeline, std::uint16_t turn,
+                std::span<const ProvinceChange> changes) const {
+        if (changes.empty()) return;
+        // "77<TAB>1570年 春<TAB>spring 1570<TAB>", the same for every change of the turn.
+        const Words date = DateWords(turn);
+        std::string season;
+        AppendDecimal(season, turn);
+        season += '\t';
+        season += InCharset(date.japanese, texts_);
+        season += '\t';
+        season += date.english;
+        season += '\t';
+        for (const ProvinceChange& change : changes) {
+            timeline += season;
+            timeline += Trimmed(texts_.provinceNames[change.province]);
+            timeline += '\t';
+            timeline += ProvinceEnglishName(change.province);
+            timeline += '\t';
+            timeline += Word(change.from);
+            timeline += arrow_;
+            timeline += Word(change.to);
+            timeline += '\t';
+            timeline += ColorWords(change.from).english;
+            timeline += arrow_;
+            timeline += ColorWords(change.to).english;
+            if (me_) {
+                timeline += '\t';
+                timeline += change.to == *me_ ? gained_ : change.from == *me_ ? lost_ : "\t";
+            }
+            timeline += '\n';
+        }
+    }
+
+  private:
+    const std::string& Word(std::uint8_t color) const {
+        return color == Blue ? colors_[0] : color == Yellow ? colors_[1] : colors_[2];
+    }
+
+    const ProgramTexts& texts_;
+    std::optional<std::uint8_t> me_;
+    std::string arrow_, gained_, lost_;
+    std::array<std::string, 3> colors_;
+};
+
 }  // namespace
 
 std::string FormatCampaignTimeline(const CampaignAnalysis& analysis, const ProgramTexts& texts,
                                    std::optional<std::uint8_t> me) {
-    const std::string arrow = InCharset(Arrow, texts);
-    const std::string gained = InCharset("\x93\xBE\x82\xE9", texts) + "\tgained";  // 得る
-    const std::string lost = InCharset("\x8E\xB8\x82\xA4", texts) + "\tlost";      // 失う
-    // Converted once: a whole campaign has thousands of changes.
-    const auto inCharset = [&](std::uint8_t color) {
-        return InCharset(ColorWords(color).japanese, texts);
-    };
-    const auto word = [blue = inCharset(Blue), yellow = inCharset(Yellow),
-                       white = inCharset(White)](std::uint8_t color) -> const std::string& {
-        return color == Blue ? blue : color == Yellow ? yellow : white;
-    };
+    const TimelineLines lines(texts, me);
     std::string timeline;
     std::size_t changes = 0;
     for (std::uint16_t turn = 2; turn <= analysis.RecordedTurns(); ++turn) {
@@ -48,36 +99,16 @@ std::string FormatCampaignTimeline(const CampaignAnalysis& analysis, const Progr
     }
     timeline.reserve(changes * 80);
     for (std::uint16_t turn = 2; turn <= analysis.RecordedTurns(); ++turn) {
-        if (analysis.ChangesAt(turn).empty()) continue;
-        // "77<TAB>1570年 春<TAB>spring 1570<TAB>", the same for every change of the turn.
-        const Words date = DateWords(turn);
-        std::string season;
-        AppendDecimal(season, turn);
-        season += '\t';
-        season += InCharset(date.japanese, texts);
-        season += '\t';
-        season += date.english;
-        season += '\t';
-        for (const ProvinceChange& change : analysis.ChangesAt(turn)) {
-            timeline += season;
-            timeline += Trimmed(texts.provinceNames[change.province]);
-            timeline += '\t';
-            timeline += ProvinceEnglishName(change.province);
-            timeline += '\t';
-            timeline += word(change.from);
-            timeline += arrow;
-            timeline += word(change.to);
-            timeline += '\t';
-            timeline += ColorWords(change.from).english;
-            timeline += arrow;
-            timeline += ColorWords(change.to).english;
-            if (me) {
-                timeline += '\t';
-                timeline += change.to == *me ? gained : change.from == *me ? lost : "\t";
-            }
-            timeline += '\n';
-        }
+        lines.Append(timeline, turn, analysis.ChangesAt(turn));
     }
+    return timeline;
+}
+
+std::string FormatTurnsCompared(const CampaignAnalysis& analysis, const ProgramTexts& texts,
+                                std::uint16_t from, std::uint16_t to,
+                                std::optional<std::uint8_t> me) {
+    std::string timeline;
+    TimelineLines(texts, me).Append(timeline, to, analysis.Compare(from, to).changed);
     return timeline;
 }
 

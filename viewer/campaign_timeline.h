@@ -5,6 +5,8 @@
 //   "77<TAB>1570年 春<TAB>spring 1570<TAB>尾張<TAB>Owari<TAB>白→黄<TAB>white→yellow"
 // With the player's colour said, two fields more: "得る<TAB>gained" for a province that became
 // the player's, "失う<TAB>lost" for one that was, and two empty fields for any other change.
+// Two turns compared take the same lines: a province whose colour differs between them, its
+// colour at the first to its colour at the second, under the second's turn and season.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +18,11 @@
 
 std::string FormatCampaignTimeline(const CampaignAnalysis& analysis, const ProgramTexts& texts,
                                    std::optional<std::uint8_t> me = std::nullopt);
+
+// The provinces whose colour differs between recorded turns `from` and `to`, a line each.
+std::string FormatTurnsCompared(const CampaignAnalysis& analysis, const ProgramTexts& texts,
+                                std::uint16_t from, std::uint16_t to,
+                                std::optional<std::uint8_t> me = std::nullopt);
 
 // "尾張 白→黄, 美濃 白→黄 +3" for the status line: the changes of one turn in the output
 // charset, as many as `columns` allow, the rest counted. With the player's colour `me`, only

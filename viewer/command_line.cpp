@@ -46,11 +46,11 @@ constexpr Option Options[] = {
 };
 
 Command Just(CommandKind kind) {
-    return {kind, {}, {}, {}, {}, {}};
+    return {kind, {}, {}, {}, {}, {}, {}};
 }
 
 Command UsageError(const std::string& message) {
-    return {CommandKind::UsageError, {}, message + " (see 'turnview --help')", {}, {}, {}};
+    return {CommandKind::UsageError, {}, message + " (see 'turnview --help')", {}, {}, {}, {}};
 }
 
 bool TakesValue(OptionKind kind) {
@@ -158,7 +158,8 @@ class Parser {
         }
         if (next_ >= arguments_.size() || arguments_[next_].empty())
             return UsageError("option '" + name + "' needs the path of TURN.BIN");
-        Command command{kind, arguments_[next_], "", {}, me_, {}};
+        Command command{kind, arguments_[next_], "", {}, me_, {}, {}};
+        if (kind == CommandKind::Timeline) return TakeTurns(std::move(command));
         if (kind != CommandKind::Summary && kind != CommandKind::Compare) return command;
         command.paths.assign(arguments_.begin() + static_cast<std::ptrdiff_t>(next_),
                              arguments_.end());
@@ -167,6 +168,25 @@ class Parser {
         }
         if (kind == CommandKind::Compare && command.paths.size() != 2) {
             return UsageError("option '--compare' needs the paths of two TURN.BIN files");
+        }
+        return command;
+    }
+
+    // --timeline PATH FROM TO: two turns compared, or with nothing after the path every change.
+    Command TakeTurns(Command command) {
+        command.turns.assign(arguments_.begin() + static_cast<std::ptrdiff_t>(next_ + 1),
+                             arguments_.end());
+        // No turn begins with '-': an option after the path was meant before it.
+        for (const std::string& turn : command.turns) {
+            if (turn.starts_with('-')) {
+                return UsageError("option '--timeline' takes options before its path, not '" +
+                                  ShownWord(turn) + "' after it");
+            }
+        }
+        if (!command.turns.empty() && command.turns.size() != 2) {
+            return UsageError(
+                "option '--timeline' compares two turns: give both after the path, as for "
+                "'--at'");
         }
         return command;
     }
@@ -215,7 +235,7 @@ class Parser {
             return UsageError("options --map, --at and --play need the path of TURN.BIN");
         }
         if (path.empty() && me_) return UsageError("option '--me' needs the path of TURN.BIN");
-        return {CommandKind::View, path, "", view_, me_, {}};
+        return {CommandKind::View, path, "", view_, me_, {}, {}};
     }
 
     const std::vector<std::string>& arguments_;

@@ -47,11 +47,15 @@ struct Command {
     std::optional<std::uint8_t> me;
     // --summary and --compare: every path given, `path` first.
     std::vector<std::string> paths;
+    // --timeline: the two turns to compare, as given after the path (forms of --at); none
+    // for every change.
+    std::vector<std::string> turns;
 };
 
 // Options come before the path; `--` ends them, so the next argument is the path whatever it
 // begins with. Arguments after the path are ignored, but by --summary, which takes each as
-// another file, and --compare, which takes exactly two. `slashHelp` takes "/?" as --help, as
+// another file, --compare, which takes exactly two, and --timeline, which takes none or two
+// turns to compare. `slashHelp` takes "/?" as --help, as
 // Windows programs do.
 Command ParseCommand(const std::vector<std::string>& arguments, bool slashHelp);
 

@@ -54,6 +54,19 @@ TEST(ParseCommand, OptionsComeFirstAndDoubleDashEndsThem) {
     EXPECT_EQ(ParseCommand({"/?"}, true).kind, CommandKind::Help);
 }
 
+TEST(ParseCommand, TheTimelineTakesTwoTurnsAfterItsPathAsGiven) {
+    const Command every = ParseCommand({"--timeline", "TURN.BIN"}, false);
+    EXPECT_TRUE(every.turns.empty());
+    const Command two =
+        ParseCommand({"--me", "yellow", "--timeline", "--", "-T.BIN", "summer 1562", "99"}, false);
+    EXPECT_EQ(two.kind, CommandKind::Timeline);
+    EXPECT_EQ(two.path, "-T.BIN");
+    EXPECT_EQ(two.turns, (Arguments{"summer 1562", "99"}));
+    EXPECT_TRUE(two.me.has_value());
+    // Only the timeline compares turns: the CSV still leaves what follows its path alone.
+    EXPECT_TRUE(ParseCommand({"--csv", "TURN.BIN", "1562", "1570"}, false).turns.empty());
+}
+
 TEST(ParseCommand, AnyOtherDashArgumentIsAUsageErrorNamingIt) {
     for (const std::string option : {"-", "-x", "--verbose", "--HELP", "-help"}) {
         const Command command = ParseCommand({option, "TURN.BIN"}, false);
@@ -140,6 +153,13 @@ TEST(ParseCommand, ViewOptionsThatCannotBeUsedAreUsageErrors) {
         {{"--timeline", "-x", "TURN.BIN"},
          "option '--timeline' needs the path of TURN.BIN, not '-x' (a path that begins with '-' "
          "follows '--')"},
+        // Two turns compared, or none: one alone, or a third, is a mistake.
+        {{"--timeline", "TURN.BIN", "1570"},
+         "option '--timeline' compares two turns: give both after the path, as for '--at'"},
+        {{"--timeline", "TURN.BIN", "1562", "1570", "1580"},
+         "option '--timeline' compares two turns: give both after the path, as for '--at'"},
+        {{"--timeline", "TURN.BIN", "--me", "white"},
+         "option '--timeline' takes options before its path, not '--me' after it"},
         {{"--csv", "--"}, "option '--csv' needs the path of TURN.BIN"},
         // The user's word, shown without what would reach the terminal as a command.
         {{"--play=\x1b[2J", "TURN.BIN"},

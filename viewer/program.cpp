@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -123,17 +124,52 @@ int ExportChronicle(const std::string& path, std::optional<std::uint8_t> me) {
     return 0;
 }
 
-// Every change of the campaign, one a line, in the locale's characters: text, no screen.
-int ExportTimeline(const std::string& path, std::optional<std::uint8_t> me) {
-    const ProgramTexts texts = MakeProgramTexts(ChooseOutputCharset());
-    if (!LoadForText(path)) return FailureExitStatus;
-    WriteText(FormatCampaignTimeline(CampaignAnalysis(LoadedTurnRecord()), texts, me));
-    return 0;
-}
-
 int UsageError(const std::string& message) {
     WriteReport("turnview: " + message + "\n");
     return UsageExitStatus;
+}
+
+constexpr const char* TurnForms =
+    "(a turn such as 1570, 1570-summer, summer 1570, 1570-2, 99, first or last) (see 'turnview "
+    "--help')";
+
+// The recorded turn `text` names, in a form --at takes; else the usage error's status.
+std::variant<std::uint16_t, int> RecordedTurnNamed(const std::string& text,
+                                                   const std::string& option,
+                                                   std::uint16_t recordedTurns,
+                                                   const ProgramTexts& texts) {
+    const std::optional<StartTurn> named = ParseStartTurn(text, texts);
+    if (!named) {
+        return UsageError("invalid turn '" + ShownWord(text) + "' for '" + option + "' " +
+                          TurnForms);
+    }
+    const std::optional<std::uint16_t> turn = ResolveStartTurn(*named, recordedTurns);
+    if (!turn || *turn > recordedTurns) {
+        return UsageError(OutsideRecordedTurns(ShownWord(text), recordedTurns));
+    }
+    return *turn;
+}
+
+// Every change of the campaign, one a line, in the locale's characters: text, no screen. With
+// two turns, the provinces that differ between them in the same lines.
+int ExportTimeline(const std::string& path, const std::vector<std::string>& turns,
+                   std::optional<std::uint8_t> me) {
+    const ProgramTexts texts = MakeProgramTexts(ChooseOutputCharset());
+    if (!LoadForText(path)) return FailureExitStatus;
+    const CampaignAnalysis analysis(LoadedTurnRecord());
+    if (turns.empty()) {
+        WriteText(FormatCampaignTimeline(analysis, texts, me));
+        return 0;
+    }
+    std::array<std::uint16_t, 2> compared{};
+    for (std::size_t i = 0; i < compared.size(); ++i) {
+        const std::variant<std::uint16_t, int> turn =
+            RecordedTurnNamed(turns[i], "--timeline", analysis.RecordedTurns(), texts);
+        if (const int* status = std::get_if<int>(&turn)) return *status;
+        compared[i] = std::get<std::uint16_t>(turn);
+    }
+    WriteText(FormatTurnsCompared(analysis, texts, compared[0], compared[1], me));
+    return 0;
 }
 
 // The turn --at names, checked against the file before anything is written: a turn that is
@@ -142,11 +178,7 @@ std::variant<std::uint16_t, int> ChooseStartTurn(const std::string& path, const 
                                                  const ProgramTexts& texts) {
     if (at.empty()) return std::uint16_t{1};
     const std::optional<StartTurn> start = ParseStartTurn(at, texts);
-    if (!start) {
-        return UsageError("invalid turn '" + ShownWord(at) +
-                          "' for '--at' (a turn such as 1570, 1570-summer, summer 1570, 1570-2, 99,"
-                          " first or last) (see 'turnview --help')");
-    }
+    if (!start) return UsageError("invalid turn '" + ShownWord(at) + "' for '--at' " + TurnForms);
     LoadTurnRecord(path.c_str());
     const std::uint16_t recordedTurns = CountRecordedTurns(LoadedTurnRecord());
     const std::optional<std::uint16_t> turn = ResolveStartTurn(*start, recordedTurns);
@@ -205,7 +237,7 @@ int RunProgram(const Command& command) {
         case CommandKind::Compare:
             return ExportComparison(command.paths, command.me);
         case CommandKind::Timeline:
-            return ExportTimeline(command.path, command.me);
+            return ExportTimeline(command.path, command.turns, command.me);
         case CommandKind::Chronicle:
             return ExportChronicle(command.path, command.me);
         case CommandKind::View:

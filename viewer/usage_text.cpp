@@ -5,7 +5,7 @@ namespace {
 constexpr const char* Synopsis =
     "Usage: turnview [--me COLOUR] [--map] [--at WHEN] [--play[=SECONDS]] [PATH]\n"
     "       turnview [--me COLOUR] --summary PATH... | --compare PATH PATH\n"
-    "       turnview [--me COLOUR] --timeline PATH | --chronicle PATH\n"
+    "       turnview [--me COLOUR] --timeline PATH [WHEN WHEN] | --chronicle PATH\n"
     "       turnview --csv PATH\n"
     "       turnview --help | --version\n"
     "\n"
@@ -59,6 +59,10 @@ constexpr const char* Synopsis =
     "                 province (Japanese, English), colours (Japanese, English):\n"
     "                   turnview --timeline TURN.BIN | grep Owari\n"
     "                   turnview --timeline TURN.BIN | cut -f 3,5,7\n"
+    "                 with two turns after PATH, named as for --at, only the\n"
+    "                 provinces whose colour differs between them, in the same\n"
+    "                 fields under the second turn:\n"
+    "                   turnview --timeline TURN.BIN 1562 1570\n"
     "  -h, --help     show this help and exit\n";
 
 constexpr const char* SlashHelp = "  /?             the same\n";
