@@ -537,7 +537,8 @@ TEST(TimelineOption, EveryLineIsAChangeWorkedOutFromTheCsv) {
 }
 
 // Two turns compared: the provinces that differ between random pairs of turns, in either
-// order, named in every form the tool writes a turn in, with and without the player's colour.
+// order, the first named as --summary writes a season and the second as the status line
+// numbers it, with and without the player's colour.
 TEST(TimelineOption, TwoTurnsComparedAreTheProvincesTheirCsvRowsDifferIn) {
     std::mt19937 random(1600);
     TempDir dir;
