@@ -65,12 +65,27 @@ unsigned Decimal(std::string_view digits) {
     return value;
 }
 
-// "99", or "99/228" as the status line writes it: a turn by its number.
+// "99", "99/228" as the status line writes it, "99 / 228" as the page's header does, and
+// "turn 99" or "turn 99 of 228" as the header says it in English: a turn by its number.
 std::optional<StartTurn> TurnNumber(std::string_view text) {
-    const std::size_t slash = text.find('/');
-    const std::string_view number = text.substr(0, slash);
+    constexpr std::string_view Turn = "turn ";
+    std::string_view number = text;
+    std::optional<std::string_view> count;  // of all the turns, after the number
+    const auto splitAt = [&](std::string_view separator) {
+        const std::size_t at = number.find(separator);
+        if (at == std::string_view::npos) return;
+        count = number.substr(at + separator.size());
+        number = number.substr(0, at);
+    };
+    if (number.size() > Turn.size() && SameWord(number.substr(0, Turn.size()), Turn)) {
+        number = number.substr(Turn.size());
+        splitAt(" of ");
+    } else {
+        splitAt("/");
+    }
+    number = TrimmedSpaces(number);
     if (!AllDigits(number) || number.size() > 3) return std::nullopt;
-    if (slash != std::string_view::npos && !AllDigits(text.substr(slash + 1))) return std::nullopt;
+    if (count && !AllDigits(TrimmedSpaces(*count))) return std::nullopt;
     const unsigned turn = Decimal(number);
     if (turn == 0 || turn > MaxTurns) return std::nullopt;
     return StartTurn{StartTurn::Kind::Number, 0, 0, static_cast<std::uint16_t>(turn)};

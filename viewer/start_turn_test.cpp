@@ -31,6 +31,9 @@ TEST(StartTurn, EveryFormNamesItsTurn) {
             {"1700", {Kind::Season, 1700, 0}},  // a year, if not a recorded one
             {"99", {Kind::Number, 0, 0, 99}},
             {"99/228", {Kind::Number, 0, 0, 99}},
+            {"99 / 228", {Kind::Number, 0, 0, 99}},
+            {"turn 99", {Kind::Number, 0, 0, 99}},
+            {"Turn 99 of 228", {Kind::Number, 0, 0, 99}},
             {" 7 ", {Kind::Number, 0, 0, 7}},
             {"autumn 1575", {Kind::Season, 1575, 2}},
             {"Winter 1607", {Kind::Season, 1607, 3}},
@@ -47,16 +50,18 @@ TEST(StartTurn, EveryFormNamesItsTurn) {
 TEST(StartTurn, AnythingElseNamesNoTurn) {
     const ProgramTexts texts = MakeProgramTexts(OutputCharset::Utf8);
     for (const char* text :
-         {"",           "0",      "289",    "1000/228",     "99/",        "99/x",   "15700",
-          "1570-",      "1570-0", "1570-5", "1570-summers", "1570summer", "1570 1", "summer",
-          "summer 157", "1 1570", "firsts", "x570",         "1570-春x",   "春"}) {
+         {"",          "0",      "289",        "1000/228", "99/",          "99/x",
+          "15700",     "1570-",  "1570-0",     "1570-5",   "1570-summers", "1570summer",
+          "1570 1",    "summer", "summer 157", "1 1570",   "firsts",       "x570",
+          "1570-春x",  "春",     "turn",       "turn x",   "turn 99 of",   "turn 99 of x",
+          "99 of 228", "99 / ",  "turn 0"}) {
         EXPECT_EQ(ParseStartTurn(text, texts), std::nullopt) << text;
     }
 }
 
 // Every form the program writes a turn in, read back, lands on that turn: the wording's dates
-// in both languages, the screen's date, the status line's and the timeline's number, and the
-// CSV's year and season.
+// in both languages, the screen's date, the status line's and the timeline's number, the page
+// header's number in both its forms, and the CSV's year and season.
 TEST(StartTurn, EveryFormTheProgramWritesReadsBack) {
     for (const OutputCharset& charset :
          {OutputCharset::Utf8, OutputCharset::ShiftJis, OutputCharset{"EUC-JP"}}) {
@@ -70,6 +75,8 @@ TEST(StartTurn, EveryFormTheProgramWritesReadsBack) {
                 year + texts.yearSuffix + texts.seasonNames[SeasonOfTurn(turn)],
                 std::to_string(turn),
                 std::to_string(turn) + "/" + std::to_string(MaxTurns),
+                std::to_string(turn) + " / " + std::to_string(MaxTurns),
+                "turn " + std::to_string(turn) + " of " + std::to_string(MaxTurns),
                 year + "-" + std::to_string(SeasonOfTurn(turn) + 1),
             };
             for (const std::string& form : forms) {
