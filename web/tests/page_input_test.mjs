@@ -261,7 +261,9 @@ test('a link whose turn lies past the campaign\'s end opens its last turn and sa
 test('the go-to field takes every form g takes, and says when a text names no recorded turn', async () => {
   const page = await openPage(session, { viewport: { width: 1300, height: 900 } });
   await clickDemo(page);
-  const cases = [['1570年 夏', 78], ['autumn 1575', 99], ['99/228', 99], ['12', 12], ['1560-2', 38]];
+  // The header's own number, in both its forms, among them.
+  const cases = [['1570年 夏', 78], ['autumn 1575', 99], ['99/228', 99], ['12', 12],
+    ['40 / 228', 40], ['turn 150 of 228', 150], ['1560-2', 38]];
   for (const [typed, turn] of cases) {
     await page.click('#go-to-turn', { count: 3 });
     await page.keyboard.type(typed);
