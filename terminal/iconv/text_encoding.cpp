@@ -2,8 +2,10 @@
 // (musl), libiconv on macOS and the BSDs.
 #include <iconv.h>
 
+#include <array>
 #include <cerrno>
 #include <string>
+#include <type_traits>
 
 #include "text_encoding.h"
 
@@ -51,11 +53,54 @@ std::optional<std::string> ConvertWith(iconv_t converter, std::string_view input
     return out;
 }
 
+// The converter from the program's Shift-JIS to one codeset, opened once for each thread and
+// kept: every text of a screen, a timeline or a step of the page goes through it. Nothing in
+// it needs destroying, so a text converted while the program ends finds it still there; the
+// process's end closes it.
+class ShiftJisConverter {
+  public:
+    std::optional<std::string> Encode(std::string_view codeset, std::string_view input) {
+        if (!Holds(codeset)) Open(codeset);
+        if (!Opened()) return ConvertWith(OpenFromShiftJis(std::string(codeset).c_str()), input);
+        // From the initial state, whatever a text that failed before left behind.
+        iconv(converter_, nullptr, nullptr, nullptr, nullptr);
+        std::string out;
+        if (!Convert(converter_, input, out)) return std::nullopt;
+        return out;
+    }
+
+  private:
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open reports failure as (iconv_t)-1.
+    bool Opened() const { return converter_ != reinterpret_cast<iconv_t>(-1); }
+
+    bool Holds(std::string_view codeset) const {
+        return Opened() && codeset == std::string_view(codeset_.data(), length_);
+    }
+
+    // A codeset's name too long to keep is converted with a converter of its own each time.
+    void Open(std::string_view codeset) {
+        if (Opened()) iconv_close(converter_);
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open reports failure as (iconv_t)-1.
+        converter_ = reinterpret_cast<iconv_t>(-1);
+        if (codeset.size() >= codeset_.size()) return;
+        length_ = codeset.copy(codeset_.data(), codeset.size());
+        codeset_[length_] = '\0';
+        converter_ = OpenFromShiftJis(codeset_.data());
+    }
+
+    std::array<char, 64> codeset_{};
+    std::size_t length_ = 0;
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open reports failure as (iconv_t)-1.
+    iconv_t converter_ = reinterpret_cast<iconv_t>(-1);
+};
+static_assert(std::is_trivially_destructible_v<ShiftJisConverter>);
+
 }  // namespace
 
 std::optional<std::string> EncodeText(std::string_view shiftJis, const OutputCharset& charset) {
     if (charset == OutputCharset::ShiftJis) return std::string(shiftJis);
-    return ConvertWith(OpenFromShiftJis(charset.codeset.c_str()), shiftJis);
+    thread_local ShiftJisConverter converter;
+    return converter.Encode(charset.codeset, shiftJis);
 }
 
 std::optional<std::string> EncodeUnicodeText(std::string_view utf8, const OutputCharset& charset) {
