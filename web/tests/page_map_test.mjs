@@ -371,6 +371,13 @@ test('a GIF of a chosen range: its turns only, each with its colours, changes, d
     assert.equal(band(pixels, width, ...Frame.legend) !== band(before, width, ...Frame.legend),
       countsDiffer, `counts at ${turn}`);
   });
+  // A range of one turn is one frame, and says so.
+  await page.select('#timelapse-from', String(first));
+  await page.select('#timelapse-to', String(first));
+  await clickInView(page, '#download-gif');
+  assert.equal(gifFrames((await nextDownload(page, 120000)).bytes).frames.length, 1);
+  assert.match(await page.$eval('#save-status', (status) => status.textContent),
+    /: 1 コマ、[\d,]+ KB、[\d.]+ 秒 \/ .*: 1 frame, [\d,]+ KB, [\d.]+ s$/);
   await page.close();
 });
 

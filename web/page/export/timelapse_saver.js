@@ -165,6 +165,6 @@ export class TimelapseSaver {
     const kilobytes = count(Math.ceil(blob.size / 1024));
     const lasting = seconds(delays.reduce((a, b) => a + b, 0));
     sayStatus(`${name}: ${frames} コマ、${kilobytes} KB、${lasting} 秒`,
-      `${name}: ${frames} frames, ${kilobytes} KB, ${lasting} s`);
+      `${name}: ${frames} ${frames === 1 ? 'frame' : 'frames'}, ${kilobytes} KB, ${lasting} s`);
   }
 }
