@@ -150,7 +150,21 @@ test('the demo button shows the bundled demo history', async () => {
   await andWaitForScreens(page, () => page.click('#demo'));
   await focusTerminal(page);
   await assertKeysMatchConsole(page, demoHistory, ['Space', 'Space', 'Space', 'Space', 'Space']);
-  if (screenshot) await page.screenshot({ path: screenshot });
+  // The README's picture: the whole page at a desktop's width, the terminal, the map, the charts,
+  // the story and the timeline, at a season of the campaign chosen as a visitor would.
+  if (screenshot) {
+    await page.setViewport({ width: 1680, height: 1050 });
+    await page.click('#go-to-turn');
+    await page.keyboard.type('1570年 春');
+    await page.keyboard.press('Enter');
+    await settle(page);
+    assert.match(await page.$eval('#position', (element) => element.textContent), / 77 \/ 228 /);
+    // A window as tall as the page: what lies out of view is not drawn (the timeline's entries).
+    const height = await page.evaluate(() => document.documentElement.scrollHeight);
+    await page.setViewport({ width: 1680, height });
+    await settle(page);
+    await page.screenshot({ path: screenshot });
+  }
   await page.close();
 });
 
