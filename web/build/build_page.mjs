@@ -12,6 +12,8 @@ import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { build, transform } from 'esbuild';
 
+import { Theme } from '../page/theme.js';
+
 const [out, version, license, xtermLicense, gifencLicense, fontNotice, template, xtermCss, pageCss,
   xtermJs, gifencJs, moduleJs, moduleWasm, pageFont, pageMainJs] = process.argv.slice(2);
 const read = (path) => readFileSync(path, 'utf8');
@@ -72,6 +74,18 @@ const scripts = {
 const hashes = Object.values(scripts)
   .map((text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`)
   .join(' ');
+// The page's icon: four provinces in the terminal's colours, as an SVG data URL (the only
+// image the page's policy admits).
+function icon() {
+  const squares = [[1, 1, Theme.blue], [9, 1, Theme.brightYellow], [1, 9, Theme.brightWhite],
+    [9, 9, Theme.blue]];
+  const svg = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 16'>" +
+    "<rect width='16' height='16' fill='#101010'/>" +
+    squares.map(([x, y, fill]) => `<rect x='${x}' y='${y}' width='6' height='6' fill='${fill}'/>`)
+      .join('') + '</svg>';
+  return `data:image/svg+xml,${svg.replace(/[<>#]/g, encodeURIComponent)}`;
+}
+
 // Inside an HTML comment, "--" is not allowed.
 function notice(path) {
   return read(path).replace(/--/g, '- -').trim();
@@ -80,6 +94,7 @@ function notice(path) {
 const parts = {
   ...scripts,
   VERSION: version,
+  ICON: icon(),
   NOTICES: `turnview ${version}\n\n${notice(license)}\n\n` +
     `This page includes xterm.js:\n\n${notice(xtermLicense)}\n\n` +
     `This page includes gifenc:\n\n${notice(gifencLicense)}\n\n${notice(fontNotice)}`,
