@@ -1,8 +1,8 @@
-// Writes the one-file page: the markup with every style and script inlined, the page's own
-// modules bundled into one script by esbuild and xterm.js and gifenc from their ES module
-// builds, each minified, the WebAssembly as base64 in a data block the
-// page decodes itself (so nothing is fetched, not even a data: URL), and a content security
-// policy that admits exactly those scripts. The font (WOFF2) is a data block like the
+// Writes the one-file page: the markup with every style and script inlined (the page's own
+// modules bundled into one script by esbuild, xterm.js and gifenc from their ES module builds,
+// each minified), the WebAssembly as base64 in a data block the page decodes itself (so
+// nothing is fetched, not even a data: URL), and a content security policy that admits
+// exactly those scripts. The font (WOFF2) is a data block like the
 // WebAssembly. The licences of the page, xterm.js, gifenc and the font go at its top, the
 // version in its footer.
 //   node build_page.mjs OUT VERSION LICENSE XTERM_LICENSE GIFENC_LICENSE FONT_NOTICE TEMPLATE
