@@ -192,7 +192,11 @@ test('the footer names the version, and the page carries its licences', async ()
   const footer = await page.$eval('#version', (element) => element.textContent);
   assert.equal(footer, `turnview ${process.env.TURNVIEW_VERSION}`);
   const html = readFileSync(pagePath, 'utf8');
-  assert.match(html, /^<!doctype html>\n<!--\nturnview [0-9.]+\n\nMIT License/);
+  // The encoding is declared within the first 1,024 bytes, where a browser looks for it,
+  // and the notices follow.
+  const charset = '<meta charset="utf-8">';
+  assert.ok(Buffer.byteLength(html.slice(0, html.indexOf(charset) + charset.length)) <= 1024);
+  assert.match(html, /<meta charset="utf-8">\n<!--\nturnview [0-9.]+\n\nMIT License/);
   assert.match(html, /This page includes xterm\.js:\n\nCopyright \(c\) \d{4}/);
   assert.match(html, /This page includes gifenc:\n\nThe MIT License \(MIT\)\nCopyright \(c\) \d{4}/);
   // The font's notice, before the comment ends: its copyright and the whole licence.
