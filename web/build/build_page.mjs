@@ -29,6 +29,14 @@ function style(path) {
   return text;
 }
 
+// Blink keeps a text of Latin-1 characters in eight bits a character; one character beyond
+// makes it widen the whole of what it decodes with it, which takes three times as long, on
+// the way to the first screen. So the scripts have their other characters escaped (esbuild's
+// ASCII output), and the markup has them as character references.
+const BeyondLatin1 = /[\u{100}-\u{10ffff}]/gu;
+const latin1Markup = (text) =>
+  text.replace(BeyondLatin1, (character) => `&#x${character.codePointAt(0).toString(16)};`);
+
 // esbuild's one plain script of `options`, minified: the page's size is what a visitor waits
 // for, and the same sources always give the same bytes.
 async function plainScript(name, options) {
@@ -36,7 +44,7 @@ async function plainScript(name, options) {
     bundle: true,
     format: 'iife',
     minify: true,
-    charset: 'utf8',
+    charset: 'ascii',
     legalComments: 'none',
     write: false,
     logLevel: 'error',
@@ -47,7 +55,7 @@ async function plainScript(name, options) {
 
 // A script that stands alone (the module's JavaScript, whose factory is a global), minified.
 async function minifiedScript(path) {
-  const result = await transform(read(path), { minify: true, charset: 'utf8', legalComments: 'none' });
+  const result = await transform(read(path), { minify: true, charset: 'ascii', legalComments: 'none' });
   return inlinable(result.code, path);
 }
 
@@ -106,8 +114,11 @@ const parts = {
 };
 
 // A function as replacement, so "$" in the parts is never taken as a pattern.
-const page = read(template).replace(/\{\{([A-Z_]+)\}\}/g, (placeholder, name) => {
+const page = latin1Markup(read(template)).replace(/\{\{([A-Z_]+)\}\}/g, (placeholder, name) => {
   if (!(name in parts)) throw new Error(`unknown placeholder ${placeholder}`);
   return parts[name];
 });
+// What the build fills in is ASCII or Latin-1 already (scripts, base64, notices, the version);
+// a style sheet cannot take character references.
+if (/[\u{100}-\u{10ffff}]/u.test(page)) throw new Error('the page holds characters beyond Latin-1');
 writeFileSync(out, page);
