@@ -26,8 +26,13 @@ ScreenSize PageScreenSize() {
 
 PageSession::PageSession(PagePorts ports)
     : ports_(std::move(ports)),
-      texts_(MakeProgramTexts(OutputCharset::Utf8)),
       pageTexts_(MakePageTexts()) {}
+
+void PageSession::MakeProgramTextsOnce() {
+    if (texts_) return;
+    texts_ = MakeProgramTexts(OutputCharset::Utf8);
+    autoplay_ = Autoplay(playInterval_, 1, *texts_);
+}
 
 void PageSession::AppendInstructions(std::string& screen) const {
     SetTextColor(screen, White);
@@ -51,6 +56,7 @@ void PageSession::ShowWelcome() {
 }
 
 void PageSession::Open(std::span<const std::uint8_t> bytes, std::string_view name) {
+    MakeProgramTextsOnce();
     display_.reset();
     if (ports_.tickAfter) ports_.tickAfter(std::nullopt);
     try {
@@ -67,9 +73,9 @@ void PageSession::Open(std::span<const std::uint8_t> bytes, std::string_view nam
     analysis_.emplace(record_);
     // No size port: the page's terminal has a fixed size that holds the turn screen and the
     // lines below it, and a background that is always dark.
-    display_.emplace(record_, texts_,
+    display_.emplace(record_, *texts_,
                      DisplayPorts{[this](std::string_view screen) { Write(screen); }, {}}, false);
-    campaign_.emplace(record_, texts_, me_);
+    campaign_.emplace(record_, *texts_, me_);
     autoplay_.Pause();
     autoplay_.SetStartTurn(1);
     ended_ = false;
@@ -81,7 +87,7 @@ void PageSession::Open(std::span<const std::uint8_t> bytes, std::string_view nam
 void PageSession::SetPlayerColor(std::optional<std::uint8_t> me) {
     me_ = me;
     if (!display_) return;
-    campaign_.emplace(record_, texts_, me_);
+    campaign_.emplace(record_, *texts_, me_);
     SetLines();
     display_->Show(state_.Year, state_.Season);
 }
@@ -192,6 +198,7 @@ void PageSession::Tick() {
 }
 
 void PageSession::SetPlayInterval(std::chrono::milliseconds interval) {
+    playInterval_ = interval;
     autoplay_.SetInterval(interval);
     if (display_) Report();
 }
@@ -245,12 +252,12 @@ std::array<std::uint16_t, ProvinceCount> ColorSince(const TurnRecord& record, st
 }  // namespace
 
 std::string PageSession::HistoryCsv() const {
-    return display_ ? FormatHistoryCsv(record_, texts_) : std::string();
+    return display_ ? FormatHistoryCsv(record_, *texts_) : std::string();
 }
 
 std::optional<std::uint16_t> PageSession::TurnNamed(std::string_view text) const {
     if (!display_) return std::nullopt;
-    const std::optional<StartTurn> start = ParseStartTurn(text, texts_);
+    const std::optional<StartTurn> start = ParseStartTurn(text, *texts_);
     return start ? ResolveStartTurn(*start, state_.RecordedTurns) : std::nullopt;
 }
 

@@ -127,6 +127,10 @@ class PageSession {
     };
 
     void AppendInstructions(std::string& screen) const;
+    // The program's texts and the autoplay worded from them, made when a history is first
+    // given: the welcome screen needs only the page's own texts, and making the rest before
+    // it would hold up the page's first screen.
+    void MakeProgramTextsOnce();
     // The terminal's and the bell's ways out, held back while a batch of keys is taken.
     void Write(std::string_view bytes);
     void Bell();
@@ -144,7 +148,7 @@ class PageSession {
     void Report();
 
     PagePorts ports_;
-    ProgramTexts texts_;
+    std::optional<ProgramTexts> texts_;
     PageTexts pageTexts_;
     KeyDecoder decoder_;
     DecodedEvents events_{decoder_};
@@ -155,7 +159,8 @@ class PageSession {
     std::optional<CampaignAnalysis> analysis_;  // of record_, made as it is loaded
     std::optional<CampaignView> campaign_;      // of record_, for the player's colour
     std::optional<std::uint8_t> me_;
-    Autoplay autoplay_{PagePlayInterval, 1, texts_};
+    std::chrono::milliseconds playInterval_ = PagePlayInterval;
+    Autoplay autoplay_;  // off until the texts are made
     bool ended_ = false;
     bool batching_ = false;
     bool rangInBatch_ = false;
