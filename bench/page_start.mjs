@@ -1,7 +1,7 @@
 // The web page opened from file:// in headless Chromium, a fresh tab each time: the median time
 // from the start of navigation to its first screen in the page's terminal, against a floor page
 // that holds xterm.js alone, its script and style as the page carries them, and writes one line
-// to it. Prints one JSON object.
+// to it; each marks the moment its terminal has drawn what was written. Prints one JSON object.
 //   node bench/page_start.mjs PAGE RUNS
 import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -28,8 +28,12 @@ writeFileSync(floorPath, `<!doctype html><html><head><meta charset="utf-8">
 <script>${xterm.script}</script><script>
 const terminal = new Terminal({ cols: 80, rows: 24 });
 terminal.open(document.getElementById('terminal'));
-terminal.write('TURN.BIN', () =>
-  requestAnimationFrame(() => performance.mark('turnview-first-screen')));
+terminal.write('TURN.BIN', () => {
+  const rendered = terminal.onRender(() => {
+    rendered.dispose();
+    performance.mark('turnview-first-screen');
+  });
+});
 </script></body></html>`);
 
 const browser = await launchChromium();

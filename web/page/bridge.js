@@ -3,11 +3,36 @@
 // calls back to the page handed to the handlers given at start.
 import { bytesOfDataBlock } from './dom.js';
 
-// Starts the module; `handlers` receive its calls: onScreen(bytes), onBell(),
-// onWakeAfter(ms), onTickAfter(ms or null), onShown(turn), onFailed(code, line).
-export async function startModule(handlers) {
-  // createTurnviewModule is the module's factory, a script of the page before this one.
-  const module = await createTurnviewModule({ wasmBinary: bytesOfDataBlock('module-wasm'), ...handlers });
+// Starts the module and returns the bridge to it; `handlers` receive its calls: onScreen(bytes),
+// onBell(), onWakeAfter(ms), onTickAfter(ms or null), onShown(turn), onFailed(code, line).
+// Throws where the browser cannot run it.
+//
+// The binary is compiled and started at once rather than in the background: compiling takes a
+// millisecond or two (the browser compiles each function when it is first called), whereas an
+// answer from the background would wait for the rest of the page to be parsed, and the first
+// screen with it.
+export function startModule(handlers) {
+  const compiled = new WebAssembly.Module(bytesOfDataBlock('module-wasm'));
+  let failure = null;
+  const module = {
+    ...handlers,
+    instantiateWasm(imports, receiveInstance) {
+      try {
+        const instance = new WebAssembly.Instance(compiled, imports);
+        receiveInstance(instance);
+        return instance.exports;
+      } catch (error) {
+        // The factory would only log it, and never start.
+        failure = error;
+        return {};
+      }
+    },
+  };
+  // createTurnviewModule is the module's factory, a script of the page before this one. Given
+  // its instance at once, it starts the module before it returns, on the object given.
+  createTurnviewModule(module).catch(() => {});
+  if (failure) throw failure;
+  if (!module.calledRun) throw new Error('the module did not start');
   return new Bridge(module);
 }
 

@@ -53,17 +53,29 @@ const state = {
   notesDamaged: false,  // the link's notes could not be read
 };
 
+// This script comes straight after the terminal's element, so that the terminal opens and the
+// module starts while the rest of the page is still to come.
+const pageParsed = document.readyState === 'loading'
+  ? new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve, { once: true }))
+  : Promise.resolve();
 applyProvinceColours(document.documentElement);
-// The module is started first: it compiles while the terminal opens.
-const moduleStarted = startModule({
-  onScreen: (bytes) => terminal.write(bytes),
-  onBell: () => terminal.flash(),
-  onWakeAfter: wakeAfter,
-  onTickAfter: tickAfter,
-  onShown: shown,
-  onFailed: failed,
-});
-const terminal = new PageTerminal(byId('terminal'), (keys) => state.bridge?.feed(keys));
+// The module first, since the terminal opens at the size of its screen. It calls none of its
+// handlers before it is asked to show something.
+let startFailure = null;
+try {
+  state.bridge = startModule({
+    onScreen: (bytes) => terminal.write(bytes),
+    onBell: () => terminal.flash(),
+    onWakeAfter: wakeAfter,
+    onTickAfter: tickAfter,
+    onShown: shown,
+    onFailed: failed,
+  });
+} catch (error) {
+  startFailure = error;
+}
+const terminal = new PageTerminal(byId('terminal'), state.bridge?.screenSize() ?? null,
+  (keys) => state.bridge?.feed(keys));
 // The page's own font once the first screen is up: reading it would otherwise come first.
 const fontsInstalled = terminal.firstScreenShown
   .then(() => new Promise((resolve) => setTimeout(resolve)))
@@ -265,22 +277,19 @@ const actions = {
   openDemo,
 };
 
-// The first screen comes first; the rest of the page is built once it is up. Nothing is
-// drawn in a tab out of sight, so there nothing waits for it.
-const started = moduleStarted.then(
-  (bridge) => {
-    state.bridge = bridge;
-    terminal.setSize(...bridge.screenSize());
-    bridge.start();
-    return document.visibilityState === 'hidden' ? null : terminal.firstScreenShown;
-  },
-  (error) => {
+// The first screen comes first, at once; the rest of the page is built once it is up and
+// parsed. Nothing is drawn in a tab out of sight, so there nothing waits for it.
+function showFirstScreen() {
+  if (startFailure) {
     // A browser without WebAssembly, or one that refused it: say so where the screen would be.
-    terminal.fitFont();
-    terminal.write(`turnview cannot start in this browser: ${error}\r\n`);
-    throw error;
-  },
-).then(buildParts);
+    terminal.write(`turnview cannot start in this browser: ${startFailure}\r\n`);
+    return Promise.reject(startFailure);
+  }
+  state.bridge.start();
+  return Promise.all([
+    document.visibilityState === 'hidden' ? null : terminal.firstScreenShown, pageParsed]);
+}
+const started = showFirstScreen().then(buildParts);
 
 function buildParts() {
   state.facts = state.bridge.facts;
@@ -468,15 +477,19 @@ async function openLink(hash) {
   });
 }
 
-byId('demo').addEventListener('click', () => openDemo());
-// The page's own address changes no fragment behind the page's back (it replaces it, which
-// fires nothing): a change here is the visitor's, a link pasted or edited in the address bar,
-// or Back and Forward, each entry showing what its own fragment holds.
-window.addEventListener('hashchange', () => {
-  parts?.share.cancelFollow();
-  openLink(location.hash);
-});
-listenForInput(terminal, actions);
+// The rest of the page, once it is parsed.
+function listen() {
+  byId('demo').addEventListener('click', () => openDemo());
+  // The page's own address changes no fragment behind the page's back (it replaces it, which
+  // fires nothing): a change here is the visitor's, a link pasted or edited in the address
+  // bar, or Back and Forward, each entry showing what its own fragment holds.
+  window.addEventListener('hashchange', () => {
+    parts?.share.cancelFollow();
+    openLink(location.hash);
+  });
+  listenForInput(terminal, actions);
+}
+pageParsed.then(listen);
 
 // For scripts driving the page (the tests): the terminal, how many screens the viewer has
 // written to it, the module's facts, a file to open as if dropped, and a promise that

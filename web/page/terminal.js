@@ -19,8 +19,9 @@ const SystemFamilies =
   '"IPAGothic", "TakaoGothic", "VL Gothic", monospace';
 
 export class PageTerminal {
-  // `onKeys(text)` receives each batch of the bytes typed.
-  constructor(container, onKeys) {
+  // Opened at `size`, the viewer's screen's [columns, rows] (null: xterm.js's own); `onKeys(text)`
+  // receives each batch of the bytes typed.
+  constructor(container, size, onKeys) {
     this.container = container;
     this.onKeys = onKeys;
     this.screens = 0;
@@ -29,9 +30,10 @@ export class PageTerminal {
     this.firstScreen = true;
     // Settles once the first screen is in the page.
     this.firstScreenShown = new Promise((resolve) => { this.showedFirstScreen = resolve; });
-    // Opened at a desktop's size and fitted once the viewer's screen size is known
-    // (setSize): each change of size measures the font again.
+    // Opened at the screen's size and a desktop's font, then fitted to the width: each change
+    // of either measures the font again.
     this.xterm = new Terminal({
+      ...(size ? { cols: size[0], rows: size[1] } : {}),
       fontFamily: SystemFamilies,
       fontSize: LargestFont,
       cursorBlink: false,
@@ -49,15 +51,10 @@ export class PageTerminal {
     });
     this.xterm.onData((data) => this.gather(data));
     window.addEventListener('resize', () => this.fitFont());
+    this.fitFont();
   }
 
   get textarea() { return this.xterm.textarea; }
-
-  // The size of the viewer's screen, from the module's facts: set before anything is shown.
-  setSize(columns, rows) {
-    this.xterm.resize(columns, rows);
-    this.fitFont();
-  }
 
   // Draws with `family` first from now on: the terminal measures its cells again.
   useFont(family) {
@@ -93,9 +90,10 @@ export class PageTerminal {
     this.xterm.write(bytes, () => {
       if (!this.firstScreen) return;
       this.firstScreen = false;
-      // The terminal renders on its next animation frame, which was asked for before ours:
-      // by ours, the first screen's rows are in the page.
-      requestAnimationFrame(() => {
+      // Parsed, it is drawn at the terminal's next render, the first after it is open: then
+      // its rows are in the page.
+      const rendered = this.xterm.onRender(() => {
+        rendered.dispose();
         performance.mark('turnview-first-screen');
         this.showedFirstScreen();
       });
