@@ -24,9 +24,7 @@ ScreenSize PageScreenSize() {
     return TurnScreenSize(TurnLayout::Grid, PageStatusLines);
 }
 
-PageSession::PageSession(PagePorts ports)
-    : ports_(std::move(ports)),
-      pageTexts_(MakePageTexts()) {}
+PageSession::PageSession(PagePorts ports) : ports_(std::move(ports)), pageTexts_(MakePageTexts()) {}
 
 void PageSession::MakeProgramTextsOnce() {
     if (texts_) return;
