@@ -1,7 +1,9 @@
 // The web page opened from file:// in headless Chromium, a fresh tab each time: the median time
 // from the start of navigation to its first screen in the page's terminal, against a floor page
 // that holds xterm.js alone, its script and style as the page carries them, and writes one line
-// to it; each marks the moment its terminal has drawn what was written. Prints one JSON object.
+// to it; each marks the moment its terminal has drawn what was written. For reference, the
+// same floor writing the page's own first screen instead, at its size and in its fonts: what
+// xterm.js alone takes to draw it. Prints one JSON object.
 //   node bench/page_start.mjs PAGE RUNS
 import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -21,22 +23,57 @@ const xterm = {
   script: page.match(/<script>(.*?)<\/script>/s)[1],
 };
 
-const scratch = mkdtempSync(join(tmpdir(), 'turnview-bench-'));
-const floorPath = join(scratch, 'floor.html');
-writeFileSync(floorPath, `<!doctype html><html><head><meta charset="utf-8">
+const floorPage = (options, written) => `<!doctype html><html><head><meta charset="utf-8">
 <style>${xterm.style}</style></head><body><main id="terminal"></main>
 <script>${xterm.script}</script><script>
-const terminal = new Terminal({ cols: 80, rows: 24 });
+const terminal = new Terminal(${JSON.stringify(options)});
 terminal.open(document.getElementById('terminal'));
-terminal.write('TURN.BIN', () => {
+terminal.write(${written}, () => {
   const rendered = terminal.onRender(() => {
     rendered.dispose();
     performance.mark('turnview-first-screen');
   });
 });
-</script></body></html>`);
+</script></body></html>`;
 
 const browser = await launchChromium();
+
+// What the page writes to its terminal first, and the options it creates it with.
+async function pageFirstScreen() {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(() => {
+    let Wrapped;
+    Object.defineProperty(window, 'Terminal', {
+      configurable: true,
+      get: () => Wrapped,
+      set(Original) {
+        Wrapped = class extends Original {
+          constructor(options) {
+            super(options);
+            window.benchOptions = options;
+          }
+          write(data, callback) {
+            window.benchWritten ??= Array.from(data);
+            return super.write(data, callback);
+          }
+        };
+      },
+    });
+  });
+  await page.goto(pathToFileURL(pagePath).href);
+  await page.waitForFunction(() => window.benchWritten);
+  const first = await page.evaluate(() => ({ options: window.benchOptions, bytes: window.benchWritten }));
+  await page.close();
+  return first;
+}
+
+const scratch = mkdtempSync(join(tmpdir(), 'turnview-bench-'));
+const floorPath = join(scratch, 'floor.html');
+writeFileSync(floorPath, floorPage({ cols: 80, rows: 24 }, "'TURN.BIN'"));
+const sameScreenPath = join(scratch, 'same-screen.html');
+const first = await pageFirstScreen();
+writeFileSync(sameScreenPath,
+  floorPage(first.options, `new Uint8Array(${JSON.stringify(first.bytes)})`));
 
 async function firstScreen(path) {
   const page = await browser.newPage();
@@ -51,12 +88,13 @@ async function firstScreen(path) {
 const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const pageTimes = [];
 const floorTimes = [];
-// In turns, so both sides see the same machine; one of each first, to warm the browser.
-await firstScreen(pagePath);
-await firstScreen(floorPath);
+const sameScreenTimes = [];
+// In turns, so all three see the same machine; one of each first, to warm the browser.
+for (const path of [pagePath, floorPath, sameScreenPath]) await firstScreen(path);
 for (let i = 0; i < runs; ++i) {
   pageTimes.push(await firstScreen(pagePath));
   floorTimes.push(await firstScreen(floorPath));
+  sameScreenTimes.push(await firstScreen(sameScreenPath));
 }
 await browser.close();
 rmSync(scratch, { recursive: true, force: true });
@@ -65,6 +103,7 @@ const xtermBytes = Buffer.byteLength(xterm.style) + Buffer.byteLength(xterm.scri
 console.log(JSON.stringify({
   page_ms: median(pageTimes).toFixed(1),
   floor_ms: median(floorTimes).toFixed(1),
+  floor_same_screen_ms: median(sameScreenTimes).toFixed(1),
   page_bytes: statSync(pagePath).size,
   xterm_bytes: xtermBytes,
 }));

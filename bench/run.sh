@@ -109,13 +109,13 @@ else
 fi
 
 # 9. The web page: its size, and opening it from file:// to its first screen in headless
-# Chromium, against a page of xterm.js alone.
+# Chromium, against a page of xterm.js alone (and, for reference, one drawing the same screen).
 page=build-web/turnview.html
 if [ -f "$page" ] && [ -x /usr/bin/chromium ]; then
     page_runs=$($smoke && echo 2 || echo 30)
     opened=$(node bench/page_start.mjs "$page" "$page_runs")
     echo "| 9 | web page size | $(( $(field "$opened" page_bytes) / 1024 )) KB | xterm.js: $(( $(field "$opened" xterm_bytes) / 1024 )) KB | | ≤ 1.3 MB |"
-    echo "| 9 | web page opened to first screen, headless Chromium, $page_runs runs | median $(field "$opened" page_ms) ms | xterm.js alone: $(field "$opened" floor_ms) ms | $(ratio "$(field "$opened" page_ms)" "$(field "$opened" floor_ms)")× | ≤ 1.6× |"
+    echo "| 9 | web page opened to first screen, headless Chromium, $page_runs runs | median $(field "$opened" page_ms) ms | xterm.js alone: $(field "$opened" floor_ms) ms (drawing the page's first screen: $(field "$opened" floor_same_screen_ms) ms) | $(ratio "$(field "$opened" page_ms)" "$(field "$opened" floor_ms)")× | ≤ 1.6× |"
 else
     echo "| 9 | web page | not built | | | |"
 fi
