@@ -76,8 +76,9 @@ try {
 }
 const terminal = new PageTerminal(byId('terminal'), state.bridge?.screenSize() ?? null,
   (keys) => state.bridge?.feed(keys));
-// The page's own font once the first screen is up: reading it would otherwise come first.
-const fontsInstalled = terminal.firstScreenShown
+// The page's own font once the first screen is up (reading it would otherwise come first) and
+// its bytes, at the end of the page, are parsed.
+const fontsInstalled = Promise.all([terminal.firstScreenShown, pageParsed])
   .then(() => new Promise((resolve) => setTimeout(resolve)))
   .then(installFonts)
   .then(() => terminal.useFont(TerminalFamily));

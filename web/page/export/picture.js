@@ -5,8 +5,13 @@ import { chartX, MarkerSpans } from '../chart_shapes.js';
 import { legendEntries } from '../changes.js';
 import { colourFills, MarkerColour, Theme } from '../theme.js';
 
-// The page's own faces, as its style sheet names them for its text.
-export const PictureFont = getComputedStyle(document.body).fontFamily;
+// The page's own faces, as its style sheet names them for its text: asked when first painted,
+// since asking while the page loads would work out its style before the first screen.
+let pictureFamily = null;
+export function pictureFont() {
+  pictureFamily ??= getComputedStyle(document.body).fontFamily;
+  return pictureFamily;
+}
 export const PictureBackground = '#101010';
 export const PictureText = '#e0e0e0';
 export const PictureMuted = '#c0c0c0';
@@ -16,7 +21,7 @@ export const PictureMuted = '#c0c0c0';
 // paint, each of which covers what was there.
 export function paintMap(context, provinces, colours, fills,
   { left, top, width, height, fontSize, changed, only = null }) {
-  context.font = `${fontSize}px ${PictureFont}`;
+  context.font = `${fontSize}px ${pictureFont()}`;
   context.textAlign = 'center';
   context.textBaseline = 'middle';
   provinces.forEach((province, index) => {
@@ -40,7 +45,7 @@ export function paintMap(context, provinces, colours, fills,
 // words and `spacing` px after them. Gives where the row ends.
 export function paintLegendRow(context, facts, counts, { left, middle, size, square, gap, spacing }) {
   const fills = colourFills(facts);
-  context.font = `${size}px ${PictureFont}`;
+  context.font = `${size}px ${pictureFont()}`;
   context.textAlign = 'start';
   context.textBaseline = 'middle';
   let x = left;
@@ -61,7 +66,7 @@ export function paintChart(context, shapes, { left, top }) {
   context.translate(left, top);
   context.textAlign = 'start';
   context.textBaseline = 'alphabetic';
-  context.font = `12px ${PictureFont}`;
+  context.font = `12px ${pictureFont()}`;
   const anchors = { start: 'start', middle: 'center', end: 'end' };
   for (const shape of shapes) {
     if (shape.rule) {

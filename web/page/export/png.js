@@ -6,7 +6,7 @@ import { TileHeight, TileWidth } from '../map_layout.js';
 import { colourFills } from '../theme.js';
 import { historyName, printable } from '../wording.js';
 import {
-  paintChart, paintChartMarker, paintLegendRow, paintMap, PictureBackground, PictureFont, PictureMuted, PictureText,
+  paintChart, paintChartMarker, paintLegendRow, paintMap, PictureBackground, pictureFont, PictureMuted, PictureText,
 } from './picture.js';
 import { secondAtTurn } from '../second_campaign.js';
 import { NoTurnRecorded, pictureTitle, save, sayStatus } from './save.js';
@@ -44,7 +44,7 @@ function headerLines(state, shown) {
 function paintHeader(context, lines) {
   context.textBaseline = 'top';
   lines.forEach(([text, size, colour], i) => {
-    context.font = `${size}px ${PictureFont}`;
+    context.font = `${size}px ${pictureFont()}`;
     context.fillStyle = colour;
     // A long line is narrowed to the picture's width rather than cut.
     context.fillText(text, MapLeft, HeaderTop + i * LineHeight, PictureWidth - 2 * MapLeft);

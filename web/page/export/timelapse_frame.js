@@ -9,7 +9,7 @@ import { colourFills, MarkerColour } from '../theme.js';
 import { frameWords } from '../timelapse.js';
 import { printable } from '../wording.js';
 import {
-  paintChart, paintChartMarker, paintLegendRow, paintMap, PictureBackground, PictureFont,
+  paintChart, paintChartMarker, paintLegendRow, paintMap, PictureBackground, pictureFont,
   PictureMuted, PictureText,
 } from './picture.js';
 
@@ -32,7 +32,7 @@ export function frameSize(facts) {
 
 function paintText(context, text, { x, middle, size, colour, align = 'start', room }) {
   context.textAlign = align;
-  context.font = `${size}px ${PictureFont}`;
+  context.font = `${size}px ${pictureFont()}`;
   context.fillStyle = colour;
   // A long text is narrowed to its room rather than written over the next.
   context.fillText(text, x, middle, room);
