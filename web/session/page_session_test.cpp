@@ -266,6 +266,22 @@ TEST_F(PageSessionTest, PlayStepsAtEachTickToTheLastTurnAndStops) {
     EXPECT_EQ(page.ticks.back(), std::nullopt);
 }
 
+// The speed can be chosen on the welcome screen, before the session has worded any playing.
+TEST_F(PageSessionTest, APaceChosenBeforeAnyFileIsTheOnePlayed) {
+    ControlledPage page;
+    page.session.ShowWelcome();
+    page.session.SetPlayInterval(500ms);
+    page.session.Open(image.bytes, "TURN.BIN");
+    page.session.PressKey('p');
+    EXPECT_EQ(page.ticks.back(), 500ms);
+    EXPECT_NE(page.writes.back().find(texts.playingBefore + "0.5" + texts.playingAfter),
+              std::string::npos);
+    // A second file keeps it.
+    page.session.Open(image.bytes, "TURN.BIN");
+    page.session.PressKey('p');
+    EXPECT_EQ(page.ticks.back(), 500ms);
+}
+
 // For the map: each province's colour now and at the turn before, and since when it has had it.
 TEST_F(PageSessionTest, EachProvincesColourSinceWhenAndBefore) {
     HistoryImage history;
