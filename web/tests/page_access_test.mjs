@@ -12,7 +12,7 @@ import { KnownDevices } from 'puppeteer-core';
 import { launchBrowser } from './headless_chromium.mjs';
 import {
   andWaitForScreens, catchDownloads, choose, clickInView, csvHistory, focusTerminal, makeHistory,
-  nativeSnapshot, openPage, pagePath,
+  nativeSnapshot, openPage, pagePath, pageUrl,
   pageSnapshot, press, rowTexts, screenshot, seriousViolations, settle, useBrowser, writeHistory,
 } from './page_support.mjs';
 
@@ -406,6 +406,15 @@ test('errors and notes in players\' words, with the technical line below', async
       '記録された季がありません。 / No turn is recorded.', button);
   }
   assert.equal(await page.evaluate(() => window.downloads.length), 0);
+  await page.close();
+});
+
+test('a browser that cannot run WebAssembly is told so where the screen would be', async () => {
+  const page = await session.browser.newPage();
+  await page.evaluateOnNewDocument(() => { delete window.WebAssembly; });
+  await page.goto(pageUrl);
+  await page.waitForFunction(() => turnviewPage.terminal.buffer.active.getLine(0)
+    .translateToString(true).startsWith('turnview cannot start in this browser: '));
   await page.close();
 });
 
