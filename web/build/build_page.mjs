@@ -120,5 +120,5 @@ const page = latin1Markup(read(template)).replace(/\{\{([A-Z_]+)\}\}/g, (placeho
 });
 // What the build fills in is ASCII or Latin-1 already (scripts, base64, notices, the version);
 // a style sheet cannot take character references.
-if (/[\u{100}-\u{10ffff}]/u.test(page)) throw new Error('the page holds characters beyond Latin-1');
+if (new RegExp(BeyondLatin1.source, 'u').test(page)) throw new Error('the page holds characters beyond Latin-1');
 writeFileSync(out, page);
