@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <functional>
 
 #include "terminal_session.h"
 #include "viewer_in_terminal.h"
@@ -194,20 +195,29 @@ TEST_F(Courtesy, LightBackgroundsGetBlackBehindTheScreen) {
 
 // A slow terminal, or one far away, answers after the first screen: the answers are taken out
 // of the input whenever they come, keys typed before them still count, and a light background
-// learned late turns black at the next drawing.
+// learned late turns black at the next drawing. Each answer is held until a screen the viewer
+// must draw without it, so the order is the test's and no clock is raced: a viewer that waited
+// for the answer would never draw that screen.
 TEST_F(Courtesy, LateAnswersAreNeverKeys) {
-    for (const auto delay : {150ms, 500ms, 2000ms}) {
+    const struct {
+        const char* when;
+        std::function<bool(const VirtualScreen&)> heldUntil;
+        std::chrono::milliseconds delay;
+    } lateness[] = {
+        {"after the first screen",
+         [](const VirtualScreen& screen) { return screen.RowText(18) == KeyLine; }, 0ms},
+        {"after a key's screen",
+         [](const VirtualScreen& screen) { return screen.RowText(0) == "1551年  夏"; }, 0ms},
+        // Around the viewer's own bound: taken by the first screen's wait or after it.
+        {"a moment late", nullptr, 150ms},
+    };
+    for (const auto& late : lateness) {
         for (const bool light : {false, true}) {
-            SCOPED_TRACE(std::to_string(delay.count()) + (light ? " ms, light" : " ms, dark"));
+            SCOPED_TRACE(std::string(late.when) + (light ? ", light" : ", dark"));
             TerminalOptions options;
-            options.answers = {light ? "rgb:ffff/ffff/ffff" : "rgb:0000/0000/0000", true, delay};
-            const auto launched = std::chrono::steady_clock::now();
+            options.answers = {light ? "rgb:ffff/ffff/ffff" : "rgb:0000/0000/0000", true,
+                               late.delay, late.heldUntil};
             Start(DEMO_HISTORY, options);
-            // The first screen waits no longer than its bound for the background.
-            if (delay >= 500ms) {
-                EXPECT_FALSE(session_->Answered());
-                EXPECT_LT(std::chrono::steady_clock::now() - launched, delay);
-            }
             session_->Send(" ");
             ASSERT_TRUE(ShowsDate("1551年  夏"));
             ASSERT_TRUE(session_->WaitUntil([&] { return session_->Answered(); }));

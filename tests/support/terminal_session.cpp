@@ -95,6 +95,8 @@ void TerminalSession::Answer() {
 }
 
 void TerminalSession::SendDueAnswers() {
+    released_ = released_ || !answers_.heldUntil || answers_.heldUntil(screen_);
+    if (!released_) return;
     const auto now = std::chrono::steady_clock::now();
     while (!delayed_.empty() && delayed_.front().first <= now) {
         Send(delayed_.front().second);

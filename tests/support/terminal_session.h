@@ -23,6 +23,9 @@ struct TerminalAnswerScript {
     bool deviceAttributes = false;
     // How long after each question its answer comes: a slow terminal, or one far away.
     std::chrono::milliseconds delay{0};
+    // Where set, no answer is sent before the screen has once shown what it asks for: an
+    // answer that comes after a given screen, however slow the machine, with no clock to race.
+    std::function<bool(const VirtualScreen&)> heldUntil;
 };
 
 struct TerminalOptions {
@@ -74,7 +77,7 @@ class TerminalSession {
     void FeedScreen(const std::string& bytes) { screen_.Feed(bytes); }
     // How many times the program asked for the background colour.
     int BackgroundQuestions() const { return questions_; }
-    // Whether every answer due so far has been sent.
+    // Whether every answer asked for so far has been sent.
     bool Answered() const { return delayed_.empty(); }
 
   private:
@@ -93,5 +96,6 @@ class TerminalSession {
     std::size_t answeredUpTo_ = 0;
     int questions_ = 0;
     std::vector<std::pair<std::chrono::steady_clock::time_point, std::string>> delayed_;
+    bool released_ = false;  // heldUntil has held once
     std::string output_;
 };
