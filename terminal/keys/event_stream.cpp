@@ -2,8 +2,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 InputEvent FromChange(ConsoleChange change) {
     return {change == ConsoleChange::Resized ? InputEvent::Kind::Resized
                                              : InputEvent::Kind::Resumed};
@@ -13,7 +11,7 @@ InputEvent FromChange(ConsoleChange change) {
 
 InputEvent EventStream::Next(std::optional<std::chrono::milliseconds> tickAfter) {
     std::optional<Clock::time_point> deadline;
-    if (tickAfter) deadline = Clock::now() + *tickAfter;
+    if (tickAfter) deadline = now_() + *tickAfter;
     while (true) {
         if (const std::optional<ConsoleChange> change = console_.TakeChange()) {
             return FromChange(*change);
@@ -25,7 +23,7 @@ InputEvent EventStream::Next(std::optional<std::chrono::milliseconds> tickAfter)
         if (ended_) return {InputEvent::Kind::Ended};
         std::optional<std::chrono::milliseconds> left;
         if (deadline) {
-            left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now());
+            left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - now_());
             if (left->count() <= 0) return {InputEvent::Kind::Tick};
         }
         if (console_.Events().Wait(left) == WaitOutcome::Ended) ended_ = true;

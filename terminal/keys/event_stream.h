@@ -20,7 +20,10 @@ struct InputEvent {
 
 class EventStream {
   public:
-    explicit EventStream(ConsoleInput& console) : console_(console), reader_(console.Events()) {}
+    using Clock = std::chrono::steady_clock;
+    // `now` tells the time the ticks are measured by: the steady clock, or a test's own.
+    explicit EventStream(ConsoleInput& console, Clock::time_point (*now)() = &Clock::now)
+        : console_(console), reader_(console.Events()), now_(now) {}
 
     // Waits for the next event: a Tick once `tickAfter` has passed with nothing else (nullopt:
     // no tick), Ended once the input has ended and every key before its end was taken. A key
@@ -30,5 +33,6 @@ class EventStream {
   private:
     ConsoleInput& console_;
     KeyReader reader_;
+    Clock::time_point (*now_)();
     bool ended_ = false;
 };

@@ -4,7 +4,6 @@
 
 #include <deque>
 #include <string>
-#include <thread>
 #include <variant>
 #include <vector>
 
@@ -21,11 +20,21 @@ struct Change {
     ConsoleChange change;
 };
 struct Silence {};  // nothing comes: a wait with a limit runs out, one without ends the input
+// The wait ends early with nothing to take (a signal, an answer taken out of the input).
+struct Wake {
+    std::chrono::milliseconds after;
+};
+
+// The time the stream goes by: it passes only while the scripted console waits.
+EventStream::Clock::time_point scriptedNow;
+EventStream::Clock::time_point ScriptedNow() {
+    return scriptedNow;
+}
 
 // A console whose input is a script: what each wait brings, in turn, then the end of input.
 class ScriptedConsole final : public ConsoleInput, public ConsoleEventSource {
   public:
-    std::deque<std::variant<Bytes, Change, Silence>> script;
+    std::deque<std::variant<Bytes, Change, Silence, Wake>> script;
     std::vector<std::optional<std::chrono::milliseconds>> waits;
 
     ConsoleEventSource& Events() override { return *this; }
@@ -43,8 +52,10 @@ class ScriptedConsole final : public ConsoleInput, public ConsoleEventSource {
             decoder_.Expire();
         } else if (const auto* change = std::get_if<Change>(&step)) {
             Record(change->change);
+        } else if (const auto* wake = std::get_if<Wake>(&step)) {
+            scriptedNow += wake->after;
         } else if (timeout) {
-            std::this_thread::sleep_for(*timeout);
+            scriptedNow += *timeout;
             return WaitOutcome::TimedOut;
         }
         return WaitOutcome::Ready;
@@ -80,19 +91,31 @@ TEST(EventStream, KeysAndChangesInOrderThenTheEnd) {
                                                          Resized, Key(8), Resumed, Ended, Ended}));
 }
 
-// A tick comes once its time has passed with nothing else, and never before a key waiting.
+// A tick comes once its time has passed with nothing else, and never before a key waiting;
+// a wait that ends early goes on for what is left of the time, and no longer.
 TEST(EventStream, ATickWhenNothingElseCameInTime) {
-    ScriptedConsole console;
-    console.script = {Silence{}, Bytes{" "}, Silence{}};
-    EventStream events(console);
-    const auto started = std::chrono::steady_clock::now();
-    EXPECT_EQ(events.Next(30ms), Tick);
-    EXPECT_GE(std::chrono::steady_clock::now() - started, 30ms);
-    ASSERT_FALSE(console.waits.empty());
-    EXPECT_TRUE(console.waits.front().has_value());
-    EXPECT_LE(*console.waits.front(), 30ms);
-    EXPECT_EQ(events.Next(30ms), Key(32));
-    EXPECT_EQ(events.Next(), Ended);
+    using Waits = std::vector<std::optional<std::chrono::milliseconds>>;
+    const struct {
+        const char* what;
+        std::deque<std::variant<Bytes, Change, Silence, Wake>> before;
+        Waits waits;
+    } cases[] = {
+        {"silence", {Silence{}}, {30ms}},
+        {"woken early twice", {Wake{10ms}, Wake{15ms}, Silence{}}, {30ms, 20ms, 5ms}},
+        {"woken at the time", {Wake{30ms}}, {30ms}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedConsole console;
+        console.script = c.before;
+        console.script.push_back(Bytes{" "});
+        console.script.push_back(Silence{});
+        EventStream events(console, &ScriptedNow);
+        EXPECT_EQ(events.Next(30ms), Tick);
+        EXPECT_EQ(console.waits, c.waits);
+        EXPECT_EQ(events.Next(30ms), Key(32));
+        EXPECT_EQ(events.Next(), Ended);
+    }
 }
 
 }  // namespace
