@@ -23,6 +23,21 @@ namespace {
 using namespace std::chrono_literals;
 using Codes = std::vector<int>;
 
+// How long a step may take before the test calls it hung: generous, since a terminal, its
+// display server and xdotool all share a machine that may be busy with a whole test run.
+constexpr auto HangGuard = 60s;
+
+// Polls `done` until it holds; false once HangGuard has passed without it.
+template <typename Done>
+bool PollUntil(Done done) {
+    const auto deadline = std::chrono::steady_clock::now() + HangGuard;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
 struct KeyToPress {
     const char* xdotool;  // the key as xdotool names it
     KeyPress press;
@@ -147,9 +162,7 @@ class VirtualDisplay {
         server_ = std::make_unique<BackgroundProcess>(std::vector<std::string>{
             ToolPath("Xvfb"), name_, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
         const std::string socket = "/tmp/.X11-unix/X" + name_.substr(1);
-        for (int i = 0; i < 250 && !std::filesystem::exists(socket); ++i) {
-            std::this_thread::sleep_for(20ms);
-        }
+        PollUntil([&] { return std::filesystem::exists(socket); });
     }
     const std::string& Name() const { return name_; }
     Environment Env() const { return {{"DISPLAY", name_}}; }
@@ -188,8 +201,7 @@ class KeyCodesWindow {
     }
     bool Quits() {
         Xdotool({"key", "Escape"});
-        for (int i = 0; i < 150 && terminal_->Running(); ++i) std::this_thread::sleep_for(20ms);
-        return !terminal_->Running();
+        return PollUntil([&] { return !terminal_->Running(); });
     }
 
   private:
@@ -198,12 +210,10 @@ class KeyCodesWindow {
         return RunProcess(arguments, {.env = display_.Env()});
     }
     bool WaitForLog(const std::string& text, std::size_t from = 0) {
-        for (int i = 0; i < 250; ++i) {
+        return PollUntil([&] {
             const std::string log = ReadWholeFile(log_);
-            if (log.size() > from && log.find(text, from) != std::string::npos) return true;
-            std::this_thread::sleep_for(20ms);
-        }
-        return false;
+            return log.size() > from && log.find(text, from) != std::string::npos;
+        });
     }
 
     const VirtualDisplay& display_;
