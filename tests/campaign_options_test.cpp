@@ -4,7 +4,6 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <cmath>
 #include <random>
 #include <sstream>
 #include <tuple>
@@ -262,7 +261,10 @@ void ExpectKeyMomentFigures(const std::string& section, const std::vector<CsvTur
     EXPECT_LE(moments, 5);
 }
 
-std::string ExpectedSummary(const std::vector<CsvTurn>& turns, const char* const ramp[8]) {
+// The summary's head as the CSV's rows give it: the recorded seasons, the kokudaka first, last
+// and at its peak (the first turn at the highest stored figure), the rank likewise, and the
+// provinces by colour at the first and last turns.
+std::string ExpectedHead(const std::vector<CsvTurn>& turns) {
     const CsvTurn& first = turns.front();
     const CsvTurn& last = turns.back();
     auto peak = turns.begin();
@@ -270,28 +272,6 @@ std::string ExpectedSummary(const std::vector<CsvTurn>& turns, const char* const
     for (auto turn = turns.begin(); turn != turns.end(); ++turn) {
         if (turn->thousands > peak->thousands) peak = turn;
         if (turn->rank < best->rank) best = turn;
-    }
-    std::vector<unsigned> yearly;
-    for (const CsvTurn& turn : turns) {
-        if (turn.season == 0 || yearly.empty()) yearly.push_back(0);
-        yearly.back() = std::max(yearly.back(), turn.thousands);
-    }
-    // On a logarithmic scale from the lowest year (but nothing) to the highest.
-    std::string chart;
-    const unsigned highest = *std::max_element(yearly.begin(), yearly.end());
-    unsigned lowest = highest;
-    for (unsigned value : yearly) {
-        if (value > 0) lowest = std::min(lowest, value);
-    }
-    for (unsigned value : yearly) {
-        unsigned step = 7;
-        if (value == 0) {
-            step = 0;
-        } else if (highest > lowest) {
-            step = std::min(7u, static_cast<unsigned>(std::log(double(value) / lowest) /
-                                                      std::log(double(highest) / lowest) * 8));
-        }
-        chart += ramp[step];
     }
     return "記録 / recorded: " + std::to_string(first.year) + "年 春 - " +
            std::to_string(last.year) + "年 " + Seasons[last.season] + " / spring " +
@@ -304,9 +284,48 @@ std::string ExpectedSummary(const std::vector<CsvTurn>& turns, const char* const
            "順位 / rank: 最初 / first " + std::to_string(first.rank) + ", 最後 / last " +
            std::to_string(last.rank) + ", 最高 / best " + std::to_string(best->rank) + " (" +
            Named(*best) + ")\n" + "国の色 / provinces: 最初 / first " + Counts(first) +
-           "; 最後 / last " + Counts(last) + "\n" +
-           "年ごとの石高（対数） / kokudaka by year (log scale): " + std::to_string(first.year) +
-           " " + chart + " " + std::to_string(last.year) + "\n";
+           "; 最後 / last " + Counts(last) + "\n";
+}
+
+// The chart's line holds a step for each recorded year, in the years' order: the highest year
+// at the highest step, the lowest above nothing and every year at nothing at the lowest, and
+// a higher figure never on a lower step. (Its steps themselves are worked by hand above.)
+void ExpectChartFollowsTheYears(const std::string& line, const std::vector<CsvTurn>& turns) {
+    const std::string blocks[8] = {"▁", "▂", "▃", "▄", "▅", "▆", "▇", "█"};
+    std::vector<unsigned> years;
+    for (const CsvTurn& turn : turns) {
+        if (turn.season == 0 || years.empty()) years.push_back(0);
+        years.back() = std::max(years.back(), turn.thousands);
+    }
+    const std::string head = "年ごとの石高（対数） / kokudaka by year (log scale): " +
+                             std::to_string(turns.front().year) + " ";
+    const std::string tail = " " + std::to_string(turns.back().year) + "\n";
+    ASSERT_TRUE(line.starts_with(head) && line.ends_with(tail)) << line;
+    std::vector<int> steps;
+    for (std::size_t at = head.size(); at < line.size() - tail.size(); at += blocks[0].size()) {
+        const auto step = std::find(std::begin(blocks), std::end(blocks), line.substr(at, 3));
+        ASSERT_NE(step, std::end(blocks)) << line;
+        steps.push_back(static_cast<int>(step - std::begin(blocks)));
+    }
+    ASSERT_EQ(steps.size(), years.size()) << line;
+    const unsigned highest = *std::max_element(years.begin(), years.end());
+    unsigned lowest = highest;
+    for (const unsigned year : years) {
+        if (year > 0) lowest = std::min(lowest, year);
+    }
+    for (std::size_t y = 0; y < years.size(); ++y) {
+        if (years[y] == highest && highest > 0) {
+            EXPECT_EQ(steps[y], 7) << line;
+        }
+        if (years[y] == 0 || (years[y] == lowest && lowest < highest)) {
+            EXPECT_EQ(steps[y], 0) << line;
+        }
+        for (std::size_t other = 0; other < years.size(); ++other) {
+            if (years[other] > years[y]) {
+                EXPECT_GE(steps[other], steps[y]) << line;
+            }
+        }
+    }
 }
 
 HistoryImage RandomCampaign(std::mt19937& random) {
@@ -328,7 +347,6 @@ HistoryImage RandomCampaign(std::mt19937& random) {
 }
 
 TEST(SummaryOption, ItsFiguresAreTheCsvsOwn) {
-    const char* const blocks[8] = {"▁", "▂", "▃", "▄", "▅", "▆", "▇", "█"};
     std::mt19937 random(1570);
     TempDir dir;
     for (int file = 0; file < 12; ++file) {
@@ -340,19 +358,115 @@ TEST(SummaryOption, ItsFiguresAreTheCsvsOwn) {
         EXPECT_EQ(summary.err, "");
         const std::vector<CsvTurn> turns = ParseCsv(csv.out);
         // The figures' lines, the regions', then the key moments and periods, and the chart.
-        const std::string figures = ExpectedSummary(turns, blocks);
-        const std::size_t chart = figures.rfind("年ごとの石高");
         const std::string head =
-            figures.substr(0, chart) + RegionLines(ProvinceNamesOf(csv.out), turns.back());
+            ExpectedHead(turns) + RegionLines(ProvinceNamesOf(csv.out), turns.back());
         SCOPED_TRACE("file " + std::to_string(file));
         ASSERT_TRUE(summary.out.starts_with(head)) << summary.out;
-        ASSERT_TRUE(summary.out.ends_with(figures.substr(chart))) << summary.out;
-        const std::string review = summary.out.substr(
-            head.size(), summary.out.size() - head.size() - (figures.size() - chart));
+        const std::size_t chart = summary.out.rfind("年ごとの石高");
+        ASSERT_NE(chart, std::string::npos) << summary.out;
+        ExpectChartFollowsTheYears(summary.out.substr(chart), turns);
+        const std::string review = summary.out.substr(head.size(), chart - head.size());
         EXPECT_TRUE(review.starts_with("転機 / key moments:")) << review;
         EXPECT_NE(review.find("\n時期 / periods:\n"), std::string::npos) << review;
         ExpectKeyMomentFigures(review.substr(0, review.find("時期 / periods")), turns);
     }
+}
+
+// The summary's head and its chart, worked out by hand for small campaigns: a year's figure
+// is the highest of its seasons, and the chart's eight steps run on a log scale from the
+// lowest year above nothing (the lowest step, as a year at nothing) to the highest (the
+// highest step, as every year when all are alike).
+TEST(SummaryOption, HeadAndChartOfHandWorkedCampaigns) {
+    const std::string AllBlue =
+        "国の色 / provinces: 最初 / first 青 / blue 67, 黄 / yellow 0, 白 / white 0; 最後 / last "
+        "青 / blue 67, 黄 / yellow 0, 白 / white 0\n";
+    const auto yearly = [](std::vector<std::uint16_t> years) {
+        std::vector<std::uint16_t> seasons;
+        for (const std::uint16_t year : years) seasons.insert(seasons.end(), 4, year);
+        return seasons;
+    };
+    const struct {
+        const char* what;
+        std::vector<std::uint16_t> thousands;  // a turn each, recorded
+        std::vector<std::uint8_t> ranks;       // a turn each; rank 1 throughout where empty
+        std::string head;
+        std::string chart;
+    } cases[] = {
+        {"a climb ending in summer, the best rank first reached in winter",
+         {100, 200, 300, 1000, 2000, 10000},
+         {9, 8, 8, 7, 7, 7},
+         "記録 / recorded: 1551年 春 - 1552年 夏 / spring 1551 - summer 1552, 6季 / 6 turns\n"
+         "石高 / kokudaka (万石): 最初 / first 10, 最後 / last 1000, 最高 / peak 1000 (1552年 夏 "
+         "/ summer 1552)\n"
+         "順位 / rank: 最初 / first 9, 最後 / last 7, 最高 / best 7 (1551年 冬 / winter 1551)\n" +
+             AllBlue,
+         "1551 ▁█ 1552"},
+        // From 10万石 to 2,560万石, 256 times: each year after the second a little above a
+        // step's start (twice the year before, and 2 % more), the second just below one.
+        {"every step, each just reached",
+         yearly({100, 199, 203, 406, 812, 1625, 3250, 6500, 13000, 25600}),
+         {},
+         "記録 / recorded: 1551年 春 - 1560年 冬 / spring 1551 - winter 1560, 40季 / 40 turns\n"
+         "石高 / kokudaka (万石): 最初 / first 10, 最後 / last 2560, 最高 / peak 2560 (1560年 春 "
+         "/ spring 1560)\n"
+         "順位 / rank: 最初 / first 1, 最後 / last 1, 最高 / best 1 (1551年 春 / spring 1551)\n" +
+             AllBlue,
+         "1551 ▁▁▂▃▄▅▆▇██ 1560"},
+        {"a year at nothing between two",
+         yearly({40, 0, 20, 40}),
+         {},
+         "記録 / recorded: 1551年 春 - 1554年 冬 / spring 1551 - winter 1554, 16季 / 16 turns\n"
+         "石高 / kokudaka (万石): 最初 / first 4, 最後 / last 4, 最高 / peak 4 (1551年 春 / "
+         "spring 1551)\n"
+         "順位 / rank: 最初 / first 1, 最後 / last 1, 最高 / best 1 (1551年 春 / spring 1551)\n" +
+             AllBlue,
+         "1551 █▁▁█ 1554"},
+        {"alike every year",
+         yearly({500, 500}),
+         {},
+         "記録 / recorded: 1551年 春 - 1552年 冬 / spring 1551 - winter 1552, 8季 / 8 turns\n"
+         "石高 / kokudaka (万石): 最初 / first 50, 最後 / last 50, 最高 / peak 50 (1551年 春 / "
+         "spring 1551)\n"
+         "順位 / rank: 最初 / first 1, 最後 / last 1, 最高 / best 1 (1551年 春 / spring 1551)\n" +
+             AllBlue,
+         "1551 ██ 1552"},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HistoryImage image;
+        image.RecordTurns(c.thousands.size());
+        for (std::size_t turn = 0; turn < c.thousands.size(); ++turn) {
+            image.SetKokudaka(turn, c.thousands[turn]);
+            if (!c.ranks.empty()) image.SetRank(turn, c.ranks[turn]);
+        }
+        const ProcessResult summary =
+            RunTurnview({"--summary", dir.Write("TURN.BIN", image.bytes)});
+        EXPECT_EQ(summary.exitStatus, 0);
+        EXPECT_EQ(summary.out.substr(0, c.head.size()), c.head);
+        EXPECT_TRUE(summary.out.ends_with(
+            "年ごとの石高（対数） / kokudaka by year (log scale): " + c.chart + "\n"))
+            << summary.out;
+    }
+}
+
+// The provinces' line: a state 3 takes the colour of the province before it, white for the
+// first; the first recorded turn's and the last one's.
+TEST(SummaryOption, ProvincesByColourAtTheFirstAndLastTurns) {
+    HistoryImage image;
+    image.RecordTurns(6);
+    image.SetState(1551, 0, 0, 1);
+    image.SetState(1551, 0, 1, 3);
+    image.SetState(1551, 0, 2, 2);
+    image.SetState(1552, 1, 0, 3);
+    image.SetState(1552, 1, 40, 1);
+    TempDir dir;
+    const ProcessResult summary = RunTurnview({"--summary", dir.Write("TURN.BIN", image.bytes)});
+    EXPECT_NE(summary.out.find("国の色 / provinces: 最初 / first 青 / blue 64, 黄 / yellow 2, 白 "
+                               "/ white 1; 最後 / last 青 / blue 65, 黄 / yellow 1, 白 / white "
+                               "1\n"),
+              std::string::npos)
+        << summary.out;
 }
 
 // --summary A B: each campaign under its name, as --summary tells it alone.
@@ -472,7 +586,14 @@ TEST(SummaryOption, OneRecordedTurnIsOneTurnWithNoTurningPoint) {
     const ProcessResult summary = RunTurnview({"--summary", Campaign(dir, 1)});
     EXPECT_EQ(summary.exitStatus, 0);
     EXPECT_NE(summary.out.find(", 1季 / 1 turn\n"), std::string::npos) << summary.out;
-    EXPECT_EQ(summary.out.find("turning points"), std::string::npos) << summary.out;
+    // No key moment, and one period: the one season.
+    EXPECT_NE(summary.out.find("転機 / key moments: 転機なし / no turning point\n"
+                               "時期 / periods:\n"
+                               "  1551年 春: 停滞、石高 0万石→0万石\n"
+                               "  spring 1551: standstill, kokudaka 0 to 0 koku\n"
+                               "年ごとの石高"),
+              std::string::npos)
+        << summary.out;
     // Its one year at nothing: the lowest step.
     EXPECT_TRUE(summary.out.ends_with("1551 ▁ 1551\n")) << summary.out;
 }
