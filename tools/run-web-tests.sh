@@ -14,4 +14,9 @@ if [ "$what" != --test ]; then
 fi
 if [ "$what" != --build ]; then
     ctest --test-dir build-web -j "$(nproc)" --output-on-failure --no-tests=error
+    # What each suite counted of a busy machine's notices, which do not fail it: a page grown
+    # slow shows here before it shows anywhere else.
+    awk '/^[0-9]+\/[0-9]+ Testing: / { suite = $3 }
+         /notices of a busy machine/ { sub(/^# /, ""); print "  " suite ": " $0 }' \
+        build-web/Testing/Temporary/LastTest.log
 fi

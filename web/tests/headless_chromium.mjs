@@ -1,5 +1,5 @@
-// Debian's Chromium, headless, as the page's test and benchmark start it: no sandbox (they
-// run as root), and no traffic of the browser's own, which this machine's network refuses.
+// Debian's Chromium, headless, as the page's test and benchmark start it: no sandbox where they
+// run as root (Chromium will not start so otherwise), and no traffic of the browser's own.
 import puppeteer from 'puppeteer-core';
 
 // Debian's Firefox ESR, headless, driven over WebDriver BiDi. `env`, where given, is the
@@ -23,7 +23,8 @@ export function launchChromium({ env } = {}) {
     env,
     executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
     headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-gpu',
+      '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync'],
   });
 }

@@ -11,8 +11,8 @@ import { test } from 'node:test';
 import { KnownDevices } from 'puppeteer-core';
 import { launchBrowser } from './headless_chromium.mjs';
 import {
-  andWaitForScreens, catchDownloads, choose, clickInView, csvHistory, focusTerminal, makeHistory,
-  nativeSnapshot, openPage, pagePath, pageUrl,
+  andWaitForScreens, assertNothingFetched, catchDownloads, choose, clickInView, csvHistory,
+  focusTerminal, makeHistory, nativeSnapshot, openPage, pagePath, pageUrl,
   pageSnapshot, press, rowTexts, screenshot, seriousViolations, settle, useBrowser, writeHistory,
 } from './page_support.mjs';
 
@@ -560,3 +560,5 @@ test('the page, its font included, stays within 1.3 MB', () => {
   const { size } = statSync(pagePath);
   assert.ok(size <= 1300000, `${size} bytes`);
 });
+
+test('nothing was fetched and no problem was reported', (t) => assertNothingFetched(session, t));

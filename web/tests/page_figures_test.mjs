@@ -10,8 +10,9 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { test } from 'node:test';
 import {
-  catchDownloads, choose, clickInView, csvHistory, goTo, KokudakaOffset, makeHistory, nativeText,
-  nativeViewer, nextDownload, openPage, recordPaintedTexts, useBrowser, writeHistory,
+  assertNothingFetched, catchDownloads, choose, clickInView, csvHistory, goTo, KokudakaOffset,
+  makeHistory, nativeText, nativeViewer, nextDownload, openPage, recordPaintedTexts, useBrowser,
+  writeHistory,
 } from './page_support.mjs';
 
 const session = useBrowser();
@@ -163,3 +164,5 @@ test('every view gives each turn\'s figures and date as the CSV does, by one rul
   }
   await page.close();
 });
+
+test('nothing was fetched and no problem was reported', (t) => assertNothingFetched(session, t));

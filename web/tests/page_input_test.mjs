@@ -38,8 +38,9 @@ function openHeld(page, name, bytes) {
 
 async function release(page, name) {
   await page.evaluate((name) => window.held[name](), name);
-  // The read's promise settles in the page's next tasks.
-  await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 50)));
+  // The read's promise and the page's code awaiting it run as microtasks, every one of them
+  // before the next task.
+  await page.evaluate(() => new Promise((resolve) => setTimeout(resolve)));
   await settle(page);
 }
 
@@ -513,4 +514,4 @@ test('the facts the page reads from the module are the format\'s', async () => {
   await page.close();
 });
 
-test('nothing was fetched and no problem was reported', () => assertNothingFetched(session));
+test('nothing was fetched and no problem was reported', (t) => assertNothingFetched(session, t));

@@ -482,6 +482,6 @@ test('the video, where the browser records one, is WebM of the range chosen', as
   await page.close();
 });
 
-test('the map, the charts and the pictures fetched nothing and reported no error', () => {
-  assertNothingFetched(session);
+test('the map, the charts and the pictures fetched nothing and reported no error', (t) => {
+  assertNothingFetched(session, t);
 });

@@ -749,4 +749,4 @@ test('two campaigns side by side: --compare\'s table, the second at the slider\'
   await page.close();
 });
 
-test('nothing was fetched and no problem was reported', () => assertNothingFetched(session));
+test('nothing was fetched and no problem was reported', (t) => assertNothingFetched(session, t));

@@ -38,10 +38,10 @@ export function makeHistory(turns, seed) {
   return bytes;
 }
 
-// A browser and a scratch folder for the tests of one file, with what its pages requested
-// and reported as problems.
+// A browser and a scratch folder for the tests of one file, with what its pages requested,
+// reported as problems, and noticed of a busy machine.
 export function useBrowser() {
-  const session = { browser: null, scratch: null, requests: [], problems: [] };
+  const session = { browser: null, scratch: null, requests: [], problems: [], loadNotices: [] };
   before(async () => {
     session.scratch = mkdtempSync(join(tmpdir(), 'turnview-page-'));
     session.browser = await launchBrowser();
@@ -53,8 +53,21 @@ export function useBrowser() {
   return session;
 }
 
-// What a loaded machine makes Chromium say of its own scheduling: not the page's problem.
-const BrowserSchedulingNotice = /^task queue exceeded allotted deadline by \d+ms/;
+// What a busy machine makes the browser, or the terminal's own scheduler, say of its timing:
+// not a fault of the page, though counted so that a page that grows slow still shows.
+const LoadNotices = [
+  { kind: 'xterm.js idle work past its deadline', pattern: /^task queue exceeded allotted deadline by \d+ms/ },
+  { kind: 'Chromium: a handler, a reflow or a frame that took long', pattern: /^\[Violation\] / },
+];
+
+// A console message as the tests take it: the page's problem, a notice of load, or neither
+// (the page's own information, the browser's debugging talk).
+function consoleProblem(session, message) {
+  if (message.type() !== 'error' && message.type() !== 'warn') return;
+  const notice = LoadNotices.find(({ pattern }) => pattern.test(message.text()));
+  if (notice) session.loadNotices.push(notice.kind);
+  else session.problems.push(message.text());
+}
 
 // The page opened in a new tab, at `viewport` or as the device `emulate` names, its address
 // ending in `fragment`.
@@ -64,13 +77,9 @@ export async function openPage(session,
   if (device) await page.emulate(device);
   else await page.setViewport(viewport);
   page.on('request', (request) => session.requests.push(request.url()));
-  page.on('console', (message) => {
-    const problem = message.type() === 'error' || message.type() === 'warn';
-    if (problem && !BrowserSchedulingNotice.test(message.text())) {
-      session.problems.push(message.text());
-    }
-  });
+  page.on('console', (message) => consoleProblem(session, message));
   page.on('pageerror', (error) => session.problems.push(error.message));
+  page.on('requestfailed', (request) => session.problems.push(`request failed: ${request.url()}`));
   await page.goto(pageUrl + fragment);
   await pageLoaded(page);
   return page;
@@ -254,8 +263,12 @@ export async function nextDownload(page, timeout = 30000) {
 }
 
 // After a file's tests: its pages asked for nothing but themselves, and reported no problem
-// (a content security policy that refused something would have).
-export function assertNothingFetched(session) {
+// (a content security policy that refused something would have). The notices of a busy
+// machine are told, with how many there were, in the test's output.
+export function assertNothingFetched(session, t) {
+  const kinds = [...new Set(session.loadNotices)].map((kind) =>
+    `${session.loadNotices.filter((each) => each === kind).length} × ${kind}`);
+  t.diagnostic(`notices of a busy machine, not the page's problems: ${kinds.join('; ') || 'none'}`);
   // Firefox reports no request event for a file:// load: there, only nothing else is looked at.
   if (process.env.TURNVIEW_BROWSER !== 'firefox') assert.ok(session.requests.length > 0);
   // A data: URL never leaves the browser: the page's icon is one, and Firefox loads a font of

@@ -206,6 +206,6 @@ test('the footer names the version, and the page carries its licences', async ()
   await page.close();
 });
 
-test('the page fetched nothing and reported no error', () => {
-  assertNothingFetched(session);
+test('the page fetched nothing and reported no error', (t) => {
+  assertNothingFetched(session, t);
 });
