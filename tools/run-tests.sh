@@ -5,16 +5,61 @@
 # scratch root, the Windows build under Wine, the Release build (tests off) and the
 # reproducibility check, a short fuzzing run of the key decoder, and every test again in a
 # clang build with AddressSanitizer and UndefinedBehaviorSanitizer. A test whose outside tool
-# is missing fails here rather than skipping. Each stage says when it starts. Stages that
-# mostly wait (a browser, Wine, a fuzzer's one core) run beside others, each with its own log,
-# printed when it is waited for; the timing-sensitive terminal tests run alone.
+# is missing fails here rather than skipping. Each stage says when it starts, and the run ends
+# with the time each took. Stages that mostly wait (a browser, Wine, a fuzzer's one core) run
+# beside others, each with its own log, printed when it is waited for.
+#   bash tools/run-tests.sh                      every stage
+#   bash tools/run-tests.sh --only web,windows   those stages, and the builds they need
+# The stages: native (the format check and the default build's tests), web, windows, layout,
+# benchmarks, package, fuzzing, release, sanitize. The packages and the default build come
+# first whatever is chosen, since every stage uses them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+stages=(native web windows layout benchmarks package fuzzing release sanitize)
+usage() {
+    echo "usage: bash tools/run-tests.sh [--only STAGE[,STAGE...]]"
+    echo "stages: ${stages[*]}"
+}
+only=""
+while [ $# -gt 0 ]; do
+    case $1 in
+        --only) [ $# -ge 2 ] || { usage >&2; exit 2; }; only=$2; shift 2 ;;
+        --only=*) only=${1#--only=}; shift ;;
+        -h | --help) usage; exit 0 ;;
+        *) usage >&2; exit 2 ;;
+    esac
+done
+for name in ${only//,/ }; do
+    [[ " ${stages[*]} " == *" $name "* ]] || { echo "no stage named '$name'" >&2; usage >&2; exit 2; }
+done
+# Whether any of the stages named is to run.
+wanted() {
+    [ -z "$only" ] && return 0
+    local name
+    for name in "$@"; do
+        [[ ",$only," == *",$name,"* ]] && return 0
+    done
+    return 1
+}
 
 started=$SECONDS
 stage() { echo "== $1 (at $((SECONDS - started)) s)"; }
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
+
+# How long each stage took, in the order they ended, for the table at the end.
+took=()
+declare -A began
+# Runs stage $1, the command after it, and times it.
+timed() {
+    local name=$1
+    shift
+    stage "$name"
+    local from=$SECONDS
+    "$@"
+    took+=("$name	$((SECONDS - from)) s")
+}
 
 # Starts stage $1, the command after it, in the background; `finish $1` waits for it.
 declare -A running
@@ -22,6 +67,7 @@ beside() {
     local name=$1
     shift
     stage "$name (beside the next stages)"
+    began[$name]=$SECONDS
     "$@" > "$logs/$name.log" 2>&1 &
     running[$name]=$!
 }
@@ -31,32 +77,33 @@ finish() {
     echo "== $name: its output (finished by $((SECONDS - started)) s)"
     cat "$logs/$name.log"
     [ "$status" -eq 0 ] || { echo "== $name failed with status $status" >&2; exit "$status"; }
+    took+=("$name	$((SECONDS - began[$name])) s (beside others)")
 }
 
 # What the first build needs comes first; the rest installs while it compiles.
-stage "packages"
-bash tools/ensure-packages.sh cmake make g++ libgtest-dev libgmock-dev libvterm-dev pkg-config \
-    python3 clang-format
+timed "packages" bash tools/ensure-packages.sh cmake make g++ libgtest-dev libgmock-dev \
+    libvterm-dev pkg-config python3 clang-format
 later_packages=(clang libclang-rt-14-dev tmux binutils hyperfine strace valgrind time
     g++-mingw-w64-x86-64 wine64 wine dpkg-dev ncurses-term ncurses-bin xterm rxvt-unicode stterm
     xvfb xdotool lintian mandoc file gzip emscripten chromium firefox-esr fonts-vlgothic
     fonts-noto-cjk python3-fonttools python3-brotli)
 command -v npm > /dev/null || later_packages+=(nodejs npm)
-beside packages bash tools/ensure-packages.sh "${later_packages[@]}"
+beside later-packages bash tools/ensure-packages.sh "${later_packages[@]}"
 export TURNVIEW_REQUIRE_TOOLS=1
 
 jobs=$(nproc)
-stage "native build"
-cmake -S . -B build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-cmake --build build -j "$jobs"
-finish packages
+native_build() {
+    cmake -S . -B build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+    cmake --build build -j "$jobs"
+}
+timed "native build" native_build
+finish later-packages
 
-# The C++ as .clang-format lays it out.
-stage "format"
-git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
-
-stage "native tests"
-ctest --test-dir build -j "$jobs" --output-on-failure --no-tests=error
+if wanted native; then
+    # The C++ as .clang-format lays it out.
+    timed "format" bash -c "git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror"
+    timed "native tests" ctest --test-dir build -j "$jobs" --output-on-failure --no-tests=error
+fi
 
 fuzz() {
     cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DTURNVIEW_FUZZ=ON -DBUILD_TESTING=OFF
@@ -77,27 +124,32 @@ sanitize_build() {
         -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
     nice -n 10 cmake --build build-sanitize -j "$jobs"
 }
-beside sanitize-build sanitize_build
-beside windows bash tools/run-windows-tests.sh
-stage "web page"
-bash tools/run-web-tests.sh --build
+wanted sanitize && beside sanitize-build sanitize_build
+# The benchmarks measure the Windows build as well, and the layout check, the benchmarks and
+# the reproducibility check read the page's build.
+wanted windows benchmarks && beside windows bash tools/run-windows-tests.sh
+wanted web layout benchmarks release && timed "web page build" bash tools/run-web-tests.sh --build
 # The Release builds and the reproducibility check (which takes build-web/ as one of its pair)
 # compile at a lower priority while the page's suites wait on their browsers.
-beside release-builds nice -n 10 bash tools/check-builds.sh
-bash tools/run-web-tests.sh --test
-stage "layout"
-bash tools/check-layout.sh
-finish windows
-beside fuzzing fuzz
-stage "benchmarks, smoke run"
-bash bench/run.sh --smoke
-stage "package"
-bash tools/check-package.sh
-finish fuzzing
-stage "Release build and reproducibility"
-finish release-builds
+wanted release && beside release-builds nice -n 10 bash tools/check-builds.sh
+wanted web && timed "web page tests" bash tools/run-web-tests.sh --test
+wanted layout && timed "layout" bash tools/check-layout.sh
+wanted windows benchmarks && finish windows
+wanted fuzzing && beside fuzzing fuzz
+wanted benchmarks && timed "benchmarks, smoke run" bash bench/run.sh --smoke
+wanted package && timed "package" bash tools/check-package.sh
+wanted fuzzing && finish fuzzing
+if wanted release; then
+    stage "Release build and reproducibility"
+    finish release-builds
+fi
 
-finish sanitize-build
-stage "every test again under the sanitizers"
-ctest --test-dir build-sanitize -j "$jobs" --output-on-failure --no-tests=error
+if wanted sanitize; then
+    finish sanitize-build
+    timed "every test again under the sanitizers" \
+        ctest --test-dir build-sanitize -j "$jobs" --output-on-failure --no-tests=error
+fi
 stage "done"
+echo "== time each stage took"
+printf '  %s\n' "${took[@]}"
+echo "  in all	$((SECONDS - started)) s"
