@@ -764,25 +764,44 @@ TEST(MeOption, AWrongOrMissingColourIsAUsageError) {
          "--help')\n"},
         {{"--me=", path},
          "turnview: option '--me' needs a colour: blue, yellow or white (see 'turnview --help')\n"},
-        // An option after the timeline's path, where its two turns would be.
-        {{"--timeline", path, "--me", "blue"},
-         "turnview: option '--timeline' takes options before its path, not '--me' after it (see "
-         "'turnview --help')\n"},
-        {{"--csv", path, "--me"}, ""},
+        // After the path as before it.
+        {{"--csv", path, "--me"},
+         "turnview: option '--me' needs a colour: blue, yellow or white (see 'turnview --help')\n"},
         {{"--me", "blue"},
          "turnview: option '--me' needs the path of TURN.BIN (see 'turnview --help')\n"},
     };
     for (const auto& test : cases) {
         const ProcessResult result = RunTurnview(test.arguments);
-        if (test.message.empty()) {
-            // Arguments after the path are not read.
-            EXPECT_EQ(result.exitStatus, 0);
-            continue;
-        }
         EXPECT_EQ(result.exitStatus, 2) << test.message;
         EXPECT_EQ(result.err, test.message);
         EXPECT_EQ(result.out, "");
     }
+}
+
+// Options after a path, as GNU programs take them: the same output as before it.
+TEST(CommandLine, OptionsAfterAPathAreReadAsBeforeIt) {
+    TempDir dir;
+    std::mt19937 random(1582);
+    const std::string path = dir.Write("TURN.BIN", RandomCampaign(random).bytes);
+    const std::string other = dir.Write("OTHER.BIN", RandomCampaign(random).bytes);
+    const std::pair<std::vector<std::string>, std::vector<std::string>> cases[] = {
+        {{"--summary", path, "--me", "yellow"}, {"--me", "yellow", "--summary", path}},
+        {{path, "--summary", other, "--me=white"}, {"--me=white", "--summary", path, other}},
+        {{"--timeline", path, "first", "--me", "blue", "last"},
+         {"--me", "blue", "--timeline", path, "first", "last"}},
+        {{path, "--at", "last", "--map"}, {"--map", "--at", "last", path}},
+    };
+    for (const auto& [after, before] : cases) {
+        const ProcessResult expected = RunTurnview(before);
+        ASSERT_EQ(expected.exitStatus, 0) << expected.err;
+        const ProcessResult result = RunTurnview(after);
+        EXPECT_EQ(result.exitStatus, 0) << result.err;
+        EXPECT_EQ(result.out, expected.out) << testing::PrintToString(after);
+    }
+    // "--" ends the options: what follows is a path, whatever it begins with.
+    const ProcessResult dashed = RunTurnview({"--csv", path, "--", "--me"});
+    EXPECT_EQ(dashed.exitStatus, 0);
+    EXPECT_EQ(dashed.out, RunTurnview({"--csv", path}).out);
 }
 
 // --- the chronicle
@@ -864,20 +883,14 @@ TEST(CommandLine, WordsUsersTypeAreReadAsMeantOrRefusedWithAUsageError) {
         {{"--play=0.0500", path}, 0, ""},
         {{"--csv", "--map", path},
          2,
-         "turnview: option '--csv' needs the path of TURN.BIN, not '--map' (a path that begins "
-         "with '-' follows '--') (see 'turnview --help')"},
-        {{"--summary", "--play", path},
+         "turnview: option '--csv' cannot be combined with --map, --at or --play (see 'turnview "
+         "--help')"},
+        {{"--summary", path, "--play"},
          2,
-         "turnview: option '--summary' needs the path of TURN.BIN, not '--play' (a path that "
-         "begins with '-' follows '--') (see 'turnview --help')"},
-        {{"--csv", "--help"},
-         2,
-         "turnview: option '--csv' needs the path of TURN.BIN, not '--help' (a path that begins "
-         "with '-' follows '--') (see 'turnview --help')"},
-        {{"--csv", "-x", path},
-         2,
-         "turnview: option '--csv' needs the path of TURN.BIN, not '-x' (a path that begins "
-         "with '-' follows '--') (see 'turnview --help')"},
+         "turnview: option '--summary' cannot be combined with --map, --at or --play (see "
+         "'turnview --help')"},
+        {{"--csv", "-x", path}, 2, "turnview: unknown option '-x' (see 'turnview --help')"},
+        {{"--csv", "--help"}, 0, ""},
         {{"--at", "\x1b[2J\xff", path},
          2,
          "turnview: invalid turn '?[2J?' for '--at' (a turn such as 1570, 1570-summer, summer "

@@ -65,7 +65,7 @@ TEST(Options, UnknownOnesAreUsageErrorsAndWriteNothingElse) {
     }
 }
 
-TEST(Options, DoubleDashReachesAFileNamedLikeAnOptionAndLaterOnesAreIgnored) {
+TEST(Options, DoubleDashReachesAFileNamedLikeAnOptionAndLaterPathsAreIgnored) {
     TempDir dir;
     HistoryImage image;
     image.RecordTurns(2);
@@ -75,9 +75,13 @@ TEST(Options, DoubleDashReachesAFileNamedLikeAnOptionAndLaterOnesAreIgnored) {
         {.input = " \x1B"});
     EXPECT_EQ(odd.exitStatus, 0) << odd.err;
     EXPECT_NE(odd.out.find("1551年  夏"), std::string::npos);
-    const ProcessResult later = RunTurnview({DEMO_HISTORY, "--help"}, {.input = "\x1B"});
+    const ProcessResult later = RunTurnview({DEMO_HISTORY, "NONE.BIN"}, {.input = "\x1B"});
     EXPECT_EQ(later.exitStatus, 0);
     EXPECT_NE(later.out.find("1551年  春"), std::string::npos);
+    // An option after the path is an option still.
+    const ProcessResult help = RunTurnview({DEMO_HISTORY, "--help"});
+    EXPECT_EQ(help.exitStatus, 0);
+    EXPECT_TRUE(help.out.starts_with("Usage: turnview")) << help.out;
 }
 
 // A CSV file's rows and fields as Python's csv module reads them.

@@ -80,7 +80,29 @@ const Option* FindOption(std::string_view name) {
     return nullptr;
 }
 
-// The options before the path, one at a time.
+bool IsDataKind(OptionKind kind) {
+    return kind == OptionKind::Csv || kind == OptionKind::Summary || kind == OptionKind::Compare ||
+           kind == OptionKind::Timeline || kind == OptionKind::Chronicle;
+}
+
+CommandKind DataKindOf(OptionKind kind) {
+    switch (kind) {
+        case OptionKind::Csv:
+            return CommandKind::Csv;
+        case OptionKind::Summary:
+            return CommandKind::Summary;
+        case OptionKind::Compare:
+            return CommandKind::Compare;
+        case OptionKind::Timeline:
+            return CommandKind::Timeline;
+        default:
+            return CommandKind::Chronicle;
+    }
+}
+
+// Options and operands in any order, as GNU programs take them: every argument that begins
+// with '-' is an option, but after "--", which makes the rest operands whatever they begin
+// with. The operands are the paths (and the timeline's turns), in their order.
 class Parser {
   public:
     Parser(const std::vector<std::string>& arguments, bool slashHelp)
@@ -89,16 +111,24 @@ class Parser {
     Command Parse() {
         for (next_ = 0; next_ < arguments_.size();) {
             const std::string& argument = arguments_[next_++];
-            if (argument == "--") return View(next_ < arguments_.size() ? arguments_[next_] : "");
+            if (argument == "--") {
+                operands_.insert(operands_.end(),
+                                 arguments_.begin() + static_cast<std::ptrdiff_t>(next_),
+                                 arguments_.end());
+                break;
+            }
             if (slashHelp_ && next_ == 1 && argument == "/?") return Just(CommandKind::Help);
-            if (argument.empty() || argument[0] != '-') return View(argument);
+            if (argument.empty() || argument[0] != '-') {
+                operands_.push_back(argument);
+                continue;
+            }
             if (std::optional<Command> done = TakeOption(argument)) return *std::move(done);
         }
-        return View("");
+        return data_ ? DataCommand() : View();
     }
 
   private:
-    // nullopt when the option only sets how to view and parsing goes on.
+    // nullopt when the option only sets what to do and parsing goes on.
     std::optional<Command> TakeOption(const std::string& argument) {
         const SplitOption split = Split(argument);
         const Option* option = FindOption(split.name);
@@ -107,21 +137,12 @@ class Parser {
         if (split.value && !TakesValue(option->kind)) {
             return UsageError("option '" + name + "' takes no value");
         }
+        if (IsDataKind(option->kind)) return TakeData(option->kind, name);
         switch (option->kind) {
             case OptionKind::Help:
                 return Just(CommandKind::Help);
             case OptionKind::Version:
                 return Just(CommandKind::Version);
-            case OptionKind::Csv:
-                return DataCommand(CommandKind::Csv, name);
-            case OptionKind::Summary:
-                return DataCommand(CommandKind::Summary, name);
-            case OptionKind::Compare:
-                return DataCommand(CommandKind::Compare, name);
-            case OptionKind::Timeline:
-                return DataCommand(CommandKind::Timeline, name);
-            case OptionKind::Chronicle:
-                return DataCommand(CommandKind::Chronicle, name);
             case OptionKind::Me:
                 return TakeMe(split.value);
             case OptionKind::Map:
@@ -131,42 +152,39 @@ class Parser {
                 return TakeAt(split.value);
             case OptionKind::Play:
                 return TakePlay(split.value);
+            default:
+                return std::nullopt;
         }
+    }
+
+    // --csv, --summary, --compare, --timeline and --chronicle write the history out instead
+    // of viewing it: one of them at a time.
+    std::optional<Command> TakeData(OptionKind kind, const std::string& name) {
+        if (data_ && dataName_ != name) {
+            return UsageError("options '" + dataName_ + "' and '" + name + "' cannot be combined");
+        }
+        data_ = DataKindOf(kind);
+        dataName_ = name;
         return std::nullopt;
     }
 
-    // --csv, --summary, --timeline and --chronicle write the history out instead of viewing
-    // it. Their path never begins with '-' unless it follows "--": another option there is a
-    // mistake, but for --me, which may come on either side of them.
-    Command DataCommand(CommandKind kind, const std::string& name) {
+    Command DataCommand() {
+        const std::string& name = dataName_;
         if (view_.Any()) {
             return UsageError("option '" + name +
                               "' cannot be combined with --map, --at or --play");
         }
-        while (next_ < arguments_.size() && Split(arguments_[next_]).name == "--me") {
-            if (std::optional<Command> mistake = TakeMe(Split(arguments_[next_++]).value)) {
-                return *std::move(mistake);
-            }
-        }
-        if (next_ < arguments_.size() && arguments_[next_] == "--")
-            ++next_;
-        else if (next_ < arguments_.size() && arguments_[next_].starts_with('-')) {
-            return UsageError("option '" + name + "' needs the path of TURN.BIN, not '" +
-                              ShownWord(arguments_[next_]) +
-                              "' (a path that begins with '-' "
-                              "follows '--')");
-        }
-        if (next_ >= arguments_.size() || arguments_[next_].empty())
+        if (operands_.empty() || operands_.front().empty()) {
             return UsageError("option '" + name + "' needs the path of TURN.BIN");
-        Command command{kind, arguments_[next_], "", {}, me_, {}, {}};
-        if (kind == CommandKind::Timeline) return TakeTurns(std::move(command));
-        if (kind != CommandKind::Summary && kind != CommandKind::Compare) return command;
-        command.paths.assign(arguments_.begin() + static_cast<std::ptrdiff_t>(next_),
-                             arguments_.end());
+        }
+        Command command{*data_, operands_.front(), "", {}, me_, {}, {}};
+        if (*data_ == CommandKind::Timeline) return TakeTurns(std::move(command));
+        if (*data_ != CommandKind::Summary && *data_ != CommandKind::Compare) return command;
+        command.paths = operands_;
         if (std::find(command.paths.begin(), command.paths.end(), "") != command.paths.end()) {
             return UsageError("option '" + name + "' needs paths of TURN.BIN, not an empty one");
         }
-        if (kind == CommandKind::Compare && command.paths.size() != 2) {
+        if (*data_ == CommandKind::Compare && command.paths.size() != 2) {
             return UsageError("option '--compare' needs the paths of two TURN.BIN files");
         }
         return command;
@@ -174,15 +192,7 @@ class Parser {
 
     // --timeline PATH FROM TO: two turns compared, or with nothing after the path every change.
     Command TakeTurns(Command command) {
-        command.turns.assign(arguments_.begin() + static_cast<std::ptrdiff_t>(next_ + 1),
-                             arguments_.end());
-        // No turn begins with '-': an option after the path was meant before it.
-        for (const std::string& turn : command.turns) {
-            if (turn.starts_with('-')) {
-                return UsageError("option '--timeline' takes options before its path, not '" +
-                                  ShownWord(turn) + "' after it");
-            }
-        }
+        command.turns.assign(operands_.begin() + 1, operands_.end());
         if (!command.turns.empty() && command.turns.size() != 2) {
             return UsageError(
                 "option '--timeline' compares two turns: give both after the path, as for "
@@ -213,9 +223,20 @@ class Parser {
         return std::nullopt;
     }
 
-    // The seconds follow '=', or are the next word where that is a number and a path follows.
+    // Whether an operand (a path) comes after argument `from`.
+    bool OperandAfter(std::size_t from) const {
+        for (std::size_t i = from + 1; i < arguments_.size(); ++i) {
+            if (arguments_[i] == "--") return i + 1 < arguments_.size();
+            if (arguments_[i].empty() || arguments_[i][0] != '-') return true;
+        }
+        return false;
+    }
+
+    // The seconds follow '=', or are the next word where that is a number and a path comes
+    // before or after it: a number alone is the path, for a file may be called 2.
     std::optional<Command> TakePlay(std::optional<std::string_view> value) {
-        if (!value && next_ + 1 < arguments_.size() && LooksLikeSeconds(arguments_[next_])) {
+        if (!value && next_ < arguments_.size() && LooksLikeSeconds(arguments_[next_]) &&
+            (!operands_.empty() || OperandAfter(next_))) {
             value = arguments_[next_++];
         }
         if (!value) {
@@ -230,7 +251,10 @@ class Parser {
         return std::nullopt;
     }
 
-    Command View(const std::string& path) {
+    // The turns of the first path; any further operand is left alone, as the program always
+    // read only its first argument.
+    Command View() {
+        const std::string path = operands_.empty() ? "" : operands_.front();
         if (path.empty() && view_.Any()) {
             return UsageError("options --map, --at and --play need the path of TURN.BIN");
         }
@@ -241,6 +265,9 @@ class Parser {
     const std::vector<std::string>& arguments_;
     bool slashHelp_;
     std::size_t next_ = 0;
+    std::vector<std::string> operands_;
+    std::optional<CommandKind> data_;
+    std::string dataName_;
     ViewOptions view_;
     std::optional<std::uint8_t> me_;
 };

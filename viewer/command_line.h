@@ -52,11 +52,11 @@ struct Command {
     std::vector<std::string> turns;
 };
 
-// Options come before the path; `--` ends them, so the next argument is the path whatever it
-// begins with. Arguments after the path are ignored, but by --summary, which takes each as
-// another file, --compare, which takes exactly two, and --timeline, which takes none or two
-// turns to compare. `slashHelp` takes "/?" as --help, as
-// Windows programs do.
+// Options and paths in any order, as GNU programs take them; `--` ends the options, so every
+// argument after it is a path whatever it begins with. Paths after the first are ignored, but
+// by --summary, which takes each as another file, --compare, which takes exactly two, and
+// --timeline, which takes none or two turns to compare. `slashHelp` takes "/?" first as
+// --help, as Windows programs do.
 Command ParseCommand(const std::vector<std::string>& arguments, bool slashHelp);
 
 // "0.5" as 500 ms: a decimal number of seconds (any number of decimals, rounded to the

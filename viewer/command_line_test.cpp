@@ -24,7 +24,7 @@ TEST(SplitCommandLine, SeparatesQuotesAndKeepsBackslashes) {
 
 namespace {
 
-TEST(ParseCommand, OptionsComeFirstAndDoubleDashEndsThem) {
+TEST(ParseCommand, OptionsGoAnywhereAndDoubleDashEndsThem) {
     const struct {
         Arguments arguments;
         CommandKind kind;
@@ -32,7 +32,11 @@ TEST(ParseCommand, OptionsComeFirstAndDoubleDashEndsThem) {
     } cases[] = {
         {{}, CommandKind::View, ""},
         {{""}, CommandKind::View, ""},
-        {{"TURN.BIN", "--help"}, CommandKind::View, "TURN.BIN"},
+        {{"TURN.BIN", "--help"}, CommandKind::Help, ""},
+        {{"TURN.BIN", "--csv"}, CommandKind::Csv, "TURN.BIN"},
+        {{"--csv", "--help"}, CommandKind::Help, ""},
+        {{"--", "--csv", "TURN.BIN"}, CommandKind::View, "--csv"},
+        {{"TURN.BIN", "--", "--help"}, CommandKind::View, "TURN.BIN"},
         {{"--help"}, CommandKind::Help, ""},
         {{"-h", "TURN.BIN"}, CommandKind::Help, ""},
         {{"--version"}, CommandKind::Version, ""},
@@ -63,6 +67,12 @@ TEST(ParseCommand, TheTimelineTakesTwoTurnsAfterItsPathAsGiven) {
     EXPECT_EQ(two.path, "-T.BIN");
     EXPECT_EQ(two.turns, (Arguments{"summer 1562", "99"}));
     EXPECT_TRUE(two.me.has_value());
+    // Options among the turns are options.
+    const Command mixed =
+        ParseCommand({"--timeline", "TURN.BIN", "first", "--me", "white", "last"}, false);
+    EXPECT_EQ(mixed.kind, CommandKind::Timeline);
+    EXPECT_EQ(mixed.turns, (Arguments{"first", "last"}));
+    EXPECT_TRUE(mixed.me.has_value());
     // Only the timeline compares turns: the CSV still leaves what follows its path alone.
     EXPECT_TRUE(ParseCommand({"--csv", "TURN.BIN", "1562", "1570"}, false).turns.empty());
 }
@@ -84,7 +94,7 @@ namespace {
 
 using std::chrono::milliseconds;
 
-TEST(ParseCommand, ViewOptionsComeBeforeThePathInAnyOrder) {
+TEST(ParseCommand, ViewOptionsOnEitherSideOfThePathInAnyOrder) {
     const struct {
         Arguments arguments;
         ViewOptions view;
@@ -102,14 +112,16 @@ TEST(ParseCommand, ViewOptionsComeBeforeThePathInAnyOrder) {
          {.map = true, .at = "1570", .play = milliseconds(500)}},
         {{"--play=2", "--at=last", "--map", "--", "-x.bin"},
          {.map = true, .at = "last", .play = milliseconds(2000)}},
-        // After the path, as before, nothing more is read.
-        {{"TURN.BIN", "--map"}, {}},
+        // After the path as before it; the seconds as the next word where a path came first.
+        {{"TURN.BIN", "--map"}, {.map = true}},
+        {{"TURN.BIN", "--play", "0.5", "--at", "last"}, {.at = "last", .play = milliseconds(500)}},
     };
     for (const auto& c : cases) {
         const Command command = ParseCommand(c.arguments, false);
         ASSERT_EQ(command.kind, CommandKind::View) << testing::PrintToString(c.arguments);
         EXPECT_EQ(command.view, c.view) << testing::PrintToString(c.arguments);
-        EXPECT_EQ(command.path, c.arguments.back() == "--map" ? "TURN.BIN" : c.arguments.back());
+        EXPECT_EQ(command.path,
+                  c.arguments.front() == "TURN.BIN" ? "TURN.BIN" : c.arguments.back());
     }
     // A number with nothing after it is the path: a file may be called 2.
     const Command numbered = ParseCommand({"--play", "2"}, false);
@@ -140,26 +152,18 @@ TEST(ParseCommand, ViewOptionsThatCannotBeUsedAreUsageErrors) {
          "option '--summary' cannot be combined with --map, --at or --play"},
         {{"--summary"}, "option '--summary' needs the path of TURN.BIN"},
         {{"--mapp", "TURN.BIN"}, "unknown option '--mapp'"},
-        // The data options never take another option for their path.
+        // The data options never take another option for their path, on either side of it.
         {{"--csv", "--map", "TURN.BIN"},
-         "option '--csv' needs the path of TURN.BIN, not '--map' (a path that begins with '-' "
-         "follows '--')"},
-        {{"--summary", "--play", "TURN.BIN"},
-         "option '--summary' needs the path of TURN.BIN, not '--play' (a path that begins with "
-         "'-' follows '--')"},
-        {{"--csv", "--help"},
-         "option '--csv' needs the path of TURN.BIN, not '--help' (a path that begins with '-' "
-         "follows '--')"},
-        {{"--timeline", "-x", "TURN.BIN"},
-         "option '--timeline' needs the path of TURN.BIN, not '-x' (a path that begins with '-' "
-         "follows '--')"},
+         "option '--csv' cannot be combined with --map, --at or --play"},
+        {{"--summary", "TURN.BIN", "--play"},
+         "option '--summary' cannot be combined with --map, --at or --play"},
+        {{"--csv", "TURN.BIN", "--summary"}, "options '--csv' and '--summary' cannot be combined"},
+        {{"--timeline", "-x", "TURN.BIN"}, "unknown option '-x'"},
         // Two turns compared, or none: one alone, or a third, is a mistake.
         {{"--timeline", "TURN.BIN", "1570"},
          "option '--timeline' compares two turns: give both after the path, as for '--at'"},
         {{"--timeline", "TURN.BIN", "1562", "1570", "1580"},
          "option '--timeline' compares two turns: give both after the path, as for '--at'"},
-        {{"--timeline", "TURN.BIN", "--me", "white"},
-         "option '--timeline' takes options before its path, not '--me' after it"},
         {{"--csv", "--"}, "option '--csv' needs the path of TURN.BIN"},
         // The user's word, shown without what would reach the terminal as a command.
         {{"--play=\x1b[2J", "TURN.BIN"},

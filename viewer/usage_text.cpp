@@ -27,7 +27,7 @@ constexpr const char* Synopsis =
     "  c              compare the seasons after with this one; again to stop\n"
     "  P              play, pause, or at the end play again\n"
     "\n"
-    "Options (before PATH):\n"
+    "Options (before or after PATH):\n"
     "  --map          show the provinces on a map of Japan (needs 77x20)\n"
     "  --at WHEN      start at WHEN: a year (1570, its spring), a season of it\n"
     "                 (1570-summer, summer 1570, 1570-2 with seasons counted\n"
@@ -70,7 +70,7 @@ constexpr const char* SlashHelp = "  /?             the same\n";
 
 constexpr const char* Rest =
     "  -V, --version  show the version and exit\n"
-    "  --             end of options: the next argument is the path, even '-x'\n"
+    "  --             end of options: every argument after it is a path, even '-x'\n"
     "\n"
     "The screen needs a terminal of at least 56 columns and 20 rows; the campaign\n"
     "views three rows more, and the map 77 columns (the grid, with a note, where\n"
