@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <random>
 #include <sstream>
 #include <tuple>
@@ -553,6 +554,23 @@ TEST(CompareOption, EachColumnIsItsCampaignsCsv) {
     EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1) << missing.err;
     EXPECT_EQ(RunTurnview({"--compare", paths[0]}).exitStatus, 2);
     EXPECT_EQ(RunTurnview({"--compare", paths[0], paths[1], paths[0]}).exitStatus, 2);
+}
+
+// Two saves of the game are both TURN.BIN: their columns and headings name their folders.
+TEST(CompareOption, TwoFilesOfOneNameAreToldApartByTheirFolders) {
+    TempDir dir;
+    std::mt19937 random(1590);
+    std::vector<std::string> paths;
+    for (const char* folder : {"oda", "mori"}) {
+        std::filesystem::create_directory(dir.Path() + "/" + folder);
+        paths.push_back(dir.Write(std::string(folder) + "/TURN.BIN", RandomCampaign(random).bytes));
+    }
+    const ProcessResult compared = RunTurnview({"--compare", paths[0], paths[1]});
+    EXPECT_EQ(compared.exitStatus, 0);
+    EXPECT_TRUE(compared.out.starts_with("\toda/TURN.BIN\tmori/TURN.BIN\n")) << compared.out;
+    const ProcessResult summaries = RunTurnview({"--summary", paths[0], paths[1]});
+    EXPECT_TRUE(summaries.out.starts_with("== oda/TURN.BIN ==\n")) << summaries.out;
+    EXPECT_NE(summaries.out.find("\n== mori/TURN.BIN ==\n"), std::string::npos) << summaries.out;
 }
 
 // Two figures that round alike: the peak is the higher stored one, as every view names it.

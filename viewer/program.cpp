@@ -22,6 +22,7 @@
 #include "report_output.h"
 #include "screen_control.h"
 #include "screen_output.h"
+#include "shown_names.h"
 #include "start_turn.h"
 #include "turn_loop.h"
 #include "turn_queries.h"
@@ -68,15 +69,11 @@ int ExportCsv(const std::string& path) {
     return 0;
 }
 
-// The file's name as a heading or a column shows it.
-std::string ShownName(const std::string& path) {
-    return ShownWord(std::filesystem::path(path).filename().string());
-}
-
 // Each campaign in a few lines, in the locale's characters: text, no screen. Several files
 // each under their name; one that cannot be used is said so, and the others still told.
 int ExportSummary(const std::vector<std::string>& paths, std::optional<std::uint8_t> me) {
     const SummaryTexts texts = MakeSummaryTexts(ChooseOutputCharset());
+    const std::vector<std::string> names = ShownNames(paths);
     int status = 0;
     for (std::size_t i = 0; i < paths.size(); ++i) {
         if (!LoadForText(paths[i])) {
@@ -87,7 +84,7 @@ int ExportSummary(const std::vector<std::string>& paths, std::optional<std::uint
         if (paths.size() > 1) {
             if (i > 0) text += '\n';
             text += "== ";
-            text += ShownName(paths[i]);
+            text += names[i];
             text += " ==\n";
         }
         text += FormatCampaignSummary(LoadedTurnRecord(), texts, me);
@@ -108,9 +105,10 @@ int ExportComparison(const std::vector<std::string>& paths, std::optional<std::u
         records.push_back(LoadedTurnRecord());
     }
     const std::vector<CampaignAnalysis> analyses(records.begin(), records.end());
-    WriteText(FormatCampaignComparison({ComparedCampaign{ShownName(paths[0]), &analyses[0]},
-                                        ComparedCampaign{ShownName(paths[1]), &analyses[1]}},
-                                       texts.charset, me));
+    const std::vector<std::string> names = ShownNames(paths);
+    WriteText(FormatCampaignComparison(
+        {ComparedCampaign{names[0], &analyses[0]}, ComparedCampaign{names[1], &analyses[1]}},
+        texts.charset, me));
     return 0;
 }
 
@@ -119,7 +117,7 @@ int ExportComparison(const std::vector<std::string>& paths, std::optional<std::u
 int ExportChronicle(const std::string& path, std::optional<std::uint8_t> me) {
     const SummaryTexts texts = MakeSummaryTexts(ChooseOutputCharset());
     if (!LoadForText(path)) return FailureExitStatus;
-    const std::string name = ShownName(path);
+    const std::string name = ShownNames({path}).front();
     WriteText(FormatChronicle(CampaignAnalysis(LoadedTurnRecord()), name, texts.charset, me));
     return 0;
 }

@@ -1,0 +1,33 @@
+#include "shown_names.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+TEST(ShownNames, AsMuchOfEachPathAsTellsThemApart) {
+    const struct {
+        Names paths;
+        Names shown;
+    } cases[] = {
+        {{"a/ONE.BIN", "b/TWO.BIN"}, {"ONE.BIN", "TWO.BIN"}},
+        {{"a/TURN.BIN", "b/TURN.BIN"}, {"a/TURN.BIN", "b/TURN.BIN"}},
+        {{"games/oda/save/TURN.BIN", "games/mori/save/TURN.BIN"},
+         {"oda/save/TURN.BIN", "mori/save/TURN.BIN"}},
+        // One path the end of the other: the shorter shown whole.
+        {{"TURN.BIN", "old/TURN.BIN"}, {"TURN.BIN", "old/TURN.BIN"}},
+        // Written otherwise, the same file: named alike, by its name.
+        {{"a/TURN.BIN", "./a//TURN.BIN", "b/../a/TURN.BIN"}, {"TURN.BIN", "TURN.BIN", "TURN.BIN"}},
+        {{"/x/1570/TURN.BIN", "/y/1570/TURN.BIN", "/y/1580/TURN.BIN"},
+         {"x/1570/TURN.BIN", "y/1570/TURN.BIN", "y/1580/TURN.BIN"}},
+        {{"TURN.BIN"}, {"TURN.BIN"}},
+        // Nothing the terminal would take for a sequence.
+        {{"\x1b[2J/TURN.BIN", "b/TURN.BIN"}, {"?[2J/TURN.BIN", "b/TURN.BIN"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ShownNames(c.paths), c.shown) << testing::PrintToString(c.paths);
+    }
+}
+
+}  // namespace
