@@ -1080,6 +1080,26 @@ TEST_F(CampaignKeysInTerminal, TheMapGoesAnywhereAndMarksWhatChanged) {
 
 // In a wide terminal the key hints take its width (all of them from 100 columns), and PgDn
 // says why the turn it reached is notable.
+// The comparison's line in the window whatever its width, the grid in place of a map that does
+// not fit included: nothing wraps onto the next row or scrolls the date away.
+TEST_F(CampaignKeysInTerminal, TheComparisonFitsEveryWindow) {
+    for (const int columns : {56, 60, 80}) {
+        SCOPED_TRACE(columns);
+        TerminalOptions options;
+        options.rows = 24;
+        options.columns = columns;
+        Launch({Turnview, "--map", DEMO_HISTORY}, options);
+        ASSERT_TRUE(ShowsTurn("1551年  春", "1/228 ・"));
+        session_->Send("c");
+        session_->Send("\x1B[F");  // End
+        ASSERT_TRUE(ShowsTurn("1607年  冬", "228/228 ・ 比較 1551年 春: 石高 +1488万石"));
+        // A line wider than the window would have wrapped onto the next row.
+        EXPECT_EQ(Screen().RowText(PlayRow), PausedLine) << Screen().RowText(PositionRow);
+        session_->Send("\x1B");
+        EXPECT_TRUE(session_->WaitForExit());
+    }
+}
+
 TEST_F(CampaignKeysInTerminal, WideHintsAndWhyPgDnStopped) {
     TempDir dir;
     HistoryImage image;

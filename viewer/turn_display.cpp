@@ -64,9 +64,18 @@ void TurnDisplay::Show(std::uint16_t year, std::uint8_t season) {
     Draw(year, season, false);
 }
 
+TurnLayout TurnDisplay::LayoutAt(const std::optional<ScreenSize>& size, std::size_t lines) const {
+    if (size && layout_ == TurnLayout::Map && !Fits(*size, TurnScreenSize(layout_, lines)) &&
+        Fits(*size, TurnScreenSize(TurnLayout::Grid, std::max<std::size_t>(lines, 1)))) {
+        return TurnLayout::Grid;
+    }
+    return layout_;
+}
+
 std::size_t TurnDisplay::StatusColumns() const {
-    const auto screen = static_cast<std::size_t>(TurnScreenSize(layout_, 0).columns);
     const std::optional<ScreenSize> size = ports_.screenSize ? ports_.screenSize() : std::nullopt;
+    const TurnLayout layout = LayoutAt(size, statusLines_.size());
+    const auto screen = static_cast<std::size_t>(TurnScreenSize(layout, 0).columns);
     if (!size || static_cast<std::size_t>(size->columns) <= screen + 1) return screen;
     return static_cast<std::size_t>(size->columns) - 1;
 }
@@ -109,11 +118,9 @@ void TurnDisplay::Draw(std::uint16_t year, std::uint8_t season, bool afresh) {
     lastSize_ = size;
     screen_.clear();
     const ScreenSize needed = TurnScreenSize(layout_, statusLines_.size());
-    TurnLayout layout = layout_;
+    const TurnLayout layout = LayoutAt(size, statusLines_.size());
     std::vector<std::string> lines = statusLines_;
-    if (size && !Fits(*size, needed) && layout_ == TurnLayout::Map &&
-        Fits(*size, TurnScreenSize(TurnLayout::Grid, std::max<std::size_t>(lines.size(), 1)))) {
-        layout = TurnLayout::Grid;
+    if (layout != layout_) {
         if (lines.empty()) lines.emplace_back();
         std::string& note = lines.back();
         note = texts_.mapNoteBefore;

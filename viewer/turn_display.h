@@ -57,13 +57,17 @@ class TurnDisplay {
     void SetMarks(const MapMarks& marks) { marks_ = marks; }
     // How wide the lines under the key line may be: the terminal's width but its last column
     // (a line that fills it leaves some terminals' cursor past its end), and never narrower
-    // than the turn screen; the screen's width where the terminal's is not known.
+    // than the turn screen drawn at that size (the grid where the map does not fit); the
+    // screen's width where the terminal's is not known.
     std::size_t StatusColumns() const;
     // The last showing was the too-small notice rather than the turn.
     bool ShowingNotice() const { return showingNotice_; }
 
   private:
     void Draw(std::uint16_t year, std::uint8_t season, bool afresh);
+    // The layout drawn in a window of `size` with `lines` under the key line: the one asked
+    // for, or the grid where the map does not fit and the grid does.
+    TurnLayout LayoutAt(const std::optional<ScreenSize>& size, std::size_t lines) const;
 
     const TurnRecord& record_;
     const ProgramTexts& texts_;
