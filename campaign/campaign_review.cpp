@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr std::uint16_t SeasonsAYear = 4;
 constexpr std::uint16_t NearSeasons = 2;
 
 struct Scale {
@@ -83,6 +82,12 @@ Trend TrendOf(const CampaignAnalysis& analysis, std::uint16_t first, std::uint16
     const long long to = analysis.KokudakaAt(last);
     if (to > from && to * 10 >= from * 11) return Trend::Growth;
     if (to < from && to * 10 <= from * 9) return Trend::Decline;
+    for (std::uint16_t turn = first; turn <= last; ++turn) {
+        const long long then = analysis.KokudakaAt(turn);
+        if (then * 10 >= from * 11 || then * 10 <= from * 9) {
+            if (then != from) return Trend::UpsAndDowns;
+        }
+    }
     return Trend::Standstill;
 }
 

@@ -16,8 +16,9 @@
 //
 // Periods run from the first turn to the turn before the first key moment, from each key
 // moment to the turn before the next, and from the last to the campaign's end. One whose
-// kokudaka ends at least a tenth above its start is growth, a tenth below a decline, anything
-// between a standstill.
+// kokudaka ends at least a tenth above its start is growth, a tenth below a decline; one that
+// ends within a tenth of its start is a standstill where every season of it stayed within a
+// tenth of the start, and ups and downs where one went further.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +29,8 @@
 
 inline constexpr unsigned KeyMomentThreshold = 150;
 inline constexpr std::size_t MostKeyMoments = 5;
+// How far on a change is judged, held or undone.
+inline constexpr std::uint16_t SeasonsAYear = 4;
 
 struct KeyMoment {
     std::uint16_t turn;
@@ -36,7 +39,7 @@ struct KeyMoment {
     bool operator==(const KeyMoment&) const = default;
 };
 
-enum class Trend : std::uint8_t { Growth, Standstill, Decline };
+enum class Trend : std::uint8_t { Growth, Standstill, Decline, UpsAndDowns };
 
 struct Period {
     std::uint16_t firstTurn;

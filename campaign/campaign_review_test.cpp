@@ -85,6 +85,24 @@ TEST(CampaignReview, KeyMomentsAndPeriodsOfSmallCampaigns) {
              [](std::uint16_t t) -> std::uint8_t { return t < 4 ? 20 : 10; }),
          {{4, 1, 250}},
          {{1, 3, Standstill}, {4, 8, Standstill}}},
+        // Up by 50 a season to 1,150, then back: 43 thousandths at most, no key moment; it ends
+        // where it began, but went 15 % above it on the way.
+        {"ups and downs that end where they began",
+         Shaped(
+             7,
+             [](std::uint16_t t) {
+                 return static_cast<std::uint16_t>(t <= 4 ? 950 + 50 * t : 1350 - 50 * t);
+             },
+             Steady),
+         {},
+         {{1, 7, UpsAndDowns}}},
+        // Within a tenth of the start throughout: a standstill.
+        {"a standstill that wavers",
+         Shaped(
+             6, [](std::uint16_t t) { return static_cast<std::uint16_t>(t % 2 ? 1000 : 1090); },
+             Steady),
+         {},
+         {{1, 6, Standstill}}},
         {"one recorded turn",
          Shaped(
              1, [](std::uint16_t) { return 50; }, Steady),
@@ -138,10 +156,53 @@ TEST(CampaignReview, AtMostFiveMomentsTheLargestKept) {
                   {11, 5, 269}, {17, 4, 296}, {23, 3, 333}, {29, 2, 357}, {35, 1, 392}}));
 }
 
+// Whether a key moment's change held is judged on the seasons recorded after it: undone when
+// one of the next four stood where the season before it did, held when a year on most of it
+// still stands, and where the record ends sooner and nothing undid it, said so.
+TEST(ReviewWords, HeldOrUndoneAsTheRecordedSeasonsShow) {
+    const struct {
+        const char* what;
+        std::uint16_t turns;
+        std::vector<std::uint16_t> kokudaka;  // from turn 7 on; 100 before it
+        const char* said;
+    } cases[] = {
+        {"a rise held a year", 12, {500, 500, 500, 480, 480, 480}, "held a year later"},
+        {"a rise lost the next season",
+         12,
+         {500, 100, 500, 500, 500, 500},
+         "lost again within a year"},
+        {"a rise, and the record ends a season later",
+         8,
+         {500, 500},
+         "the record ends before a year has passed"},
+        {"a fall won back the next season, down again after",
+         12,
+         {20, 100, 20, 20, 20, 20},
+         "won back within a year"},
+        {"a fall not won back within a year",
+         12,
+         {20, 30, 40, 30, 20, 20},
+         "not won back within a year"},
+        {"a fall won back before the record ends", 9, {20, 120, 120}, "won back within a year"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Campaign campaign = Shaped(
+            c.turns,
+            [&](std::uint16_t t) -> std::uint16_t { return t < 7 ? 100 : c.kokudaka[t - 7]; },
+            Steady);
+        const TurnRecord record = campaign.image.Decoded();
+        const CampaignAnalysis analysis(record);
+        const std::string words = KeyMomentWords(analysis, {7, 1, 0}, std::nullopt).english;
+        EXPECT_TRUE(words.ends_with(std::string(c.said) + ")")) << words;
+    }
+}
+
 TEST(ReviewWords, AKeyMomentInASentence) {
-    // Autumn 1552: kokudaka 120 to 510, rank 9 to 6, Owari (17) and Mino (18) to yellow.
+    // Autumn 1552: kokudaka 120 to 510, rank 9 to 6, Owari (17) and Mino (18) to yellow; the
+    // record goes on for a year after it.
     Campaign campaign = Shaped(
-        10, [](std::uint16_t t) { return t < 8 ? 120 : 510; },
+        12, [](std::uint16_t t) { return t < 8 ? 120 : 510; },
         [](std::uint16_t t) -> std::uint8_t { return t < 8 ? 9 : 6; });
     campaign.StateFrom(8, 17, 1).StateFrom(8, 18, 1);
     const TurnRecord record = campaign.image.Decoded();

@@ -81,9 +81,10 @@ struct TrendName {
     std::string_view japanese, english;
 };
 constexpr TrendName TrendNames[] = {
-    {"\x90\xAC\x92\xB7", "growth"},      // 成長
-    {"\x92\xE2\x91\xD8", "standstill"},  // 停滞
-    {"\x90\x8A\x91\xDE", "decline"},     // 衰退
+    {"\x90\xAC\x92\xB7", "growth"},                         // 成長
+    {"\x92\xE2\x91\xD8", "standstill"},                     // 停滞
+    {"\x90\x8A\x91\xDE", "decline"},                        // 衰退
+    {"\x95\x82\x82\xAB\x92\xBE\x82\xDD", "ups and downs"},  // 浮き沈み
 };
 
 std::string Decimal(unsigned long long value) {
@@ -159,23 +160,37 @@ Words Reasons(const CampaignAnalysis& analysis, std::uint16_t turn) {
     const long long change = Difference(analysis.KokudakaAt(turn), analysis.KokudakaAt(before));
     if (change == 0) return reasons;
     // Nothing follows the last turn to say whether it held.
-    if (turn == analysis.RecordedTurns()) return reasons;
-    const unsigned held = HeldShare(analysis, turn);
-    if (held >= 750) {
-        if (change > 0) {
-            add("\x88\xEA\x94\x4E\x8C\xE3\x82\xE0\x95\xDB\x82\xC2",
-                "held a year later");  // 一年後も保つ
-        } else {
-            add("\x88\xEA\x94\x4E\x8C\xE3\x82\xE0\x96\xDF\x82\xE7\x82\xB8",  // 一年後も戻らず
-                "not won back within a year");
-        }
-    } else if (held <= 250) {
+    const std::uint16_t last = analysis.RecordedTurns();
+    if (turn == last) return reasons;
+    // Judged on the seasons recorded: undone when one within the year after it stood where the
+    // season before it did, or beyond.
+    const unsigned start = analysis.KokudakaAt(before);
+    const auto yearOn = static_cast<std::uint16_t>(turn + SeasonsAYear);
+    bool undone = false;
+    for (std::uint16_t later = turn + 1; later <= std::min(yearOn, last); ++later) {
+        const unsigned then = analysis.KokudakaAt(later);
+        undone = undone || (change > 0 ? then <= start : then >= start);
+    }
+    if (undone) {
         if (change > 0) {
             add("\x88\xEA\x94\x4E\x88\xC8\x93\xE0\x82\xC9\x8E\xB8\x82\xA4",  // 一年以内に失う
                 "lost again within a year");
         } else {
             add("\x88\xEA\x94\x4E\x88\xC8\x93\xE0\x82\xC9\x89\xF1\x95\x9C",  // 一年以内に回復
                 "won back within a year");
+        }
+    } else if (yearOn > last) {
+        // 一年を待たずに記録が終わる
+        add("\x88\xEA\x94\x4E\x82\xF0\x91\xD2\x82\xBD\x82\xB8\x82\xC9\x8B\x4C\x98\x5E\x82\xAA"
+            "\x8F\x49\x82\xED\x82\xE9",
+            "the record ends before a year has passed");
+    } else if (HeldShare(analysis, turn) >= 750) {
+        if (change > 0) {
+            add("\x88\xEA\x94\x4E\x8C\xE3\x82\xE0\x95\xDB\x82\xC2",
+                "held a year later");  // 一年後も保つ
+        } else {
+            add("\x88\xEA\x94\x4E\x88\xC8\x93\xE0\x82\xC9\x96\xDF\x82\xE7\x82\xB8",  // 一年以内に戻らず
+                "not won back within a year");
         }
     }
     return reasons;
@@ -448,8 +463,6 @@ Words ComparisonSummaryWords(const TurnComparison& comparison) {
     const auto kokudaka = [](unsigned thousands) {
         return KokudakaWords(static_cast<int>(thousands));
     };
-    const int change =
-        static_cast<int>(comparison.toKokudaka) - static_cast<int>(comparison.fromKokudaka);
     Words words;
     Add(words, {DateWords(comparison.fromTurn),
                 {" ", " "},
@@ -463,7 +476,8 @@ Words ComparisonSummaryWords(const TurnComparison& comparison) {
                 {Arrow, EnglishArrow},
                 kokudaka(comparison.toKokudaka),
                 {Open, " ("},
-                KokudakaChangeWords(change),
+                KokudakaChangeBetweenWords(static_cast<int>(comparison.fromKokudaka),
+                                           static_cast<int>(comparison.toKokudaka)),
                 {Close, ")"},
                 {Comma, ", "},
                 RankChangeWords(comparison.fromRank, comparison.toRank)});

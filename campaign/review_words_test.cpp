@@ -39,7 +39,8 @@ TEST(ComparisonWords, TheFiguresAndCountsAtBothEndsWithTheirChanges) {
                     "white 25→23 (-2)"}));
 }
 
-// A fall is the stored difference, worded as every change is; a comparison may run backwards.
+// Between the two figures it shows, a fall is their difference as shown (842 to 803 is -39万石,
+// where the stored 386 alone would be -38万石); a comparison may run backwards.
 TEST(ComparisonWords, AFallAndABetterRankBackwardsInTime) {
     TurnComparison backwards = Spring1562ToSpring1570();
     std::swap(backwards.fromTurn, backwards.toTurn);
@@ -48,7 +49,7 @@ TEST(ComparisonWords, AFallAndABetterRankBackwardsInTime) {
     backwards.toRank = 7;
     const Said said = InUtf8(ComparisonSummaryWords(backwards));
     EXPECT_TRUE(said.japanese.starts_with(
-        "1570年 春 → 1562年 春: 石高 842万石→803万石（-38万石）、順位 21→7 (↑14)、"))
+        "1570年 春 → 1562年 春: 石高 842万石→803万石（-39万石）、順位 21→7 (↑14)、"))
         << said.japanese;
     EXPECT_TRUE(
         said.english.starts_with("spring 1570 → spring 1562: kokudaka 8,425,000 koku→"

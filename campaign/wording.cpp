@@ -12,6 +12,7 @@ namespace {
 
 // Shift-JIS; the comments give the text.
 constexpr std::string_view Man = "\x96\x9C\x90\xCE";                             // 万石
+constexpr std::string_view KokuWord = "\x90\xCE";                                // 石
 constexpr std::string_view Year = "\x94\x4E";                                    // 年
 constexpr std::string_view RankWord = "\x8F\x87\x88\xCA";                        // 順位
 constexpr std::string_view KokudakaWord = "\x90\xCE\x8D\x82";                    // 石高
@@ -89,10 +90,29 @@ Words FigureWords(int thousands, unsigned rank) {
 }
 
 Words KokudakaChangeWords(int thousands) {
+    // Under ten thousand koku a change has no 万石 of its own: it is told in koku.
+    if (Magnitude(thousands) < 10) {
+        std::string koku(Sign(thousands));
+        koku += WithCommas(Magnitude(thousands) * 1000ULL);
+        koku += KokuWord;
+        return {koku, Koku(Sign(thousands), thousands)};
+    }
     std::string man(Sign(thousands));
     man += Decimal(Magnitude(ManKoku(thousands)));
     man += Man;
     return {man, Koku(Sign(thousands), thousands)};
+}
+
+Words KokudakaChangeBetweenWords(int fromThousands, int toThousands) {
+    const int difference = toThousands - fromThousands;
+    Words words = KokudakaChangeWords(difference);
+    const int shown = ManKoku(toThousands) - ManKoku(fromThousands);
+    if (shown != 0) {
+        words.japanese = Sign(shown);
+        words.japanese += Decimal(Magnitude(shown));
+        words.japanese += Man;
+    }
+    return words;
 }
 
 std::string SignedCount(int change) {

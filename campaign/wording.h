@@ -6,7 +6,10 @@
 //   - 万石 are the thousands divided by ten, toward zero, as the turn screen shows them
 //     (8,425 is 842万石; a change of -386 is -38万石);
 //   - koku are the thousands times 1,000, with commas (8,425,000 koku);
-//   - a change is the difference of the stored figures, worded by the same rule, with its sign.
+//   - a change is the difference of the stored figures, worded by the same rule, with its sign,
+//     and in koku where it is under ten thousand (-9,000石, never -0万石);
+//   - a change between two figures shown beside it is the difference of the figures as shown
+//     (90万石→472万石 is +382万石), in koku where they show alike.
 #pragma once
 
 #include <cstdint>
@@ -29,8 +32,12 @@ Words KokudakaWords(int thousands);
 // "石高 842万石、順位 21" / "kokudaka 8,425,000 koku, rank 21": a turn's figures in one line,
 // as every view words them.
 Words FigureWords(int thousands, unsigned rank);
-// "+39万石" / "+390,000 koku", "-38万石" / "-386,000 koku", "0万石" / "0 koku".
+// "+39万石" / "+390,000 koku", "-38万石" / "-386,000 koku", "-9,000石" / "-9,000 koku",
+// "0石" / "0 koku".
 Words KokudakaChangeWords(int thousands);
+// The change from one figure to another where both are shown: "+382万石" / "+3,816,000 koku"
+// for 905 to 4,721 (90万石→472万石), "+4,000石" / "+4,000 koku" for 905 to 909.
+Words KokudakaChangeBetweenWords(int fromThousands, int toThousands);
 // "+3", "-2", "0": a count's change, signed as the kokudaka's is.
 std::string SignedCount(int change);
 // "1580年 春" / "spring 1580" for a turn (1 is spring 1551).

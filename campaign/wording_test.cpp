@@ -35,13 +35,43 @@ TEST(Wording, AFigureLineIsTheKokudakaAndTheRank) {
     EXPECT_EQ(FigureWords(0, 1).english, "kokudaka 0 koku, rank 1");
 }
 
-// A change is the stored difference by the same rule: -386 is -38万石, never -39 (which the
-// difference of two rounded figures gives).
+const std::string Koku = "\x90\xCE";  // 石
+
+// A change alone is the stored difference by the same rule: -386 is -38万石, never -39 (which
+// the difference of two rounded figures gives); under ten thousand koku it is told in koku,
+// never as -0万石 or +0万石.
 TEST(Wording, AChangeIsTheStoredDifferenceWithItsSign) {
     EXPECT_EQ(KokudakaChangeWords(-386), (Words{"-38" + Man, "-386,000 koku"}));
     EXPECT_EQ(KokudakaChangeWords(390), (Words{"+39" + Man, "+390,000 koku"}));
-    EXPECT_EQ(KokudakaChangeWords(0), (Words{"0" + Man, "0 koku"}));
+    EXPECT_EQ(KokudakaChangeWords(10), (Words{"+1" + Man, "+10,000 koku"}));
+    EXPECT_EQ(KokudakaChangeWords(-9), (Words{"-9,000" + Koku, "-9,000 koku"}));
+    EXPECT_EQ(KokudakaChangeWords(1), (Words{"+1,000" + Koku, "+1,000 koku"}));
+    EXPECT_EQ(KokudakaChangeWords(0), (Words{"0" + Koku, "0 koku"}));
     EXPECT_EQ(KokudakaChangeWords(-65535), (Words{"-6553" + Man, "-65,535,000 koku"}));
+}
+
+// Between two figures shown beside it, a change adds up with them: 90万石→472万石 is +382万石
+// (the stored difference, 3,816, would say +381); figures that show alike differ in koku.
+TEST(Wording, AChangeBetweenShownFiguresIsTheirDifference) {
+    const struct {
+        int from, to;
+        Words words;
+    } cases[] = {
+        {905, 4721, {"+382" + Man, "+3,816,000 koku"}},
+        {4721, 905, {"-382" + Man, "-3,816,000 koku"}},
+        {905, 909, {"+4,000" + Koku, "+4,000 koku"}},
+        {909, 910, {"+1" + Man, "+1,000 koku"}},
+        {65535, 0, {"-6553" + Man, "-65,535,000 koku"}},
+        {120, 120, {"0" + Koku, "0 koku"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(KokudakaChangeBetweenWords(c.from, c.to), c.words) << c.from << " " << c.to;
+        const int shown = ManKoku(c.to) - ManKoku(c.from);
+        if (shown != 0) {
+            EXPECT_EQ(c.words.japanese,
+                      (shown > 0 ? "+" : "-") + std::to_string(std::abs(shown)) + Man);
+        }
+    }
 }
 
 TEST(Wording, DatesOneFormALanguage) {

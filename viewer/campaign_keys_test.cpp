@@ -215,6 +215,15 @@ std::string Signed(int value) {
     return (value > 0 ? "+" : value < 0 ? "-" : "") + std::to_string(value < 0 ? -value : value);
 }
 
+// A change of the stored thousands: in 万石 toward zero, in koku where under ten thousand.
+std::string ChangeInMan(int thousands) {
+    if (thousands > -10 && thousands < 10) {
+        const std::string koku = Signed(thousands);
+        return thousands == 0 ? "0石" : koku.substr(0, 2) + ",000石";
+    }
+    return Signed(thousands / 10) + "万石";
+}
+
 // c keeps the turn shown; as the turn moves, the first line compares it with the kept one,
 // figures and colours as the record has them, and the map underlines exactly the provinces
 // that differ (with the player's colour, gains underlined and losses reversed).
@@ -241,10 +250,9 @@ TEST(CampaignKeys, CKeepsATurnAndTheLineAndTheMapCompareWithIt) {
                 static_cast<int>(KokudakaAt(record, YearOfTurn(kept), SeasonOfTurn(kept)));
             std::string expected =
                 std::to_string(shown) + "/60 ・ 比較 " + std::to_string(YearOfTurn(kept)) + "年 " +
-                std::string(seasons[SeasonOfTurn(kept)]) + ": 石高 " + Signed(change / 10) +
-                "万石、順位 " +
-                std::to_string(RankAt(record, YearOfTurn(kept), SeasonOfTurn(kept))) + "→" +
-                std::to_string(RankAt(record, state.Year, state.Season));
+                std::string(seasons[SeasonOfTurn(kept)]) + ": 石高 " + ChangeInMan(change) +
+                "、順位 " + std::to_string(RankAt(record, YearOfTurn(kept), SeasonOfTurn(kept))) +
+                "→" + std::to_string(RankAt(record, state.Year, state.Season));
             EXPECT_EQ(line.rfind(expected, 0), 0U) << line;
             std::vector<std::uint8_t> differ, gained, lost;
             for (std::uint8_t p = 0; p < ProvinceCount; ++p) {

@@ -117,12 +117,13 @@ TEST(CampaignJson, ChangesInOrderAndTheTurningPointsThereAre) {
             "\"mostChanges\":[3,2,[\"最多の変化 2国（1551年 秋）\","
             "\"most provinces changed: 2, autumn 1551\"]]},\"review\":{"))
         << json;
-    // The fall of 60 of 100 is a key moment; the rise back, a season after it, is not told apart.
+    // The fall of 60 of 100 is a key moment; half of it won back a season later, and the record
+    // ends there.
     EXPECT_TRUE(Has(json,
                     "\"review\":{\"moments\":[[2,1,[\"1551年 夏: 石高 -6万石、常陸が黄に"
-                    "（最大の減少）\",\"summer 1551: kokudaka -60,000 koku, Hitachi into "
-                    "yellow (the largest fall)\"],[\"転機 1/1（1位）\",\"key moment 1 of 1, "
-                    "ranked 1\"]]],"))
+                    "（最大の減少、一年を待たずに記録が終わる）\",\"summer 1551: kokudaka -60,000 "
+                    "koku, Hitachi into yellow (the largest fall, the record ends before a year "
+                    "has passed)\"],[\"転機 1/1（1位）\",\"key moment 1 of 1, ranked 1\"]]],"))
         << json;
     EXPECT_TRUE(Has(json,
                     "\"periods\":[[1,1,[\"1551年 春: 停滞、石高 10万石→10万石\",\"spring 1551: "

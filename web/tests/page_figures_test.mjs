@@ -2,7 +2,8 @@
 // campaign view's screen and lines, and the page (its header, the charts' readout, the records,
 // a comparison and the PNG's header) show for a turn, held to that turn's row of --csv by the
 // README's rule: 万石 the stored thousands over ten toward zero, koku the stored thousands
-// times a thousand, a change the difference of the stored figures worded by the same rule.
+// times a thousand, a change the difference of the stored figures worded by the same rule (in
+// 石 under ten thousand koku), and between two figures shown the difference of those figures.
 // On made-up histories and on two peaks that round alike.
 //   TURNVIEW_PAGE=build-web/turnview.html TURNVIEW_NATIVE_VIEWER=build/turnview \
 //   node --test web/tests/page_figures_test.mjs
@@ -21,6 +22,15 @@ const SeasonsEn = ['spring', 'summer', 'autumn', 'winter'];
 const man = (thousands) => Math.trunc(thousands / 10);
 const koku = (thousands) => `${(thousands * 1000).toLocaleString('en')} koku`;
 const signed = (text, value) => `${value > 0 ? '+' : value < 0 ? '-' : ''}${text}`;
+// A change alone in 万石, or in 石 where it is under ten thousand koku.
+const manChange = (difference) => (Math.abs(difference) < 10 ?
+  signed(`${(Math.abs(difference) * 1000).toLocaleString('en')}石`, difference) :
+  signed(`${Math.abs(man(difference))}万石`, difference));
+// A change between two figures shown beside it: the difference of the figures as shown.
+const manChangeBetween = (from, to) => {
+  const shown = man(to) - man(from);
+  return shown === 0 ? manChange(to - from) : signed(`${Math.abs(shown)}万石`, shown);
+};
 
 // Each recorded turn as the CSV has it.
 function turnsOf(file) {
@@ -71,8 +81,8 @@ function assertSummary(file, turns) {
     assert.equal(change, signed((Math.abs(difference) * 1000).toLocaleString('en'), difference),
       date);
     assert.deepEqual([Number(from), Number(to)], [before.rank, turn.rank], date);
-    assert.ok(summary.includes(`${turn.ja}: 石高 ${signed(`${Math.abs(man(difference))}万石`,
-      difference)}、順位 ${before.rank}→${turn.rank}`), date);
+    assert.ok(summary.includes(`${turn.ja}: 石高 ${manChange(difference)}、順位 ` +
+      `${before.rank}→${turn.rank}`), date);
   }
   // Each period's kokudaka where it began and where it ended.
   for (const [, start, end, from, to] of summary.matchAll(
@@ -137,10 +147,9 @@ async function assertPage(page, file, name, turns) {
     await goTo(page, 1);
     await page.click('#compare');
     await goTo(page, to.turn);
-    const difference = to.thousands - from.thousands;
     const summary = await text('#comparison-summary [lang=ja]');
     assert.ok(summary.includes(`石高 ${man(from.thousands)}万石→${man(to.thousands)}万石` +
-      `（${signed(`${Math.abs(man(difference))}万石`, difference)}）`), summary);
+      `（${manChangeBetween(from.thousands, to.thousands)}）`), summary);
     assert.ok(summary.includes(`順位 ${from.rank}→${to.rank}`), summary);
     await page.click('#compare');
   }
