@@ -2,9 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 namespace {
 
 using Names = std::vector<std::string>;
+
+// A path written with '/' as this system writes it, with its own separator.
+std::string Native(std::string path) {
+    std::replace(path.begin(), path.end(), '/',
+                 static_cast<char>(std::filesystem::path::preferred_separator));
+    return path;
+}
 
 TEST(ShownNames, AsMuchOfEachPathAsTellsThemApart) {
     const struct {
@@ -26,7 +36,9 @@ TEST(ShownNames, AsMuchOfEachPathAsTellsThemApart) {
         {{"\x1b[2J/TURN.BIN", "b/TURN.BIN"}, {"?[2J/TURN.BIN", "b/TURN.BIN"}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ShownNames(c.paths), c.shown) << testing::PrintToString(c.paths);
+        Names shown;
+        for (const std::string& name : c.shown) shown.push_back(Native(name));
+        EXPECT_EQ(ShownNames(c.paths), shown) << testing::PrintToString(c.paths);
     }
 }
 
