@@ -91,9 +91,12 @@ options() {
     (cd "$work" && printf ' \033' | wine "$OLDPWD/$exe" -- -odd.bin > "$work/screens" 2> /dev/null) ||
         status=$?
     [ "$status" -eq 0 ] && grep -aq $'1551\x94N  \x89\xC4' "$work/screens" || return 1
-    # An option after the path is ignored, as every argument after it.
+    # An option after the path is an option still; a second path is ignored.
     status=0
-    printf '\033' | wine "$exe" "$demo" --help > "$work/screens" 2> /dev/null || status=$?
+    wine "$exe" "$demo" --help > "$work/out" 2> /dev/null || status=$?
+    [ "$status" -eq 0 ] && grep -q '^Usage: turnview ' "$work/out" || return 1
+    status=0
+    printf '\033' | wine "$exe" "$demo" NONE.BIN > "$work/screens" 2> /dev/null || status=$?
     [ "$status" -eq 0 ] && grep -aq $'1551\x94N  \x8Ft' "$work/screens"
 }
 

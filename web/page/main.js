@@ -119,12 +119,13 @@ function shown(turn) {
   parts.controls.show(turn);
   parts.map.show(turn, state.changesByTurn.get(turn.turn) ?? []);
   parts.share.follow(turn.turn);
-  parts.second.mark(turn.turn);
   parts.charts.mark(turn.turn);
   parts.timeline.mark(turn.turn);
   parts.notes.mark(turn.turn);
   parts.regions.show(turn);
   compare();
+  // The second campaign last: nothing it holds stands in the way of the first's views.
+  parts.second.mark(turn.turn);
 }
 
 // The campaign's story, told of the player's colour where said.

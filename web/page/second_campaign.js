@@ -46,7 +46,7 @@ export class SecondCampaign {
       if (generation === this.generation) this.refuse(name, this.state.bridge.secondUnreadable());
       return;
     }
-    if (generation === this.generation) this.openBytes(bytes, name);
+    if (generation === this.generation) this.openBytes(bytes, name, file.size);
   }
 
   // The campaign a link lays beside its own ({ history, name }, as packed): one that cannot
@@ -64,19 +64,29 @@ export class SecondCampaign {
       }
       return;
     }
-    if (generation === this.generation) this.openBytes(bytes, shownName(name));
+    if (generation === this.generation) this.openBytes(bytes, shownName(name), bytes.length);
   }
 
-  openBytes(bytes, name) {
+  // A second history of a file of `size` bytes, told as the first would be: a longer file is
+  // said so, and one with no recorded turn has nothing to lay beside the first.
+  openBytes(bytes, name, size) {
     if (!this.state.shown) return;
     const opened = this.state.bridge.openSecond(bytes);
     if (opened.problem) {
       this.refuse(name, opened.problem);
       return;
     }
+    const notes = this.state.bridge.loadNotes(size, opened.turns);
+    const said = [notes.map(([japanese]) => japanese).join(' '),
+      notes.map(([, english]) => english).join(' ')];
+    if (opened.turns === 0) {
+      this.refuse(name, said);
+      return;
+    }
     this.second = { name, bytes, figures: opened.figures, colours: opened.colours,
       recordedTo: opened.recordedTo };
     byId('second-status').replaceChildren();
+    if (notes.length > 0) say(byId('second-status'), `${name}: ${said[0]}`, `${name}: ${said[1]}`);
     this.show();
   }
 

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
   andWaitForScreens, assertNothingFetched, catchDownloads, choose, clickInView, csvHistory, goTo, inFreshBrowser,
-  makeHistory, nativeSnapshot, nativeText, openPage, pageLoaded, pageSnapshot,
+  makeHistory, nativeSnapshot, nativeText, openPage, pageLoaded, pageSnapshot, RecordBytes,
   recordPaintedTexts, seriousViolations, settle, useBrowser, writeHistory,
 } from './page_support.mjs';
 
@@ -719,6 +719,27 @@ test('two campaigns side by side: --compare\'s table, the second at the slider\'
     /^SHORT\.BIN: .+ \/ SHORT\.BIN: The file is too short for a turn history: 1,000 bytes, [\d,]+ needed/);
   assert.equal(await page.$eval('#campaigns-scroll', (table) => table.hidden), true);
   assert.equal(await page.$eval('#position', (position) => position.hidden), false);
+  // A history with no recorded turn is said as the first campaign's would be, and lays
+  // nothing beside it; the first's views still follow the slider, and a longer file is said so.
+  await openSecond(writeHistory(session, 'EMPTY.BIN', Buffer.alloc(RecordBytes)));
+  await page.waitForFunction(() =>
+    document.getElementById('second-status').textContent.startsWith('EMPTY.BIN'));
+  assert.match(await page.$eval('#second-status', (status) => status.textContent),
+    /^EMPTY\.BIN: .+ \/ EMPTY\.BIN: No turn is recorded in this file\.$/);
+  assert.equal(await page.$eval('#second-position', (line) => line.hidden), true);
+  await goTo(page, 7);
+  assert.match(await page.$eval('#position', (position) => position.textContent), / 7 \/ 60 /);
+  const [marked, latest] = await page.evaluate(() => {
+    const turns = [...document.querySelectorAll('#timeline button[data-turn]')]
+      .map((entry) => Number(entry.dataset.turn)).filter((turn) => turn <= 7);
+    return [document.querySelector('#timeline [aria-current]')?.dataset.turn, String(Math.max(...turns))];
+  });
+  assert.equal(marked, latest, 'the timeline follows the slider');
+  const padded = Buffer.concat([makeHistory(40, 202), Buffer.alloc(10)]);
+  await openSecond(writeHistory(session, 'PADDED.BIN', padded));
+  await page.waitForFunction(() => !document.getElementById('second-position').hidden);
+  assert.match(await page.$eval('#second-status', (status) => status.textContent),
+    /^PADDED\.BIN: .+ \/ PADDED\.BIN: This file has [\d,]+ bytes; a turn history has/);
   // Opened again, then put away.
   await openSecond(second);
   await page.waitForFunction(() => !document.getElementById('second-position').hidden);
