@@ -1098,6 +1098,22 @@ TEST_F(CampaignKeysInTerminal, TheComparisonFitsEveryWindow) {
         session_->Send("\x1B");
         EXPECT_TRUE(session_->WaitForExit());
     }
+    // A window made narrower refits the lines as it redraws.
+    TerminalOptions wide;
+    wide.rows = 24;
+    wide.columns = 130;
+    Launch({Turnview, "--map", DEMO_HISTORY}, wide);
+    ASSERT_TRUE(ShowsTurn("1551年  春", "1/228 ・"));
+    session_->Send("c");
+    session_->Send("\x1B[F");  // End
+    ASSERT_TRUE(ShowsTurn("1607年  冬", "228/228 ・ 比較 1551年 春: 石高 +1488万石"));
+    session_->Resize(24, 56);
+    ASSERT_TRUE(session_->WaitUntil([&] { return Screen().RowText(PlayRow) == PausedLine; }))
+        << Screen().RowText(PositionRow);
+    EXPECT_TRUE(Screen().RowText(PositionRow).starts_with("228/228 ・ 比較"))
+        << Screen().RowText(PositionRow);
+    session_->Send("\x1B");
+    EXPECT_TRUE(session_->WaitForExit());
 }
 
 TEST_F(CampaignKeysInTerminal, WideHintsAndWhyPgDnStopped) {

@@ -58,12 +58,12 @@ bool StepViewer(ViewerState& state, TurnDisplay& display, const InputEvent& even
                 display.ShowOwed();
                 return false;
             }
-            SetStatusLines(display, state, autoplay, campaign);
-            // In the campaign views a burst of keys is drawn once, at its last key; without
-            // them every key keeps its own screen.
+            // In the campaign views a burst of keys is drawn once, with its last key's lines;
+            // without them every key keeps its own screen.
             if (campaign && event.more) {
                 display.ShowLater(state.Year, state.Season);
             } else {
+                SetStatusLines(display, state, autoplay, campaign);
                 display.Show(state.Year, state.Season);
             }
             return true;
@@ -71,7 +71,9 @@ bool StepViewer(ViewerState& state, TurnDisplay& display, const InputEvent& even
         case InputEvent::Kind::Resized:
         case InputEvent::Kind::Resumed:
             // After a resize the old drawing lies elsewhere, and after a stop and continue the
-            // shell has had the screen: either way, draw it again from a cleared screen.
+            // shell has had the screen: either way, draw it again from a cleared screen, its
+            // lines fitted to the window as it is now.
+            SetStatusLines(display, state, autoplay, campaign);
             display.ShowAfresh(state.Year, state.Season);
             return true;
         case InputEvent::Kind::Tick:

@@ -120,8 +120,9 @@ EMSCRIPTEN_KEEPALIVE void turnview_page_unreadable(const char* name) {
     });
 }
 
-EMSCRIPTEN_KEEPALIVE void turnview_page_feed(const char* bytes, std::size_t size) {
-    Guarded([&] { TheSession().Feed(std::string_view(bytes, size)); });
+// `more`: the page has more of the same keys to give, in the next call.
+EMSCRIPTEN_KEEPALIVE void turnview_page_feed(const char* bytes, std::size_t size, int more) {
+    Guarded([&] { TheSession().Feed(std::string_view(bytes, size), more != 0); });
 }
 
 EMSCRIPTEN_KEEPALIVE void turnview_page_expire() {

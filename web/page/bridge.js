@@ -3,6 +3,12 @@
 // calls back to the page handed to the handlers given at start.
 import { bytesOfDataBlock } from './dom.js';
 
+// How much of the terminal's keys one call gives the module, in UTF-16 units (at most three
+// times as many bytes); and the longest text of a player's (a turn typed, a province searched
+// for, a file's name) the module is asked about, in characters.
+const FeedPiece = 4096;
+const LongestText = 1024;
+
 // Starts the module and returns the bridge to it; `handlers` receive its calls: onScreen(bytes),
 // onBell(), onWakeAfter(ms), onTickAfter(ms or null), onShown(turn), onFailed(code, line).
 // Throws where the browser cannot run it.
@@ -70,6 +76,8 @@ class Bridge {
   withBytes(bytes, action) {
     const { module } = this;
     const pointer = module._malloc(Math.max(bytes.length, 1));
+    // Past the memory's bound the allocator has no room to give: nothing is copied to 0.
+    if (pointer === 0) throw new RangeError(`no room in the module for ${bytes.length} bytes`);
     try {
       module.HEAPU8.set(bytes, pointer);
       return action(pointer, bytes.length);
@@ -78,8 +86,11 @@ class Bridge {
     }
   }
 
+  // A player's text, cut to what any question of the module could use (a field may be given
+  // megabytes), for the length of one call.
   withText(text, action) {
-    return this.withBytes(new TextEncoder().encode(text + '\0'), (pointer) => action(pointer));
+    const cut = [...text.slice(0, LongestText * 2)].slice(0, LongestText).join('');
+    return this.withBytes(new TextEncoder().encode(cut + '\0'), (pointer) => action(pointer));
   }
 
   // Calls one of the module's functions that return an array and give its length through a
@@ -97,6 +108,9 @@ class Bridge {
 
   start() { this.module._turnview_page_start(); }
 
+  // How large the module's memory has grown, in bytes.
+  memoryBytes() { return this.module.HEAPU8.buffer.byteLength; }
+
   open(bytes, name) {
     this.withText(name, (namePointer) => this.withBytes(bytes, (pointer, size) =>
       this.module._turnview_page_open(pointer, size, namePointer)));
@@ -108,9 +122,19 @@ class Bridge {
     this.withText(name, (pointer) => this.module._turnview_page_unreadable(pointer));
   }
 
+  // The keys the terminal sends, given a piece at a time whatever their length (a paste may be
+  // megabytes): the module holds one piece, and the pieces make one batch.
   feed(text) {
-    this.withBytes(new TextEncoder().encode(text), (pointer, size) =>
-      this.module._turnview_page_feed(pointer, size));
+    let at = 0;
+    do {
+      let end = Math.min(at + FeedPiece, text.length);
+      // A piece never parts a character's surrogate pair.
+      if (end < text.length && /[\ud800-\udbff]/.test(text[end - 1])) --end;
+      const piece = new TextEncoder().encode(text.slice(at, end));
+      at = end;
+      this.withBytes(piece, (pointer, size) =>
+        this.module._turnview_page_feed(pointer, size, at < text.length ? 1 : 0));
+    } while (at < text.length);
   }
 
   expire() { this.module._turnview_page_expire(); }

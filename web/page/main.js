@@ -501,6 +501,7 @@ window.turnviewPage = {
   terminal: terminal.xterm,
   get screens() { return terminal.screens; },
   get facts() { return state.facts; },
+  get memoryBytes() { return state.bridge.memoryBytes(); },
   fontsInstalled,
   openFile,
   settled() {

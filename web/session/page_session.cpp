@@ -1,6 +1,7 @@
 #include "page_session.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "failure_report.h"
 #include "failure_writer.h"
@@ -122,9 +123,28 @@ void PageSession::ShowInsteadOfTheFile(std::string_view line) {
     ports_.write(screen);
 }
 
-void PageSession::Feed(std::string_view bytes) {
-    for (const char byte : bytes) decoder_.Feed(static_cast<std::uint8_t>(byte));
-    TakeKeys();
+namespace {
+
+// How many bytes are decoded before their keys are taken.
+constexpr std::size_t FeedPiece = 512;
+
+}  // namespace
+
+void PageSession::Feed(std::string_view bytes, bool more) {
+    try {
+        while (!bytes.empty()) {
+            const std::string_view piece = bytes.substr(0, FeedPiece);
+            bytes.remove_prefix(piece.size());
+            for (const char byte : piece) decoder_.Feed(static_cast<std::uint8_t>(byte));
+            TakeKeys(more || !bytes.empty());
+        }
+        if (!more) TakeKeys(false);
+    } catch (...) {
+        // A fault midway leaves no batch open to swallow what is drawn next.
+        batching_ = false;
+        heldKey_.reset();
+        throw;
+    }
     if (const std::optional<std::chrono::milliseconds> wait = decoder_.PendingTimeout()) {
         ports_.wakeAfter(*wait);
     }
@@ -132,7 +152,7 @@ void PageSession::Feed(std::string_view bytes) {
 
 void PageSession::Expire() {
     decoder_.Expire();
-    TakeKeys();
+    TakeKeys(false);
 }
 
 void PageSession::Write(std::string_view bytes) {
@@ -147,38 +167,48 @@ void PageSession::Bell() {
     }
 }
 
-void PageSession::TakeKeys() {
-    std::vector<std::uint8_t> keys;
+void PageSession::TakeKeys(bool more) {
     while (reader_.KeyPressed()) {
         const std::optional<std::uint8_t> key = reader_.ReadKey();
-        if (key) keys.push_back(*key);
+        // Keys typed while no history is shown have nothing to act on.
+        if (!key || !display_) continue;
+        if (!batching_ && !heldKey_) {
+            heldKey_ = key;
+            continue;
+        }
+        if (!batching_) BeginBatch();
+        PressKey(*key);
     }
-    // Keys typed while no history is shown have nothing to act on.
-    if (!display_) return;
-    if (keys.size() > 1) return TakeBatch(keys);
-    for (const std::uint8_t key : keys) PressKey(key);
+    if (more) return;
+    if (batching_) {
+        EndBatch();
+    } else if (const std::optional<std::uint8_t> key = std::exchange(heldKey_, std::nullopt)) {
+        if (display_) PressKey(*key);
+    }
 }
 
 // A paste, a key held down or a burst: drawing a screen a key would flood the terminal with
 // screens nobody sees. The steps are the same; the screen is drawn once from a cleared
 // screen, which leaves the cells as the screens in turn would have, and the bell rings once.
-void PageSession::TakeBatch(const std::vector<std::uint8_t>& keys) {
+void PageSession::BeginBatch() {
     batching_ = true;
     rangInBatch_ = false;
-    try {
-        for (const std::uint8_t key : keys) PressKey(key);
-    } catch (...) {
-        batching_ = false;
-        throw;
-    }
+    const std::uint8_t first = *std::exchange(heldKey_, std::nullopt);
+    PressKey(first);
+}
+
+void PageSession::EndBatch() {
     batching_ = false;
+    if (!display_) return;
+    SetLines();
     display_->ShowAfresh(state_.Year, state_.Season);
     if (rangInBatch_) ports_.bell();
     Report();
 }
 
 void PageSession::PressKey(std::uint8_t key) {
-    Step({InputEvent::Kind::Key, key});
+    // Within a batch more keys follow: the screen is owed, and drawn once at its end.
+    Step({InputEvent::Kind::Key, key, batching_});
 }
 
 void PageSession::GoTo(std::uint16_t turn) {

@@ -82,8 +82,10 @@ class PageSession {
     // A fault in the program itself (`what` says which): shown in place of the file, and the
     // page waits for another.
     void ShowFault(std::string_view what);
-    // The bytes the page's terminal sends for the keys typed.
-    void Feed(std::string_view bytes);
+    // The bytes the page's terminal sends for the keys typed; `more` where the page has more of
+    // the same keys to give (a paste handed over in pieces), so that they make one batch. Taken
+    // a piece at a time: what is held stays the same size whatever the paste's.
+    void Feed(std::string_view bytes, bool more = false);
     // The wait asked for through wakeAfter ran out: a lone ESC is the Esc key.
     void Expire();
     // A control that stands for a key: next (Space), previous (Backspace), play (P).
@@ -139,9 +141,12 @@ class PageSession {
     void SetLines();
     // `line` on a cleared screen, then how to give the page a file.
     void ShowInsteadOfTheFile(std::string_view line);
-    void TakeKeys();
-    // Keys that came together: every step taken, the screen drawn and reported once.
-    void TakeBatch(const std::vector<std::uint8_t>& keys);
+    // The keys decoded so far. The first is held until another comes with it or the keys end:
+    // keys that came together are a batch, every step taken and the screen drawn and reported
+    // once, as a paste or a key held down should be.
+    void TakeKeys(bool more);
+    void BeginBatch();
+    void EndBatch();
     void Step(const InputEvent& event);
     void EndViewing();
     // Tells the page what is shown now, and when playing goes on.
@@ -164,6 +169,7 @@ class PageSession {
     bool ended_ = false;
     bool batching_ = false;
     bool rangInBatch_ = false;
+    std::optional<std::uint8_t> heldKey_;  // the first key of what may be a batch
 };
 
 // Runs one of the page's events on `session`. A fault in the program itself is reported on

@@ -167,6 +167,41 @@ TEST_F(PageSessionTest, APasteOfAnySizeIsOneScreenOneBellAndOneReport) {
     EXPECT_EQ(fresh.writes.back(), TurnScreen(1551, 3));
 }
 
+// A paste the page hands over in pieces, split anywhere (inside an arrow key's sequence too),
+// is one batch as if given whole; a lone key is drawn as a key.
+TEST_F(PageSessionTest, APasteInPiecesIsOneBatch) {
+    const std::string keys =
+        std::string(999, ' ') + "\x1B[D\x1B[D" + std::string(1000, '\x7f') + "  ";
+    ControlledPage whole;
+    whole.session.Open(image.bytes, "TURN.BIN");
+    whole.writes.clear();
+    whole.shown.clear();
+    whole.session.Feed(keys);
+    ASSERT_EQ(whole.shown.size(), 1U);
+    for (const std::size_t piece : {1UL, 7UL, 1000UL, 1001UL}) {
+        SCOPED_TRACE(piece);
+        ControlledPage pieces;
+        pieces.session.Open(image.bytes, "TURN.BIN");
+        pieces.writes.clear();
+        pieces.shown.clear();
+        for (std::size_t at = 0; at < keys.size(); at += piece) {
+            pieces.session.Feed(keys.substr(at, piece), at + piece < keys.size());
+        }
+        EXPECT_EQ(pieces.writes, whole.writes);
+        EXPECT_EQ(pieces.bells, whole.bells);
+        ASSERT_EQ(pieces.shown.size(), 1U);
+        EXPECT_EQ(pieces.shown[0].turn, whole.shown[0].turn);
+    }
+    ControlledPage one;
+    one.session.Open(image.bytes, "TURN.BIN");
+    one.writes.clear();
+    one.session.Feed(" ", true);
+    EXPECT_TRUE(one.writes.empty());
+    one.session.Feed("", false);
+    ASSERT_EQ(one.writes.size(), 1U);
+    EXPECT_EQ(one.writes[0], TurnScreen(1551, 1));
+}
+
 TEST_F(PageSessionTest, EscWaitsForTheTimerThenLeavesTheLastScreenAndAnInvitation) {
     page.session.Open(image.bytes, "TURN.BIN");
     page.session.Feed(" ");

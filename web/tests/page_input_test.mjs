@@ -476,6 +476,19 @@ test('a paste of any size is one batch: no error, the console program\'s turn, a
   await settle(page);
   assert.deepEqual(await pageSnapshot(page),
     await nativeSnapshot(page, file, `${' '.repeat(15)}\x7f`));
+  // A million spaces, then two megabytes in the timeline's province field: the module takes
+  // them a piece at a time, and its memory stays as it was.
+  const memory = await page.evaluate(() => turnviewPage.memoryBytes);
+  await page.evaluate(() => turnviewPage.terminal.paste(' '.repeat(1000000)));
+  await settle(page);
+  assert.deepEqual(await pageSnapshot(page), await nativeSnapshot(page, file, ' '.repeat(15)));
+  await clickInView(page, '#timeline-province');
+  await page.$eval('#timeline-province', (field) => {
+    field.value = 'x'.repeat(2 * 1024 * 1024);
+    field.dispatchEvent(new InputEvent('input', { inputType: 'insertFromPaste' }));
+  });
+  await settle(page);
+  assert.equal(await page.evaluate(() => turnviewPage.memoryBytes), memory);
   await page.close();
 });
 
