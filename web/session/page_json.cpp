@@ -1,5 +1,6 @@
 #include "page_json.h"
 
+#include "campaign_identity.h"
 #include "wording.h"
 
 #include <array>
@@ -381,6 +382,8 @@ std::string CampaignJson(const CampaignAnalysis& analysis, std::optional<std::ui
     json += '}';
     AppendReview(json, analysis, me);
     AppendNamedWords(json, "chronicle", ChronicleWords(analysis, me));
+    AppendKey(json, "turnDigests");
+    json += '"' + TurnDigestsText(analysis) + '"';
     json += '}';
     return json;
 }

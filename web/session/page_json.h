@@ -25,7 +25,7 @@ std::string PageTurnJson(const PageTurn& turn);
 // colour]), and the turning points as [turn, value, [the point in Japanese, in English]]
 // (kokudaka in thousands of koku as stored), those the campaign has; the review (its key
 // moments and periods, in words) and the chronicle; all told of the player's colour `me`
-// where said.
+// where said; and "turnDigests", what tells the campaign from others (campaign_identity.h).
 std::string CampaignJson(const CampaignAnalysis& analysis,
                          std::optional<std::uint8_t> me = std::nullopt);
 

@@ -129,7 +129,11 @@ TEST(CampaignJson, ChangesInOrderAndTheTurningPointsThereAre) {
                     "\"periods\":[[1,1,[\"1551年 春: 停滞、石高 10万石→10万石\",\"spring 1551: "
                     "standstill, kokudaka 100,000 to 100,000 koku\"]],"))
         << json;
-    EXPECT_TRUE(json.ends_with("\\u000a\\u000a\"]}")) << json;
+    // Last, the campaign's three turns' digests, eight hex digits each.
+    const std::size_t digests = json.find(",\"turnDigests\":\"");
+    ASSERT_NE(digests, std::string::npos) << json;
+    EXPECT_TRUE(json.substr(0, digests).ends_with("\\u000a\\u000a\"]")) << json;
+    EXPECT_EQ(json.size() - digests, std::string(",\"turnDigests\":\"\"}").size() + 24) << json;
     EXPECT_TRUE(Has(json, ",\"chronicle\":[\"1551年 春に始まる: 石高 10万石")) << json;
     HistoryImage none;
     const std::string empty = CampaignJson(CampaignAnalysis(none.Decoded()));
