@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "campaign_identity.h"
 #include "demo_history.h"
 #include "load_notes.h"
 #include "load_problem.h"
@@ -108,6 +109,26 @@ EMSCRIPTEN_KEEPALIVE void turnview_page_open_demo() {
         const std::vector<std::uint8_t> demo = MakeDemoHistory();
         TheSession().Open(demo, "TURN.BIN");
     });
+}
+
+// What tells the campaign of `bytes` from others (campaign_identity.h), before it is opened,
+// so that what the player kept of it shows from its first screen; the demo's where `bytes` is
+// null; "" for bytes that are no history. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* turnview_page_turn_digests(const std::uint8_t* bytes,
+                                                            std::size_t size) {
+    static std::string digests;
+    digests = GuardedQuery<std::string>([&] {
+        const std::vector<std::uint8_t> demo =
+            bytes ? std::vector<std::uint8_t>() : MakeDemoHistory();
+        try {
+            const TurnRecord record =
+                DecodeTurnRecord(bytes ? std::span(bytes, size) : std::span(demo));
+            return TurnDigestsText(CampaignAnalysis(record));
+        } catch (const InOutError&) {
+            return std::string();
+        }
+    });
+    return digests.c_str();
 }
 
 // The browser could not read the file at all: the way a folder, or a file since removed,

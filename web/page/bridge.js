@@ -118,6 +118,17 @@ class Bridge {
 
   openDemo() { this.module._turnview_page_open_demo(); }
 
+  // What tells the campaign of `bytes` (the demo's where null) from others: eight hex digits a
+  // recorded turn, '' for bytes that are no history.
+  turnDigests(bytes) {
+    if (bytes === null) return this.module.UTF8ToString(this.module._turnview_page_turn_digests(0, 0));
+    let digests = '';
+    this.withBytes(bytes, (pointer, size) => {
+      digests = this.module.UTF8ToString(this.module._turnview_page_turn_digests(pointer, size));
+    });
+    return digests;
+  }
+
   unreadable(name) {
     this.withText(name, (pointer) => this.module._turnview_page_unreadable(pointer));
   }

@@ -13,16 +13,17 @@ import { installFonts, TerminalFamily } from './fonts.js';
 import { TimelapseSaver } from './export/timelapse_saver.js';
 import { Header } from './header.js';
 import { ProvinceHistory } from './province_history.js';
-import { MyColour, fingerprint, rememberedColour } from './my_colour.js';
+import { CampaignStore, turnsOf } from './campaign_store.js';
+import { MyColour, fingerprint } from './my_colour.js';
 import { NoteField } from './note_field.js';
-import { rememberedNotes, unpackNotes } from './notes.js';
+import { unpackNotes } from './notes.js';
 import { RegionTable } from './regions.js';
 import { Review } from './review.js';
 import { listenForInput } from './input.js';
 import { JapanMap } from './map.js';
 import { SecondCampaign } from './second_campaign.js';
 import { ShareLink } from './share.js';
-import { LinkError, LinkProblems, readFragment, unpackHistory } from './share_link.js';
+import { LinkError, LinkProblems, MyColours, readFragment, unpackHistory } from './share_link.js';
 import { PageTerminal } from './terminal.js';
 import { Timeline } from './timeline.js';
 import { timelineEntries } from './timeline_entries.js';
@@ -48,9 +49,12 @@ const state = {
   timers: { wake: null, tick: null },
   turnAfterLoad: null,  // a turn named by the address while a load was under way
   me: null,             // the colour the player says is theirs ('blue', 'yellow', 'white')
-  colourKey: null,      // what it and the notes are remembered by: the fingerprint, or 'demo'
+  store: null,          // what is kept of each campaign on this browser
+  kept: false,          // whether this browser keeps anything of the campaign shown
   notes: new Map(),     // the player's own notes, turn to text
+  linked: null,         // a link's notes and colour, shown as the link's until kept: { notes, colour }
   notesDamaged: false,  // the link's notes could not be read
+  notesLeftOut: 0,      // the link's notes past the campaign's last recorded turn
 };
 
 // This script comes straight after the terminal's element, so that the terminal opens and the
@@ -140,36 +144,93 @@ function myColourCode() {
   return state.me === null ? null : state.facts.palette[state.me];
 }
 
-// The colour the player says is theirs, for the history about to be shown (its key): from
-// its link, else remembered for its bytes; set before it is shown, so that its first showing
-// already speaks of the player.
-function prepareMyColour(key, fromLink = null, notesFromLink = null) {
-  state.me = fromLink ?? rememberedColour(key);
-  state.colourKey = key;
-  state.notes = rememberedNotes(key, state.facts.maxTurns);
+// The colour the player says is theirs and their notes, for the history about to be shown
+// (its turns' `digests`, and the fingerprint the page's first version kept them by): as kept
+// for the campaign, or a link's, shown as the link's; set before it is shown, so that its first
+// showing already speaks of the player.
+function prepareMyColour(digests, legacy, fromLink = null, notesFromLink = null) {
+  const recorded = turnsOf(digests);
+  const kept = state.store.open(digests, legacy, recorded);
+  state.kept = kept.kept;
+  state.me = fromLink ?? kept.colour;
+  state.notes = kept.notes;
+  state.linked = null;
   state.notesDamaged = false;
+  state.notesLeftOut = 0;
+  let linkedNotes = new Map();
   if (notesFromLink !== null) {
     try {
-      state.notes = unpackNotes(notesFromLink, state.facts.maxTurns);
+      const all = unpackNotes(notesFromLink, state.facts.maxTurns);
+      linkedNotes = new Map([...all].filter(([turn]) => turn <= recorded));
+      state.notesLeftOut = all.size - linkedNotes.size;
     } catch (error) {
       if (!(error instanceof LinkError)) throw error;
       state.notesDamaged = true;
     }
   }
+  const linkedColour = fromLink !== null && fromLink !== kept.colour ? fromLink : null;
+  if (linkedNotes.size > 0 || linkedColour !== null) {
+    state.linked = { notes: linkedNotes, colour: linkedColour };
+    if (linkedNotes.size > 0) state.notes = linkedNotes;
+  }
   parts.map.setMine(myColourCode());
   state.bridge?.setPlayerColour(myColourCode());
 }
 
-// Once the history is shown: the choice, the notes and the link say the same.
+// Once the history is shown: the choice, the notes and the link say the same, and what is
+// said of them (a link's to keep, a link's left out or damaged).
 function showMyColour() {
-  parts.colour.show(state.colourKey, state.me);
+  parts.colour.show(state.me);
   parts.share.setColour(state.me);
-  parts.notes.show(state.colourKey, state.notes);
+  parts.notes.show(state.notes);
+  byId('keep-linked').hidden = state.linked === null;
+  if (state.linked !== null) {
+    const count = state.linked.notes.size;
+    say(byId('season-note-status'), `リンクのメモ ${count} 件と色を表示しています。`,
+      `Showing the link's ${count === 1 ? 'note' : `${count} notes`} and colour.`);
+  }
+  if (state.notesLeftOut > 0) {
+    say(byId('season-note-status'), `リンクのメモのうち ${state.notesLeftOut} 件は最後の記録の季より後なので除きました。`,
+      `${state.notesLeftOut === 1 ? 'A note' : `${state.notesLeftOut} notes`} of the link past the ` +
+      'last recorded turn were left out.');
+  }
   if (state.notesDamaged) {
     say(byId('season-note-status'), 'リンクのメモは壊れていて読めませんでした。',
       'The notes in the link are damaged and could not be read.');
   }
   notesChanged(state.notes);
+}
+
+// "Keep": the link's notes and colour kept with the player's own, which are shown from then.
+function keepLinked() {
+  if (state.linked === null) return;
+  const keptAll = state.store.keep(state.linked.notes, state.linked.colour);
+  byId('keep-linked').hidden = keptAll;
+  if (!keptAll) {
+    say(byId('season-note-status'), 'このブラウザーには保存できません。',
+      'They cannot be kept on this browser.');
+    return;
+  }
+  state.linked = null;
+  const { notes } = state.store.shown();
+  parts.notes.show(notes);
+  say(byId('season-note-status'), 'リンクのメモと色を保存しました。', 'The link\'s notes and colour are kept.');
+  notesChanged(notes);
+}
+
+// Another tab kept notes or a colour of the campaign shown: shown here too, but where a
+// link's are shown in their place.
+function keptElsewhere(key) {
+  if (!state.shown || !state.store.concerns(key)) return;
+  const kept = state.store.reread();
+  if (state.linked === null || state.linked.notes.size === 0) {
+    parts.notes.refresh(kept.notes);
+    notesChanged(kept.notes);
+  }
+  if ((state.linked === null || state.linked.colour === null) && kept.colour !== state.me) {
+    parts.colour.show(kept.colour);
+    colourChosen(kept.colour);
+  }
 }
 
 // The player's notes, written or opened: in the timeline, the chronicle and the link.
@@ -178,6 +239,13 @@ function notesChanged(notes) {
   parts.timeline.setNotes(notes);
   parts.review.setNotes(notes);
   parts.share.setNotes(notes);
+}
+
+// The player chose a colour: kept for the campaign, and told.
+function colourPicked(colour) {
+  state.store.saveColour(colour);
+  if (state.linked !== null) state.linked.colour = null;
+  colourChosen(colour);
 }
 
 // A colour chosen: the review, the chronicle and the legend told again.
@@ -233,6 +301,8 @@ function hideCampaign() {
   parts.second.hide();
   state.second = null;
   state.notes = new Map();
+  state.linked = null;
+  byId('keep-linked').hidden = true;
   state.me = null;
   parts.map.setMine(null);
 }
@@ -293,8 +363,22 @@ function showFirstScreen() {
 }
 const started = showFirstScreen().then(buildParts);
 
+// The browser's storage, or where it refuses any (some private windows throw at the very
+// name), one that refuses every use: nothing is kept, and the page says so.
+function browserStorage() {
+  try {
+    return window.localStorage;
+  } catch {
+    const refuse = () => { throw new DOMException('storage refused', 'SecurityError'); };
+    return { get length() { return refuse(); }, key: refuse, getItem: refuse, setItem: refuse,
+      removeItem: refuse };
+  }
+}
+
 function buildParts() {
   state.facts = state.bridge.facts;
+  state.store = new CampaignStore({ storage: browserStorage(), colours: MyColours,
+    maxTurns: state.facts.maxTurns });
   // A name typed in the timeline's field (a region's or not) ends a region's hold on the map.
   const timeline = new Timeline(state.facts, actions.goTo, state.bridge,
     () => parts.map.narrowTo(null));
@@ -315,8 +399,8 @@ function buildParts() {
       timeline.chooseName(region.ja);
       parts.map.narrowTo(new Set(region.provinces));
     }),
-    colour: new MyColour(state.facts, colourChosen),
-    notes: new NoteField(notesChanged),
+    colour: new MyColour(state.facts, colourPicked),
+    notes: new NoteField(notesChanged, state.store),
     comparison: new Comparison(() => {
       parts.share.setVersus(parts.comparison.base);
       if (state.shown) compare();
@@ -329,6 +413,8 @@ function buildParts() {
     }),
     share: new ShareLink(),
   };
+  byId('keep-linked').addEventListener('click', keepLinked);
+  window.addEventListener('storage', (event) => keptElsewhere(event.key));
   byId('download-csv').addEventListener('click', () => saveCsv(state));
   byId('download-png').addEventListener('click', () => savePng(state));
   if (readFragment(location.hash, state.facts.recordBytes)) openLink(location.hash);
@@ -389,7 +475,7 @@ async function openFile(file, isFolder = false) {
       state.bridge.unreadable(state.fileName);
       return;
     }
-    prepareMyColour(fingerprint(bytes));
+    prepareMyColour(state.bridge.turnDigests(bytes), fingerprint(bytes));
     state.bridge.open(bytes, state.fileName);
     if (state.shown) {
       showMyColour();
@@ -405,7 +491,7 @@ async function openDemo(turn = null, me = null, notes = null, versus = null, sec
   await started;
   finishLoad(generation, { name: 'TURN.BIN', size: 0, folder: false }, () => {
     const wanted = state.turnAfterLoad ?? turn;
-    prepareMyColour('demo', me, notes);
+    prepareMyColour(state.bridge.turnDigests(null), 'demo', me, notes);
     state.bridge.openDemo();
     parts.share.linkDemo();
     showMyColour();
@@ -467,7 +553,7 @@ async function openLink(hash) {
       linkFailed(problem);
       return;
     }
-    prepareMyColour(fingerprint(bytes), link.me, link.notes);
+    prepareMyColour(state.bridge.turnDigests(bytes), fingerprint(bytes), link.me, link.notes);
     state.bridge.open(bytes, state.fileName);
     if (!state.shown) return;
     showMyColour();

@@ -1,50 +1,68 @@
 // "この季のメモ / Note on this season": the player's own sentence or two on the season shown,
-// saved with Enter, the button, or on leaving the field; an empty note removes it. The notes
-// are kept for the file on this browser (notes.js) and handed on to the timeline, the
-// chronicle and the link.
+// kept as it is typed; an empty note removes it. The notes are kept for the campaign on this
+// browser (campaign_store.js), and handed on to the timeline, the chronicle and the link; where
+// the browser keeps nothing (storage full or refused), the field says so, and the link still
+// carries them.
 import { byId, say } from './dom.js';
-import { cleanNote, LongestNote, rememberNotes } from './notes.js';
+import { cleanNote, LongestNote } from './notes.js';
+
+const Saved = ['メモを保存しました。', 'The note is saved.'];
+const Removed = ['メモを消しました。', 'The note is removed.'];
+const NotSaved = ['このブラウザーにはメモを保存できません。リンクには含まれます。',
+  'The note is not saved on this browser; the link still carries it.'];
 
 export class NoteField {
-  // `changed(notes)` is called with the notes (a Map of turn to text) after each change.
-  constructor(changed) {
+  // `changed(notes)` is called with the notes (a Map of turn to text) after each change;
+  // `store` keeps them (campaign_store.js).
+  constructor(changed, store) {
     this.changed = changed;
+    this.store = store;
     this.form = byId('season-note-form');
     this.input = byId('season-note');
     this.input.maxLength = LongestNote;
-    this.key = null;
     this.notes = new Map();
     this.turn = 1;
     this.form.addEventListener('submit', (event) => {
       event.preventDefault();
       this.save();
+      this.input.value = this.notes.get(this.turn) ?? '';
     });
-    this.input.addEventListener('change', () => this.save());
+    // Kept with every keystroke, so that nothing typed is lost with a reload or a closed tab;
+    // the field shows the note as kept once it is left.
+    this.input.addEventListener('input', () => this.save());
+    this.input.addEventListener('change', () => {
+      this.input.value = this.notes.get(this.turn) ?? '';
+    });
   }
 
-  // A history shown: the key its notes are kept by (null where they cannot be kept) and its
-  // notes.
-  show(key, notes) {
-    this.key = key;
+  // A history shown and its notes.
+  show(notes) {
     this.notes = notes;
     this.form.hidden = false;
     this.input.value = notes.get(this.turn) ?? '';
-    byId('season-note-status').textContent = '';
-    if (key !== null && notes.size > 0) rememberNotes(key, notes);
+    this.status(null);
+  }
+
+  // The notes as kept now (another tab wrote some): what the player is typing stays as it is.
+  refresh(notes) {
+    this.notes = notes;
+    if (document.activeElement !== this.input) this.input.value = notes.get(this.turn) ?? '';
   }
 
   hide() {
-    this.key = null;
     this.notes = new Map();
     this.form.hidden = true;
   }
 
-  // The season shown: its note in the field. What the player was writing there for another
-  // season is saved for that season first.
+  // What the field says under it: [Japanese, English], or null for nothing.
+  status(words) {
+    if (words === null) byId('season-note-status').replaceChildren();
+    else say(byId('season-note-status'), ...words);
+  }
+
+  // The season shown: its note in the field.
   mark(turn) {
-    const writing = document.activeElement === this.input;
-    if (turn === this.turn && writing) return;
-    if (writing) this.save();
+    if (turn === this.turn) return;
     this.turn = turn;
     this.input.value = this.notes.get(turn) ?? '';
   }
@@ -56,10 +74,8 @@ export class NoteField {
     if (note) notes.set(this.turn, note);
     else notes.delete(this.turn);
     this.notes = notes;
-    this.input.value = note;
-    if (this.key !== null) rememberNotes(this.key, notes);
-    if (note) say(byId('season-note-status'), 'メモを保存しました。', 'The note is saved.');
-    else say(byId('season-note-status'), 'メモを消しました。', 'The note is removed.');
+    const kept = this.store.saveNote(this.turn, note);
+    this.status(!kept ? NotSaved : note ? Saved : Removed);
     this.changed(notes);
   }
 }

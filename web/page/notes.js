@@ -1,14 +1,11 @@
-// The player's own notes, a sentence or two on any season: kept for each file on this browser
-// (by the fingerprint its colour is kept by), and carried in the link as base64url of their
-// UTF-8 JSON, [[turn, text], ...] in the order of the turns, within a room of their own. Pure
-// but for the browser's storage: node's test runner loads it without a browser.
+// The player's own notes, a sentence or two on any season: kept on this browser by
+// campaign_store.js, and carried in the link as base64url of their UTF-8 JSON, [[turn, text],
+// ...] in the order of the turns, within a room of their own. Pure: node's test runner loads it
+// without a browser.
 import { fromBase64Url, LinkError, NotesLinkRoom, toBase64Url } from './share_link.js';
 
-// A note is at most this many characters; a file has at most this many notes.
+// A note is at most this many characters; every season may hold one.
 export const LongestNote = 200;
-export const MostNotes = 200;
-
-const StoragePrefix = 'turnview-notes:';
 
 // A note as kept: its text trimmed, cut to the longest note, no control characters.
 export function cleanNote(text) {
@@ -24,8 +21,7 @@ export function packNotes(notes) {
   return toBase64Url(new TextEncoder().encode(JSON.stringify(sorted)));
 }
 
-// The notes a link wrote (or storage kept, with no limit of room), within `maxTurns`; a
-// LinkError where they are not notes.
+// The notes a link wrote, within `maxTurns`; a LinkError where they are not notes.
 export function unpackNotes(text, maxTurns, room = NotesLinkRoom) {
   if (text.length > room) throw new LinkError('damaged');
   let parsed;
@@ -34,29 +30,9 @@ export function unpackNotes(text, maxTurns, room = NotesLinkRoom) {
   } catch {
     throw new LinkError('damaged');
   }
-  const valid = Array.isArray(parsed) && parsed.length <= MostNotes && parsed.every((note) =>
+  const valid = Array.isArray(parsed) && parsed.length <= maxTurns && parsed.every((note) =>
     Array.isArray(note) && note.length === 2 && Number.isInteger(note[0]) && note[0] >= 1 &&
     note[0] <= maxTurns && typeof note[1] === 'string');
   if (!valid) throw new LinkError('damaged');
   return new Map(parsed.map(([turn, note]) => [turn, cleanNote(note)]).filter(([, note]) => note));
-}
-
-// The notes kept for the file `key`; none where storage is refused (a private window) or
-// holds something else.
-export function rememberedNotes(key, maxTurns) {
-  try {
-    const kept = localStorage.getItem(StoragePrefix + key);
-    return kept === null ? new Map() : unpackNotes(kept, maxTurns, Infinity);
-  } catch {
-    return new Map();
-  }
-}
-
-export function rememberNotes(key, notes) {
-  try {
-    if (notes.size === 0) localStorage.removeItem(StoragePrefix + key);
-    else localStorage.setItem(StoragePrefix + key, packNotes(notes));
-  } catch {
-    // Not kept: the link still carries them.
-  }
 }

@@ -7,7 +7,8 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
   andWaitForScreens, assertNothingFetched, catchDownloads, choose, clickInView, csvHistory, goTo, inFreshBrowser,
-  makeHistory, nativeSnapshot, nativeText, openPage, pageLoaded, pageSnapshot, RecordBytes,
+  makeHistory, nativeSnapshot, nativeText, openPage, pageLoaded, pageSnapshot, RankOffset,
+  RecordBytes,
   recordPaintedTexts, seriousViolations, settle, useBrowser, writeHistory,
 } from './page_support.mjs';
 
@@ -402,6 +403,121 @@ test('notes of your own: in the timeline and the chronicle, kept for the file, a
       'リンクのメモは壊れていて読めませんでした。 / The notes in the link are damaged and could not be read.');
     assert.equal(await opened.$eval('#position', (position) => position.hidden), false);
   });
+});
+
+// Every recorded season's note, "`prefix` turn", given as a player pasting each into the field.
+async function noteEverySeason(page, turns, prefix) {
+  await clickInView(page, '#season-note');
+  await page.evaluate((turns, prefix) => {
+    const slider = document.getElementById('slider');
+    const field = document.getElementById('season-note');
+    for (let turn = 1; turn <= turns; ++turn) {
+      slider.value = String(turn);
+      slider.dispatchEvent(new Event('input'));
+      field.value = `${prefix} ${turn}`;
+      field.dispatchEvent(new InputEvent('input', { inputType: 'insertFromPaste' }));
+    }
+  }, turns, prefix);
+  await settle(page);
+}
+
+const notedSeasons = (page) => page.$$eval('#timeline .entry-note', (notes) => notes.map((note) =>
+  [Number(note.closest('button').dataset.turn), note.textContent]));
+
+test('notes are never lost: every season, a link\'s beside them, a campaign played on, two tabs, a full storage', async () => {
+  const page = await openPage(session, { viewport: { width: 1300, height: 900 } });
+  // A campaign at 240 seasons, and the same campaign played on to 288.
+  const later = makeHistory(288, 91);
+  const earlier = Buffer.from(later);
+  earlier.fill(0, RankOffset + 240, RankOffset + 288);
+  const early = writeHistory(session, 'EARLY.BIN', earlier);
+  await choose(page, early);
+  await noteEverySeason(page, 240, 'season');
+  await page.select('#my-colour', 'white');
+  await page.reload();
+  await pageLoaded(page);
+  await choose(page, writeHistory(session, 'LATER.BIN', later));
+  // Every note, and the colour, kept for the campaign played on; a note typed, not confirmed,
+  // is kept too.
+  await goTo(page, 288);
+  await clickInView(page, '#season-note');
+  await page.keyboard.type('not confirmed');
+  await page.reload();
+  await pageLoaded(page);
+  await choose(page, writeHistory(session, 'LATER.BIN', later));
+  assert.equal(await page.$eval('#my-colour', (select) => select.value), 'white');
+  const chronicled = (await page.$eval('#chronicle-en', (pre) => pre.textContent)).split('\nNotes:\n')[1];
+  assert.equal(chronicled.split('\n').filter((line) => line.startsWith('- ')).length, 241);
+  await goTo(page, 288);
+  assert.equal(await page.$eval('#season-note', (field) => field.value), 'not confirmed');
+  await goTo(page, 240);
+  assert.equal(await page.$eval('#season-note', (field) => field.value), 'season 240');
+  // A link of the earlier save with notes of its own (one past its last recorded turn): shown
+  // as the link's, the player's kept as they are until the link's are kept beside them.
+  await choose(page, early);
+  const { packNotes } = await import('../page/notes.js');
+  const base = await page.evaluate(() => location.href.replace(/&(memo|m)=[^&]*/g, ''));
+  const linked = `${base}&m=blue&memo=${packNotes(new Map([[5, 'theirs'], [250, 'past the end']]))}`;
+  await page.goto(linked);
+  await pageLoaded(page);
+  assert.deepEqual(await notedSeasons(page), [[5, 'メモ / note: theirs']]);
+  assert.match(await page.$eval('#season-note-status', (status) => status.textContent),
+    /past the last recorded turn were left out\.$/);
+  assert.equal(await page.$eval('#keep-linked', (button) => button.hidden), false);
+  assert.equal(await page.$eval('#my-colour', (select) => select.value), 'blue');
+  await page.goto(base.split('#')[0]);
+  await pageLoaded(page);
+  await choose(page, early);
+  await goTo(page, 5);
+  assert.equal(await page.$eval('#season-note', (field) => field.value), 'season 5');
+  assert.equal(await page.$eval('#my-colour', (select) => select.value), 'white');
+  await page.goto(linked);
+  await pageLoaded(page);
+  await clickInView(page, '#keep-linked');
+  await settle(page);
+  await goTo(page, 5);
+  assert.equal(await page.$eval('#season-note', (field) => field.value), 'season 5 / theirs');
+  assert.equal(await page.$eval('#my-colour', (select) => select.value), 'blue');
+
+  // Two tabs of one campaign: each keeps its own notes, and each shows the other's.
+  const file = writeHistory(session, 'TABS.BIN', makeHistory(30, 92));
+  // A tab draws only while it is in front, as a player sees it.
+  const other = await openPage(session, { viewport: { width: 1300, height: 900 } });
+  await choose(other, file);
+  await page.bringToFront();
+  await choose(page, file);
+  await goTo(page, 3);
+  await writeNote(page, 'first tab');
+  await other.bringToFront();
+  await goTo(other, 7);
+  await writeNote(other, 'second tab');
+  await other.waitForFunction(() => document.querySelectorAll('#timeline .entry-note').length === 2);
+  await page.bringToFront();
+  await page.waitForFunction(() => document.querySelectorAll('#timeline .entry-note').length === 2);
+  await other.close();
+  await page.reload();
+  await pageLoaded(page);
+  await choose(page, file);
+  assert.deepEqual(await notedSeasons(page), [[3, 'メモ / note: first tab'], [7, 'メモ / note: second tab']]);
+  await page.close();
+
+  // A storage that is full, or refused: the note is not kept, and the page says so.
+  for (const refusal of ['QuotaExceededError', 'SecurityError']) {
+    const shown = await openPage(session, { viewport: { width: 1300, height: 900 } });
+    await shown.evaluate((refusal) => {
+      const refuse = () => { throw new DOMException('refused', refusal); };
+      Storage.prototype.setItem = refuse;
+      if (refusal === 'SecurityError') Storage.prototype.getItem = refuse;
+    }, refusal);
+    await choose(shown, file);
+    await goTo(shown, 4);
+    await writeNote(shown, 'nowhere to keep it');
+    assert.equal(await shown.$eval('#season-note-status', (status) => status.textContent),
+      'このブラウザーにはメモを保存できません。リンクには含まれます。 / The note is not saved on ' +
+      'this browser; the link still carries it.', refusal);
+    await shown.waitForFunction(() => location.hash.includes('&memo='));
+    await shown.close();
+  }
 });
 
 // The circuits by the provinces' names in the CSV's header.
