@@ -10,8 +10,9 @@ const FeedPiece = 4096;
 const LongestText = 1024;
 
 // Starts the module and returns the bridge to it; `handlers` receive its calls: onScreen(bytes),
-// onBell(), onWakeAfter(ms), onTickAfter(ms or null), onShown(turn), onFailed(code, line).
-// Throws where the browser cannot run it.
+// onBell(), onWakeAfter(ms), onTickAfter(ms or null), onShown(turn), onFailed(code, line), and
+// onRestarted(what) once a module that failed (an abort, a trap) has been replaced by a new
+// one, which shows nothing until asked. Throws where the browser cannot run it.
 //
 // The binary is compiled and started at once rather than in the background: compiling takes a
 // millisecond or two (the browser compiles each function when it is first called), whereas an
@@ -19,9 +20,18 @@ const LongestText = 1024;
 // screen with it.
 export function startModule(handlers) {
   const compiled = new WebAssembly.Module(bytesOfDataBlock('module-wasm'));
+  const bridge = new Bridge(null, handlers, compiled);
+  bridge.module = bridge.instantiate();
+  return bridge;
+}
+
+// An instance of the module `compiled`, started, its calls to the page going to `handlers`;
+// `failed(what)` hears of an abort or a trap in any of its functions, which then still throw.
+function startInstance(compiled, handlers, failed) {
   let failure = null;
   const module = {
     ...handlers,
+    onAbort: (what) => failed(String(what)),
     instantiateWasm(imports, receiveInstance) {
       try {
         const instance = new WebAssembly.Instance(compiled, imports);
@@ -39,7 +49,19 @@ export function startModule(handlers) {
   createTurnviewModule(module).catch(() => {});
   if (failure) throw failure;
   if (!module.calledRun) throw new Error('the module did not start');
-  return new Bridge(module);
+  for (const name of Object.keys(module)) {
+    if (!name.startsWith('_') || typeof module[name] !== 'function') continue;
+    const call = module[name];
+    module[name] = (...args) => {
+      try {
+        return call(...args);
+      } catch (error) {
+        if (error instanceof WebAssembly.RuntimeError) failed(error.message);
+        throw error;
+      }
+    };
+  }
+  return module;
 }
 
 // A campaign's figures as the module hands them, five numbers a turn (kokudaka in 万石, rank,
@@ -55,9 +77,28 @@ function figuresOf(values, lines) {
 }
 
 class Bridge {
-  constructor(module) {
+  constructor(module, handlers, compiled) {
     this.module = module;
+    this.handlers = handlers;
+    this.compiled = compiled;
     this.knownFacts = null;
+    this.replacing = false;
+  }
+
+  instantiate() {
+    return startInstance(this.compiled, this.handlers, (what) => this.failed(what));
+  }
+
+  // The module aborted or trapped: whatever it held may be broken, so once the call that
+  // failed has unwound, a new one takes its place (the format's facts are the same).
+  failed(what) {
+    if (this.replacing) return;
+    this.replacing = true;
+    setTimeout(() => {
+      this.module = this.instantiate();
+      this.replacing = false;
+      this.handlers.onRestarted?.(what);
+    });
   }
 
   // The format's and the map's facts, read once, when first asked for: the first screen needs

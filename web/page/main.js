@@ -55,6 +55,7 @@ const state = {
   linked: null,         // a link's notes and colour, shown as the link's until kept: { notes, colour }
   notesDamaged: false,  // the link's notes could not be read
   notesLeftOut: 0,      // the link's notes past the campaign's last recorded turn
+  opened: null,         // the history shown, as opened: { bytes }, bytes null for the demo
 };
 
 // This script comes straight after the terminal's element, so that the terminal opens and the
@@ -74,6 +75,7 @@ try {
     onTickAfter: tickAfter,
     onShown: shown,
     onFailed: failed,
+    onRestarted: coreRestarted,
   });
 } catch (error) {
   startFailure = error;
@@ -301,10 +303,27 @@ function hideCampaign() {
   parts.second.hide();
   state.second = null;
   state.notes = new Map();
+  state.opened = null;
   state.linked = null;
   byId('keep-linked').hidden = true;
   state.me = null;
   parts.map.setMine(null);
+}
+
+// The module failed and a new one took its place: the campaign shown opened again in it as
+// it was (its turn, the player's colour, a campaign beside it), so that every part of the page
+// goes on showing the one campaign, and the page says what happened.
+function coreRestarted() {
+  const { opened, shown: turn, second } = state;
+  state.bridge.start();
+  if (!opened || !turn) return;
+  state.bridge.setPlayerColour(myColourCode());
+  if (opened.bytes) state.bridge.open(opened.bytes, state.fileName);
+  else state.bridge.openDemo();
+  state.bridge.goTo(turn.turn);
+  if (second) state.bridge.openSecond(second.bytes);
+  parts.header.setNotes([...parts.header.notes, ['ビューアーの中核が止まったため、表示中の作戦で起動し直しました。',
+    'The viewer\'s core stopped, and was started again on the campaign shown.']]);
 }
 
 function failed(code, line) {
@@ -476,6 +495,7 @@ async function openFile(file, isFolder = false) {
       return;
     }
     prepareMyColour(state.bridge.turnDigests(bytes), fingerprint(bytes));
+    state.opened = { bytes };
     state.bridge.open(bytes, state.fileName);
     if (state.shown) {
       showMyColour();
@@ -492,6 +512,7 @@ async function openDemo(turn = null, me = null, notes = null, versus = null, sec
   finishLoad(generation, { name: 'TURN.BIN', size: 0, folder: false }, () => {
     const wanted = state.turnAfterLoad ?? turn;
     prepareMyColour(state.bridge.turnDigests(null), 'demo', me, notes);
+    state.opened = { bytes: null };
     state.bridge.openDemo();
     parts.share.linkDemo();
     showMyColour();
@@ -554,6 +575,7 @@ async function openLink(hash) {
       return;
     }
     prepareMyColour(state.bridge.turnDigests(bytes), fingerprint(bytes), link.me, link.notes);
+    state.opened = { bytes };
     state.bridge.open(bytes, state.fileName);
     if (!state.shown) return;
     showMyColour();
@@ -588,6 +610,8 @@ window.turnviewPage = {
   get screens() { return terminal.screens; },
   get facts() { return state.facts; },
   get memoryBytes() { return state.bridge.memoryBytes(); },
+  // A fault of the module's own, as a bug would make one: a read outside its memory.
+  faultCore() { state.bridge.module._turnview_page_feed(0xfffffff0, 64, 0); },
   fontsInstalled,
   openFile,
   settled() {

@@ -13,8 +13,8 @@ import { packHistory } from '../page/share_link.js';
 import { Facts } from './facts_fixture.mjs';
 import {
   andWaitForScreens, assertNothingFetched, catchDownloads, choose, clickInView, demoHistory,
-  inFreshBrowser, makeHistory, nativeSnapshot, nextDownload, openPage, pageLoaded, pageSnapshot, pageUrl,
-  rowTexts, settle,
+  focusTerminal, goTo, inFreshBrowser, makeHistory, nativeSnapshot, nextDownload, openPage,
+  pageLoaded, pageSnapshot, pageUrl, rowTexts, settle,
   useBrowser,
   writeHistory,
 } from './page_support.mjs';
@@ -489,6 +489,65 @@ test('a paste of any size is one batch: no error, the console program\'s turn, a
   });
   await settle(page);
   assert.equal(await page.evaluate(() => turnviewPage.memoryBytes), memory);
+  await page.close();
+});
+
+test('a core that fails is started again on the campaign shown, and says so', async () => {
+  const page = await openPage(session);
+  const file = writeHistory(session, 'FAULT.BIN', makeHistory(40, 87));
+  await choose(page, file);
+  await goTo(page, 9);
+  const failed = await page.evaluate(() => {
+    try {
+      turnviewPage.faultCore();
+      return null;
+    } catch (error) {
+      return error.name;
+    }
+  });
+  assert.equal(failed, 'RuntimeError');
+  await page.waitForFunction(() => document.getElementById('note').textContent.includes('started again'));
+  await settle(page);
+  assert.match(await page.$eval('#position', (position) => position.textContent), /^FAULT\.BIN · 9 \/ 40 /);
+  assert.deepEqual(await pageSnapshot(page), await nativeSnapshot(page, file, ' '.repeat(8)));
+  // The new core takes keys as the old one did.
+  await focusTerminal(page);
+  await page.keyboard.press(' ');
+  await settle(page);
+  assert.deepEqual(await pageSnapshot(page), await nativeSnapshot(page, file, ' '.repeat(9)));
+  await page.close();
+});
+
+test('twenty loads of two busy campaigns, one after the other: everything shows the last', async () => {
+  const page = await openPage(session, { viewport: { width: 1300, height: 900 } });
+  const files = [writeHistory(session, 'BUSY-A.BIN', makeHistory(288, 88)),
+    writeHistory(session, 'BUSY-B.BIN', makeHistory(288, 89))];
+  // Each with a colour chosen, which the page keeps for it.
+  for (const file of files) {
+    await choose(page, file);
+    await page.select('#my-colour', 'yellow');
+  }
+  for (let load = 0; load < 20; ++load) await choose(page, files[load % 2]);
+  await settle(page);
+  const last = files[1];
+  const seen = await page.evaluate(() => ({
+    name: document.getElementById('file-name').textContent,
+    position: document.getElementById('position').textContent,
+    review: document.getElementById('key-moments')?.textContent ?? '',
+  }));
+  assert.equal(seen.name, 'BUSY-B.BIN');
+  assert.equal(await page.$eval('#my-colour', (select) => select.value), 'yellow');
+  assert.notEqual(seen.review, '');
+  assert.match(seen.position, /^BUSY-B\.BIN · 1 \/ 288 /);
+  // The terminal and the review are those of a page given only the last campaign.
+  const terminal = await pageSnapshot(page);
+  const alone = await openPage(session, { viewport: { width: 1300, height: 900 } });
+  await choose(alone, last);
+  assert.equal(await alone.$eval('#my-colour', (select) => select.value), 'yellow');
+  assert.deepEqual(terminal, await pageSnapshot(alone));
+  assert.equal(seen.review, await alone.evaluate(() =>
+    document.getElementById('key-moments')?.textContent ?? ''));
+  await alone.close();
   await page.close();
 });
 
