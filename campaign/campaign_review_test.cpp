@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <random>
 
 #include "made_campaign.h"
 #include "review_words.h"
@@ -196,6 +198,66 @@ TEST(ReviewWords, HeldOrUndoneAsTheRecordedSeasonsShow) {
         const std::string words = KeyMomentWords(analysis, {7, 1, 0}, std::nullopt).english;
         EXPECT_TRUE(words.ends_with(std::string(c.said) + ")")) << words;
     }
+}
+
+// On random campaigns, wild ones included, every claim a key moment makes of what followed it
+// holds in the record: held, undone, or the record ending first.
+TEST(ReviewWords, WhatFollowedAMomentIsWhatTheRecordShows) {
+    std::mt19937 random(1582);
+    std::map<std::string, int> claimed;
+    for (int trial = 0; trial < 200; ++trial) {
+        const auto turns = static_cast<std::uint16_t>(1 + random() % 40);
+        const bool wild = trial % 2 == 0;
+        Campaign campaign(turns);
+        for (std::uint16_t turn = 1; turn <= turns; ++turn) {
+            const auto kokudaka = static_cast<std::uint16_t>(
+                wild ? (random() % 3 == 0 ? 0 : 65535 - random() % 100) : random() % 40);
+            campaign.Figure(turn, kokudaka, static_cast<std::uint8_t>(1 + random() % 50));
+        }
+        const TurnRecord record = campaign.image.Decoded();
+        const CampaignAnalysis analysis(record);
+        for (const KeyMoment& moment : ReviewCampaign(analysis, std::nullopt).moments) {
+            const Words said = KeyMomentWords(analysis, moment, std::nullopt);
+            const std::string& words = said.english;
+            SCOPED_TRACE(words);
+            const unsigned before =
+                analysis.KokudakaAt(static_cast<std::uint16_t>(moment.turn - 1));
+            const bool rise = analysis.KokudakaAt(moment.turn) > before;
+            const auto last = std::min<unsigned>(moment.turn + SeasonsAYear, turns);
+            bool undone = false;
+            for (unsigned later = moment.turn + 1U; later <= last; ++later) {
+                const unsigned then = analysis.KokudakaAt(static_cast<std::uint16_t>(later));
+                undone = undone || (rise ? then <= before : then >= before);
+            }
+            // A claim as one of the reasons in brackets, not a part of another.
+            const auto says = [&](const std::string& claim) {
+                return words.find("(" + claim) != std::string::npos ||
+                       words.find(", " + claim) != std::string::npos;
+            };
+            for (const char* claim :
+                 {"held a year later", "not won back within a year", "lost again within a year",
+                  "won back within a year", "the record ends before a year has passed"}) {
+                claimed[claim] += says(claim) ? 1 : 0;
+            }
+            if (says("held a year later") || says("not won back within a year")) {
+                EXPECT_FALSE(undone);
+                EXPECT_LE(moment.turn + SeasonsAYear, turns);
+            }
+            if (says("lost again within a year") || says("won back within a year")) {
+                EXPECT_TRUE(undone);
+            }
+            if (says("the record ends before a year has passed")) {
+                EXPECT_FALSE(undone);
+                EXPECT_GT(moment.turn + SeasonsAYear, turns);
+            }
+            // Under ten thousand koku a change is said in koku, never as -0万石 or +0万石.
+            for (const char* zero : {"-0\x96\x9C\x90\xCE", "+0\x96\x9C\x90\xCE"}) {
+                EXPECT_EQ(said.japanese.find(zero), std::string::npos);
+            }
+        }
+    }
+    // Each claim was put to the test.
+    for (const auto& [claim, count] : claimed) EXPECT_GT(count, 0) << claim;
 }
 
 TEST(ReviewWords, AKeyMomentInASentence) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "province_names.h"
 #include "screen_control.h"
@@ -108,9 +109,12 @@ Words KokudakaChangeBetweenWords(int fromThousands, int toThousands) {
     Words words = KokudakaChangeWords(difference);
     const int shown = ManKoku(toThousands) - ManKoku(fromThousands);
     if (shown != 0) {
-        words.japanese = Sign(shown);
-        words.japanese += Decimal(Magnitude(shown));
-        words.japanese += Man;
+        // Built apart and moved in: GCC 12 at -O3 takes assigning the sign in place for an
+        // overlapping copy.
+        std::string man(Sign(shown));
+        man += Decimal(Magnitude(shown));
+        man += Man;
+        words.japanese = std::move(man);
     }
     return words;
 }

@@ -452,6 +452,13 @@ test('notes are never lost: every season, a link\'s beside them, a campaign play
   assert.equal(await page.$eval('#season-note', (field) => field.value), 'not confirmed');
   await goTo(page, 240);
   assert.equal(await page.$eval('#season-note', (field) => field.value), 'season 240');
+  // Every one of its 288 seasons noted: all of them there after a reload.
+  await noteEverySeason(page, 288, 'later');
+  await page.reload();
+  await pageLoaded(page);
+  await choose(page, writeHistory(session, 'LATER.BIN', later));
+  const reloaded = (await page.$eval('#chronicle-en', (pre) => pre.textContent)).split('\nNotes:\n')[1];
+  assert.equal(reloaded.split('\n').filter((line) => line.startsWith('- ')).length, 288);
   // A link of the earlier save with notes of its own (one past its last recorded turn): shown
   // as the link's, the player's kept as they are until the link's are kept beside them.
   await choose(page, early);
@@ -469,14 +476,14 @@ test('notes are never lost: every season, a link\'s beside them, a campaign play
   await pageLoaded(page);
   await choose(page, early);
   await goTo(page, 5);
-  assert.equal(await page.$eval('#season-note', (field) => field.value), 'season 5');
+  assert.equal(await page.$eval('#season-note', (field) => field.value), 'later 5');
   assert.equal(await page.$eval('#my-colour', (select) => select.value), 'white');
   await page.goto(linked);
   await pageLoaded(page);
   await clickInView(page, '#keep-linked');
   await settle(page);
   await goTo(page, 5);
-  assert.equal(await page.$eval('#season-note', (field) => field.value), 'season 5 / theirs');
+  assert.equal(await page.$eval('#season-note', (field) => field.value), 'later 5 / theirs');
   assert.equal(await page.$eval('#my-colour', (select) => select.value), 'blue');
 
   // Two tabs of one campaign: each keeps its own notes, and each shows the other's.
