@@ -32,8 +32,10 @@ std::string ShellInTmux::ScreenWithColours() {
     return Tmux({"capture-pane", "-p", "-e"}).out;
 }
 
+// Polls the screen until `done` holds; false after 30 s, a guard against a hang generous enough
+// for a machine busy with a whole test run.
 bool ShellInTmux::WaitFor(const std::function<bool(const std::string&)>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!done(Screen())) {
         if (std::chrono::steady_clock::now() >= deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -53,9 +53,10 @@ class TerminalSession {
     void Send(const std::string& bytes);
     // Resizes the terminal and its screen, as a user dragging the window's corner.
     void Resize(int rows, int columns);
-    // Feeds the program's output to the emulator until `done` holds; false on timeout.
+    // Feeds the program's output to the emulator until `done` holds; false on timeout, a
+    // guard against a hang generous enough for a machine busy with a whole test run.
     bool WaitUntil(const std::function<bool()>& done,
-                   std::chrono::milliseconds timeout = std::chrono::seconds(10));
+                   std::chrono::milliseconds timeout = std::chrono::seconds(30));
     // Feeds output for a while, for checks that nothing more happens.
     void Settle(std::chrono::milliseconds quiet = std::chrono::milliseconds(150));
 
@@ -70,7 +71,7 @@ class TerminalSession {
     // The program's wait status once it has ended, and its last output has been read for
     // `settle`; nullopt on timeout.
     std::optional<int> WaitForExit(
-        std::chrono::milliseconds timeout = std::chrono::seconds(10),
+        std::chrono::milliseconds timeout = std::chrono::seconds(30),
         std::chrono::milliseconds settle = std::chrono::milliseconds(20));
 
     // Feeds bytes to the emulator as if another program had written them (a shell's colour).
