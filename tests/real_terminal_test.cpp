@@ -27,10 +27,10 @@ using Codes = std::vector<int>;
 // display server and xdotool all share a machine that may be busy with a whole test run.
 constexpr auto HangGuard = 60s;
 
-// Polls `done` until it holds; false once HangGuard has passed without it.
+// Polls `done` until it holds; false once `guard` has passed without it.
 template <typename Done>
-bool PollUntil(Done done) {
-    const auto deadline = std::chrono::steady_clock::now() + HangGuard;
+bool PollUntil(Done done, std::chrono::milliseconds guard = HangGuard) {
+    const auto deadline = std::chrono::steady_clock::now() + guard;
     while (!done()) {
         if (std::chrono::steady_clock::now() >= deadline) return false;
         std::this_thread::sleep_for(20ms);
@@ -185,7 +185,19 @@ class KeyCodesWindow {
         window_ = found.out.substr(0, found.out.find('\n'));
         Xdotool({"windowfocus", "--sync", window_});
     }
-    bool Ready() { return WaitForLog("Esc quits."); }
+    // The program has started and the keyboard reaches it: a '.' pressed comes back as its
+    // code. On a busy machine the window may not have taken the focus yet when it was asked
+    // to, and every key would go elsewhere: it is asked again until the '.' comes.
+    bool Ready() {
+        if (!WaitForLog("Esc quits.")) return false;
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            const std::size_t from = ReadWholeFile(log_).size();
+            Xdotool({"windowfocus", "--sync", window_});
+            Xdotool({"key", "period"});
+            if (WaitForLog("code: 46\r\n", from, 5s)) return true;
+        }
+        return false;
+    }
     // The codes one key gives, told apart from the next by a '.' pressed after it.
     Codes Press(const std::string& key) {
         const std::size_t from = ReadWholeFile(log_).size();
@@ -209,11 +221,14 @@ class KeyCodesWindow {
         arguments.insert(arguments.begin(), ToolPath("xdotool"));
         return RunProcess(arguments, {.env = display_.Env()});
     }
-    bool WaitForLog(const std::string& text, std::size_t from = 0) {
-        return PollUntil([&] {
-            const std::string log = ReadWholeFile(log_);
-            return log.size() > from && log.find(text, from) != std::string::npos;
-        });
+    bool WaitForLog(const std::string& text, std::size_t from = 0,
+                    std::chrono::milliseconds guard = HangGuard) {
+        return PollUntil(
+            [&] {
+                const std::string log = ReadWholeFile(log_);
+                return log.size() > from && log.find(text, from) != std::string::npos;
+            },
+            guard);
     }
 
     const VirtualDisplay& display_;
