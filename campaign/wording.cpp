@@ -132,6 +132,10 @@ Words DateWords(std::uint16_t turn) {
             std::string(SeasonNamesEnglish[season]) + " " + year};
 }
 
+Words NoTurnRecordedWords() {
+    return {"\x8B\x4C\x98\x5E\x82\xC8\x82\xB5", "no turn recorded"};  // 記録なし
+}
+
 Words ColorWords(std::uint8_t color) {
     return {std::string(ColorNames[ColorIndex(color)]),
             std::string(EnglishColorNames[ColorIndex(color)])};

@@ -42,6 +42,8 @@ Words KokudakaChangeBetweenWords(int fromThousands, int toThousands);
 std::string SignedCount(int change);
 // "1580年 春" / "spring 1580" for a turn (1 is spring 1551).
 Words DateWords(std::uint16_t turn);
+// "記録なし" / "no turn recorded": where a history's position would be, when it has none.
+Words NoTurnRecordedWords();
 // "青" / "blue" for a palette colour (Blue, Yellow, White).
 Words ColorWords(std::uint8_t color);
 // "尾張" / "Owari": the name without the screen's padding.

@@ -115,6 +115,17 @@ TEST(MapOption, TheFirstScreenIsTheMap) {
     EXPECT_EQ(result.out.find("\x1B[2J"), result.out.rfind("\x1B[2J"));
 }
 
+// A history with no recorded turn has no place among its turns: said so, not "1/0".
+TEST(MapOption, AHistoryWithNoRecordedTurnSaysSo) {
+    TempDir dir;
+    const ProcessResult result =
+        RunTurnview({"--map", dir.Write("TURN.BIN", HistoryImage().bytes)});
+    EXPECT_EQ(result.exitStatus, 0);
+    VirtualScreen screen(24, 80);
+    screen.Feed(result.out);
+    EXPECT_EQ(screen.RowText(19), "記録なし / no turn recorded");
+}
+
 // --- the summary, its figures worked out again from the CSV of the same file
 
 struct CsvTurn {

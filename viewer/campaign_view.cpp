@@ -124,6 +124,11 @@ std::vector<std::string> CampaignView::StatusLines(const ViewerState& state,
 std::string CampaignView::PositionLine(const ViewerState& state, std::size_t columns) const {
     if (question_) return texts_.askPrompt + question_->Text();
     if (!answerRefused_.empty()) return texts_.askInvalid + answerRefused_;
+    // No "1/0": a history with no recorded turn says so.
+    if (state.RecordedTurns == 0) {
+        const Words none = NoTurnRecordedWords();
+        return EncodeTextOrMarks(none.japanese, texts_.charset) + " / " + none.english;
+    }
     std::string line;
     AppendDecimal(line, state.Turn);
     line += '/';

@@ -33,8 +33,6 @@ std::string InUtf8(std::string_view shiftJis) {
 constexpr const char* TurnsUtf8 = " \xE5\xAD\xA3 \xC2\xB7 ";  // " 季 · "
 constexpr const char* LastRecordedUtf8 =
     " \xC2\xB7 \xE6\x9C\x80\xE5\xBE\x8C\xE3\x81\xAE\xE8\xA8\x98\xE9\x8C\xB2";  // " · 最後の記録"
-constexpr const char* NoneRecordedUtf8 =
-    "\xE8\xA8\x98\xE9\x8C\xB2\xE3\x81\xAA\xE3\x81\x97";  // 記録なし
 
 TurnInWords InUtf8(const Words& words) {
     return {InUtf8(words.japanese), words.english};
@@ -66,7 +64,7 @@ TurnInWords DescribeTurn(const TurnRecord& record, std::uint16_t year, std::uint
 }
 
 TurnInWords DescribePosition(std::uint16_t turn, std::uint16_t recordedTurns) {
-    if (recordedTurns == 0) return {NoneRecordedUtf8, "no turn recorded"};
+    if (recordedTurns == 0) return InUtf8(NoTurnRecordedWords());
     const TurnInWords date = InUtf8(DateWords(turn));
     const std::string of = Number(turn) + " / " + Number(recordedTurns);
     TurnInWords words{
