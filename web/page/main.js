@@ -50,7 +50,6 @@ const state = {
   turnAfterLoad: null,  // a turn named by the address while a load was under way
   me: null,             // the colour the player says is theirs ('blue', 'yellow', 'white')
   store: null,          // what is kept of each campaign on this browser
-  kept: false,          // whether this browser keeps anything of the campaign shown
   notes: new Map(),     // the player's own notes, turn to text
   linked: null,         // a link's notes and colour, shown as the link's until kept: { notes, colour }
   notesDamaged: false,  // the link's notes could not be read
@@ -153,7 +152,6 @@ function myColourCode() {
 function prepareMyColour(digests, legacy, fromLink = null, notesFromLink = null) {
   const recorded = turnsOf(digests);
   const kept = state.store.open(digests, legacy, recorded);
-  state.kept = kept.kept;
   state.me = fromLink ?? kept.colour;
   state.notes = kept.notes;
   state.linked = null;
@@ -186,19 +184,27 @@ function showMyColour() {
   parts.share.setColour(state.me);
   parts.notes.show(state.notes);
   byId('keep-linked').hidden = state.linked === null;
+  // What is said of the link's notes and colour, one sentence after another.
+  const said = [];
   if (state.linked !== null) {
     const count = state.linked.notes.size;
-    say(byId('season-note-status'), `リンクのメモ ${count} 件と色を表示しています。`,
-      `Showing the link's ${count === 1 ? 'note' : `${count} notes`} and colour.`);
+    said.push(count === 0 ? ['リンクの色を表示しています。', 'Showing the link\'s colour.']
+      : [`リンクのメモ ${count} 件${state.linked.colour ? 'と色' : ''}を表示しています。`,
+        `Showing the link's ${count === 1 ? 'note' : `${count} notes`}` +
+        `${state.linked.colour ? ' and colour' : ''}.`]);
   }
   if (state.notesLeftOut > 0) {
-    say(byId('season-note-status'), `リンクのメモのうち ${state.notesLeftOut} 件は最後の記録の季より後なので除きました。`,
-      `${state.notesLeftOut === 1 ? 'A note' : `${state.notesLeftOut} notes`} of the link past the ` +
-      'last recorded turn were left out.');
+    said.push([`リンクのメモのうち ${state.notesLeftOut} 件は最後の記録の季より後なので除きました。`,
+      `${state.notesLeftOut === 1 ? 'A note' : `${state.notesLeftOut} notes`} of the link past ` +
+      'the last recorded turn were left out.']);
   }
   if (state.notesDamaged) {
-    say(byId('season-note-status'), 'リンクのメモは壊れていて読めませんでした。',
-      'The notes in the link are damaged and could not be read.');
+    said.push(['リンクのメモは壊れていて読めませんでした。',
+      'The notes in the link are damaged and could not be read.']);
+  }
+  if (said.length > 0) {
+    say(byId('season-note-status'), said.map(([japanese]) => japanese).join(''),
+      said.map(([, english]) => english).join(' '));
   }
   notesChanged(state.notes);
 }
