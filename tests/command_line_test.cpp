@@ -2,7 +2,10 @@
 // back by a CSV reader that is not ours (Python's csv module).
 #include <gtest/gtest.h>
 
+#include <array>
+#include <fstream>
 #include <random>
+#include <sstream>
 
 #include "history_fixture.h"
 #include "outside_tools.h"
@@ -82,6 +85,66 @@ TEST(Options, DoubleDashReachesAFileNamedLikeAnOptionAndLaterPathsAreIgnored) {
     const ProcessResult help = RunTurnview({DEMO_HISTORY, "--help"});
     EXPECT_EQ(help.exitStatus, 0);
     EXPECT_TRUE(help.out.starts_with("Usage: turnview")) << help.out;
+}
+
+// The options --help lists: the first word of each of its lines that begins with two blanks
+// and a dash ("  --map", "  -h, --help": both).
+std::vector<std::string> OptionsOfHelp(const std::string& help) {
+    std::vector<std::string> options;
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("  -")) continue;
+        std::istringstream words(line);
+        for (std::string word; words >> word && word.starts_with('-');) {
+            if (word.ends_with(',')) word.pop_back();
+            options.push_back(word.substr(0, word.find('[')));
+        }
+    }
+    return options;
+}
+
+std::string DocumentText(const std::string& name) {
+    std::ifstream file(std::string(SOURCE_DIR) + "/" + name);
+    std::ostringstream text;
+    text << file.rdbuf();
+    std::string whole = text.str();
+    // The manual writes a dash as \-.
+    for (std::size_t at; (at = whole.find("\\-")) != std::string::npos;) whole.erase(at, 1);
+    return whole;
+}
+
+// Everything --help names, each README and the manual name too: every option, and every key
+// in the words of each document's language.
+TEST(Documentation, EveryOptionAndKeyOfHelpIsInBothReadmesAndTheManual) {
+    const ProcessResult help = RunTurnview({"--help"});
+    const std::vector<std::string> options = OptionsOfHelp(help.out);
+    EXPECT_GE(options.size(), 14U) << help.out;
+    // A key as --help says it, and as README.md, README.ja.md and the manual do.
+    const std::vector<std::array<std::string, 4>> keys = {
+        {"Space", "Space", "スペース", "Space"},
+        {"Backspace", "Backspace", "バックスペース", "Backspace"},
+        {"Esc", "Esc", "Esc", "Esc"},
+        {"Right, Left", "Right, Left", "→ ←", "Right"},
+        {"Down, Up", "Down, Up", "↓ ↑", "Down"},
+        {"PgDn, PgUp", "Page Down, Page Up", "Page Down / Page Up", "Page Down"},
+        {"Home, End", "Home, End", "Home / End", "Home"},
+        {"g ", "| g |", "| g |", ".B g\n"},
+        {"c ", "| c |", "| c |", ".B c\n"},
+        {"P ", "| P |", "| P |", ".B P\n"},
+    };
+    const std::string documents[] = {"README.md", "README.ja.md", "docs/turnview.1.in"};
+    for (std::size_t d = 0; d < std::size(documents); ++d) {
+        SCOPED_TRACE(documents[d]);
+        const std::string text = DocumentText(documents[d]);
+        ASSERT_FALSE(text.empty());
+        for (const std::string& option : options) {
+            EXPECT_NE(text.find(option), std::string::npos) << option;
+        }
+        for (const auto& key : keys) {
+            EXPECT_NE(help.out.find("  " + key[0]), std::string::npos) << key[0];
+            EXPECT_NE(text.find(key[d + 1]), std::string::npos) << key[d + 1];
+        }
+    }
 }
 
 // A CSV file's rows and fields as Python's csv module reads them.
