@@ -615,11 +615,19 @@ TEST(SummaryOption, OneRecordedTurnIsOneTurnWithNoTurningPoint) {
     const ProcessResult summary = RunTurnview({"--summary", Campaign(dir, 1)});
     EXPECT_EQ(summary.exitStatus, 0);
     EXPECT_NE(summary.out.find(", 1季 / 1 turn\n"), std::string::npos) << summary.out;
-    // No key moment, and one period: the one season.
+    // No key moment, one period, the one season; its milestones: rank 1 (the fixture's), the
+    // peak and the end, all at that season.
     EXPECT_NE(summary.out.find("転機 / key moments: 転機なし / no turning point\n"
                                "時期 / periods:\n"
                                "  1551年 春: 停滞、石高 0万石→0万石\n"
                                "  spring 1551: standstill, kokudaka 0 to 0 koku\n"
+                               "節目 / milestones:\n"
+                               "  1551年 春: 順位 1 位に届く\n"
+                               "  spring 1551: rank 1 reached\n"),
+              std::string::npos)
+        << summary.out;
+    EXPECT_NE(summary.out.find("  1551年 春: 記録の終わり 石高 0万石\n"
+                               "  spring 1551: the record ends: kokudaka 0 koku\n"
                                "年ごとの石高"),
               std::string::npos)
         << summary.out;

@@ -7,6 +7,8 @@
 
 #include "campaign_analysis.h"
 #include "campaign_review.h"
+#include "milestone_words.h"
+#include "milestones.h"
 #include "province_colors.h"
 #include "regions.h"
 #include "review_words.h"
@@ -40,6 +42,7 @@ const Label Labels[] = {
     {&SummaryTexts::logScale, "\x81\x69\x91\xCE\x90\x94\x81\x6A"},             // （対数）
     {&SummaryTexts::keyMoments, "\x93\x5D\x8B\x40"},                           // 転機
     {&SummaryTexts::periods, "\x8E\x9E\x8A\xFA"},                              // 時期
+    {&SummaryTexts::milestones, "\x90\xDF\x96\xDA"},                           // 節目
     {&SummaryTexts::regions, "\x92\x6E\x95\xFB"},                              // 地方
     {&SummaryTexts::yours, "\x8E\xA9\x95\xAA\x82\xCC\x8D\x91"},                // 自分の国
     {&SummaryTexts::most, "\x8D\xC5\x91\xBD"},                                 // 最多
@@ -87,6 +90,7 @@ class Summary {
         if (me_) YoursLine(turns);
         RegionLines(turns);
         KeyMomentLines();
+        MilestoneLines();
         ChartLine(turns);
         return out_;
     }
@@ -255,6 +259,16 @@ class Summary {
         for (const Period& period : review.periods) {
             out_ += "  ";
             Sentence(PeriodWords(analysis_, period), "  ");
+        }
+    }
+
+    // The milestones in the order of their seasons, each in Japanese and then in English.
+    void MilestoneLines() {
+        Bilingual(texts_.milestones, "milestones:");
+        out_ += '\n';
+        for (const Milestone& milestone : FindMilestones(analysis_, me_)) {
+            out_ += "  ";
+            Sentence(DatedMilestoneWords(milestone), "  ");
         }
     }
 

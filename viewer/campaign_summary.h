@@ -1,9 +1,9 @@
 // The whole campaign in a few lines of text (--summary): its span, the kokudaka and the rank
 // at the start, at the end and at their best, the provinces in each colour (and the player's,
 // where said), the regions at the end, a line each, the key moments ranked, each in a sentence
-// in Japanese and then in English, the periods between them, and the kokudaka year by year as
-// a one-line chart on a logarithmic scale, so that an early rise shows. Labels in Japanese and
-// English; no escape sequences.
+// in Japanese and then in English, the periods between them, the milestones in order, and the
+// kokudaka year by year as a one-line chart on a logarithmic scale, so that an early rise
+// shows. Labels in Japanese and English; no escape sequences.
 #pragma once
 
 #include <array>
@@ -17,7 +17,7 @@
 struct SummaryTexts {
     std::string recorded, turns, kokudaka, man, first, last, peak, rank, colors;
     std::string blue, yellow, white, byYear, logScale, noTurn;
-    std::string keyMoments, periods, regions, yours, most;
+    std::string keyMoments, periods, milestones, regions, yours, most;
     // Eight steps from low to high: block elements where the charset has them, else ASCII.
     std::array<std::string, 8> ramp;
     OutputCharset charset;  // the one the labels are in
