@@ -59,6 +59,9 @@ struct TurnComparison {
     unsigned toRank;
 };
 
+// Four seasons: how far on a change is judged, held or undone, and what a year's change spans.
+inline constexpr std::uint16_t SeasonsAYear = 4;
+
 class CampaignAnalysis {
   public:
     explicit CampaignAnalysis(const TurnRecord& record);

@@ -29,8 +29,6 @@
 
 inline constexpr unsigned KeyMomentThreshold = 150;
 inline constexpr std::size_t MostKeyMoments = 5;
-// How far on a change is judged, held or undone.
-inline constexpr std::uint16_t SeasonsAYear = 4;
 
 struct KeyMoment {
     std::uint16_t turn;

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr std::uint16_t SeasonsAYear = 4;
-
 // Thresholds of `kind` passed in one season are one milestone, the furthest: rank 1 reached at
 // once says nothing more with ranks 10 and 3 beside it. `found` holds them nearest first.
 void DropPassedAtOnce(std::vector<Milestone>& found, MilestoneKind kind) {

@@ -19,9 +19,11 @@ const DigestLength = 8;
 const LegacyNotes = 'turnview-notes:';
 const LegacyColour = 'turnview-colour:';
 
-function hashText(text) {
+// FNV-1a of `bytes`, in hex: what a history's bytes were kept by in version 1, and what tells
+// a campaign's key from another's.
+export function fingerprint(bytes) {
   let hash = 0x811c9dc5;
-  for (let i = 0; i < text.length; ++i) hash = Math.imul(hash ^ text.charCodeAt(i), 0x01000193) >>> 0;
+  for (const byte of bytes) hash = Math.imul(hash ^ byte, 0x01000193) >>> 0;
   return hash.toString(16).padStart(8, '0');
 }
 
@@ -30,7 +32,7 @@ export const turnsOf = (digests) => digests.length / DigestLength;
 
 // Where a campaign of these digests is kept.
 export function storeKey(digests) {
-  return `${Prefix}${digests.slice(0, DigestLength)}:${hashText(digests)}`;
+  return `${Prefix}${digests.slice(0, DigestLength)}:${fingerprint(new TextEncoder().encode(digests))}`;
 }
 
 // Whether a key is one of this store's, for the first turn of `digests`.

@@ -5,14 +5,6 @@ import { colourWords } from './changes.js';
 import { byId } from './dom.js';
 import { MyColours } from './share_link.js';
 
-// FNV-1a of the history's bytes, in hex: what the page's first notes and colours were kept by,
-// read once to move them into the campaign's keeping.
-export function fingerprint(bytes) {
-  let hash = 0x811c9dc5;
-  for (const byte of bytes) hash = Math.imul(hash ^ byte, 0x01000193) >>> 0;
-  return hash.toString(16).padStart(8, '0');
-}
-
 export class MyColour {
   // `changed(colour)` is called with the colour chosen ('blue', 'yellow', 'white' or null).
   constructor(facts, changed) {
