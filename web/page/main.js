@@ -196,7 +196,7 @@ function showMyColour() {
   if (state.notesLeftOut > 0) {
     said.push([`リンクのメモのうち ${state.notesLeftOut} 件は最後の記録の季より後なので除きました。`,
       `${state.notesLeftOut === 1 ? 'A note' : `${state.notesLeftOut} notes`} of the link past ` +
-      'the last recorded turn were left out.']);
+      `the last recorded turn ${state.notesLeftOut === 1 ? 'was' : 'were'} left out.`]);
   }
   if (state.notesDamaged) {
     said.push(['リンクのメモは壊れていて読めませんでした。',

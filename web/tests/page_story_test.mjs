@@ -469,7 +469,7 @@ test('notes are never lost: every season, a link\'s beside them, a campaign play
   await pageLoaded(page);
   assert.deepEqual(await notedSeasons(page), [[5, 'メモ / note: theirs']]);
   assert.match(await page.$eval('#season-note-status', (status) => status.textContent),
-    /past the last recorded turn were left out\.$/);
+    /past the last recorded turn was left out\.$/);
   assert.equal(await page.$eval('#keep-linked', (button) => button.hidden), false);
   assert.equal(await page.$eval('#my-colour', (select) => select.value), 'blue');
   await page.goto(base.split('#')[0]);
