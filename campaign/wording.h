@@ -1,8 +1,9 @@
 // The one place where a figure, a date, a colour or a province becomes words, in Japanese and in
 // English, for everything the program writes besides the turn screen (whose bytes are its own):
 // the summary, the timeline, the status lines, the page and its pictures all take their words
-// from here. Japanese is Shift-JIS, as every text of the program stands; each view converts it
-// to the charset it writes. The rule for figures, as stored in thousands of koku:
+// from here, in the catalogues' words (catalogue.h). Japanese is Shift-JIS, as every text of the
+// program stands; each view converts it to the charset it writes. The rule for figures, as stored
+// in thousands of koku:
 //   - 万石 are the thousands divided by ten, toward zero, as the turn screen shows them
 //     (8,425 is 842万石; a change of -386 is -38万石);
 //   - koku are the thousands times 1,000, with commas (8,425,000 koku);
@@ -15,11 +16,7 @@
 #include <cstdint>
 #include <string>
 
-struct Words {
-    std::string japanese;  // Shift-JIS
-    std::string english;
-    bool operator==(const Words&) const = default;
-};
+#include "words.h"
 
 // 8425000 as "8,425,000": a count in English, its thousands set apart with commas.
 std::string WithCommas(unsigned long long value);
@@ -40,6 +37,8 @@ Words KokudakaChangeWords(int thousands);
 Words KokudakaChangeBetweenWords(int fromThousands, int toThousands);
 // "+3", "-2", "0": a count's change, signed as the kokudaka's is.
 std::string SignedCount(int change);
+// "春" / "spring": a season (0 is spring) as the program's texts name it.
+Words SeasonWords(std::uint8_t season);
 // "1580年 春" / "spring 1580" for a turn (1 is spring 1551).
 Words DateWords(std::uint16_t turn);
 // "記録なし" / "no turn recorded": where a history's position would be, when it has none.

@@ -22,6 +22,7 @@ enum class OptionKind {
     At,
     Play,
     Me,
+    Lang,
 };
 
 struct Option {
@@ -43,18 +44,20 @@ constexpr Option Options[] = {
     {"--timeline", OptionKind::Timeline},
     {"--chronicle", OptionKind::Chronicle},
     {"--me", OptionKind::Me},
+    {"--lang", OptionKind::Lang},
 };
 
 Command Just(CommandKind kind) {
-    return {kind, {}, {}, {}, {}, {}, {}};
+    return {kind, {}, {}, {}, {}, {}, {}, {}};
 }
 
 Command UsageError(const std::string& message) {
-    return {CommandKind::UsageError, {}, message + " (see 'turnview --help')", {}, {}, {}, {}};
+    return {CommandKind::UsageError, {}, message + " (see 'turnview --help')", {}, {}, {}, {}, {}};
 }
 
 bool TakesValue(OptionKind kind) {
-    return kind == OptionKind::At || kind == OptionKind::Play || kind == OptionKind::Me;
+    return kind == OptionKind::At || kind == OptionKind::Play || kind == OptionKind::Me ||
+           kind == OptionKind::Lang;
 }
 
 bool LooksLikeSeconds(std::string_view word) {
@@ -109,6 +112,13 @@ class Parser {
         : arguments_(arguments), slashHelp_(slashHelp) {}
 
     Command Parse() {
+        Command command = ParseAll();
+        command.language = language_;
+        return command;
+    }
+
+  private:
+    Command ParseAll() {
         for (next_ = 0; next_ < arguments_.size();) {
             const std::string& argument = arguments_[next_++];
             if (argument == "--") {
@@ -127,7 +137,6 @@ class Parser {
         return data_ ? DataCommand() : View();
     }
 
-  private:
     // nullopt when the option only sets what to do and parsing goes on.
     std::optional<Command> TakeOption(const std::string& argument) {
         const SplitOption split = Split(argument);
@@ -145,6 +154,8 @@ class Parser {
                 return Just(CommandKind::Version);
             case OptionKind::Me:
                 return TakeMe(split.value);
+            case OptionKind::Lang:
+                return TakeLanguage(split.value);
             case OptionKind::Map:
                 view_.map = true;
                 return std::nullopt;
@@ -177,7 +188,7 @@ class Parser {
         if (operands_.empty() || operands_.front().empty()) {
             return UsageError("option '" + name + "' needs the path of TURN.BIN");
         }
-        Command command{*data_, operands_.front(), "", {}, me_, {}, {}};
+        Command command{*data_, operands_.front(), "", {}, me_, {}, {}, {}};
         if (*data_ == CommandKind::Timeline) return TakeTurns(std::move(command));
         if (*data_ != CommandKind::Summary && *data_ != CommandKind::Compare) return command;
         command.paths = operands_;
@@ -210,6 +221,19 @@ class Parser {
         if (!me_) {
             return UsageError("invalid colour '" + ShownWord(*value) +
                               "' for '--me' (blue, yellow or white)");
+        }
+        return std::nullopt;
+    }
+
+    std::optional<Command> TakeLanguage(std::optional<std::string_view> value) {
+        if (!value && next_ < arguments_.size()) value = arguments_[next_++];
+        if (!value || value->empty()) {
+            return UsageError("option '--lang' needs a language: ja, en or ja+en");
+        }
+        language_ = ParseLanguage(*value);
+        if (!language_) {
+            return UsageError("invalid language '" + ShownWord(*value) +
+                              "' for '--lang' (ja, en or ja+en)");
         }
         return std::nullopt;
     }
@@ -259,7 +283,7 @@ class Parser {
             return UsageError("options --map, --at and --play need the path of TURN.BIN");
         }
         if (path.empty() && me_) return UsageError("option '--me' needs the path of TURN.BIN");
-        return {CommandKind::View, path, "", view_, me_, {}, {}};
+        return {CommandKind::View, path, "", view_, me_, {}, {}, {}};
     }
 
     const std::vector<std::string>& arguments_;
@@ -270,6 +294,7 @@ class Parser {
     std::string dataName_;
     ViewOptions view_;
     std::optional<std::uint8_t> me_;
+    std::optional<Language> language_;
 };
 
 }  // namespace

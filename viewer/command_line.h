@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "language.h"
+
 // Splits a raw command line: bytes 1..32 outside quotes separate arguments, a double quote
 // toggles quoting and is dropped, two quotes in a row add nothing, a backslash is literal.
 std::vector<std::string> SplitCommandLine(std::string_view commandLine);
@@ -50,6 +52,8 @@ struct Command {
     // --timeline: the two turns to compare, as given after the path (forms of --at); none
     // for every change.
     std::vector<std::string> turns;
+    // --lang: the language of every text the program adds; none to follow the user's locale.
+    std::optional<Language> language;
 };
 
 // Options and paths in any order, as GNU programs take them; `--` ends the options, so every

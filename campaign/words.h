@@ -1,0 +1,15 @@
+// A text in both of the program's languages: each view writes the one its reader chose.
+#pragma once
+
+#include <string>
+
+struct Words {
+    std::string japanese;  // Shift-JIS
+    std::string english;   // UTF-8
+    bool operator==(const Words&) const = default;
+};
+
+// The same characters in both languages: a number, a sign, a name written alike.
+inline Words Same(std::string text) {
+    return {text, text};
+}

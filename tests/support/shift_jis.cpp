@@ -1,0 +1,12 @@
+#include "shift_jis.h"
+
+#include <optional>
+#include <stdexcept>
+
+#include "text_encoding.h"
+
+std::string ShiftJis(std::string_view utf8) {
+    std::optional<std::string> text = EncodeUnicodeText(utf8, OutputCharset::ShiftJis);
+    if (!text) throw std::invalid_argument("not in Shift-JIS: " + std::string(utf8));
+    return *std::move(text);
+}
