@@ -12,6 +12,7 @@
 #include "history_fixture.h"
 #include "province_map.h"
 #include "province_names.h"
+#include "shift_jis.h"
 #include "turn_queries.h"
 #include "turnview_process.h"
 #include "viewer_in_terminal.h"
@@ -156,25 +157,36 @@ std::vector<CsvTurn> ParseCsv(const std::string& csv) {
     return turns;
 }
 
+// A line of --summary --lang ja+en: the Japanese, then the English under it.
+struct BothLanguages {
+    std::string ja, en;
+};
+std::string Lines(const BothLanguages& line, const std::string& indent = "") {
+    return indent + line.ja + "\n" + indent + line.en + "\n";
+}
+
 // Blue, yellow and white as the screen shows them: state 3 takes the colour before it.
-std::string Counts(const CsvTurn& turn) {
+BothLanguages Counts(const CsvTurn& turn) {
     int counts[3] = {0, 0, 0};
     int current = 2;
     for (int state : turn.states) {
         if (state != 3) current = state;
         ++counts[current];
     }
-    return "青 / blue " + std::to_string(counts[0]) + ", 黄 / yellow " + std::to_string(counts[1]) +
-           ", 白 / white " + std::to_string(counts[2]);
+    const std::string blue = std::to_string(counts[0]);
+    const std::string yellow = std::to_string(counts[1]);
+    const std::string white = std::to_string(counts[2]);
+    return {"青 " + blue + "、黄 " + yellow + "、白 " + white,
+            "blue " + blue + ", yellow " + yellow + ", white " + white};
 }
 
 const char* const Seasons[] = {"春", "夏", "秋", "冬"};
 const char* const English[] = {"spring", "summer", "autumn", "winter"};
 
-// "1598年 秋 / autumn 1598": one form a language.
-std::string Named(const CsvTurn& turn) {
-    return std::to_string(turn.year) + "年 " + Seasons[turn.season] + " / " + English[turn.season] +
-           " " + std::to_string(turn.year);
+// "1598年 秋" and "autumn 1598".
+BothLanguages Named(const CsvTurn& turn) {
+    return {std::to_string(turn.year) + "年 " + Seasons[turn.season],
+            English[turn.season] + (" " + std::to_string(turn.year))};
 }
 
 // Each province's colour as the screen shows it (0 blue, 1 yellow, 2 white): state 3 takes
@@ -198,25 +210,26 @@ std::vector<std::string> ProvinceNamesOf(const std::string& csv) {
 
 // The circuits, by the provinces' names in the CSV's header: the home provinces, then the
 // seven circuits (the split provinces where the whole province belongs).
-const std::pair<const char*, std::vector<std::string>> Circuits[] = {
-    {"畿内 / Kinai", {"山城", "摂津", "河内", "和泉", "大和"}},
-    {"東海道 / Tokaido",
+const std::pair<BothLanguages, std::vector<std::string>> Circuits[] = {
+    {{"畿内", "Kinai"}, {"山城", "摂津", "河内", "和泉", "大和"}},
+    {{"東海道", "Tokaido"},
      {"伊賀", "伊勢", "尾張", "三河", "遠江", "駿河", "伊豆", "甲斐", "相模", "武蔵", "安房",
       "上総", "下総", "常陸"}},
-    {"東山道 / Tosando",
+    {{"東山道", "Tosando"},
      {"北近江", "南近江", "美濃", "飛騨", "北信濃", "南信濃", "上野", "下野", "北陸奥", "中陸奥",
       "南陸奥", "北出羽", "南出羽"}},
-    {"北陸道 / Hokurikudo", {"若狭", "越前", "加賀", "能登", "越中", "越後"}},
-    {"山陰道 / San'indo", {"丹波", "丹後", "但馬", "因幡", "伯耆", "出雲", "石見"}},
-    {"山陽道 / San'yodo", {"播磨", "美作", "備前", "備中", "備後", "安芸", "周防", "長門"}},
-    {"南海道 / Nankaido", {"紀伊", "阿波", "讃岐", "伊予", "土佐"}},
-    {"西海道 / Saikaido", {"筑前", "筑後", "豊前", "豊後", "肥前", "肥後", "日向", "大隅", "薩摩"}},
+    {{"北陸道", "Hokurikudo"}, {"若狭", "越前", "加賀", "能登", "越中", "越後"}},
+    {{"山陰道", "San'indo"}, {"丹波", "丹後", "但馬", "因幡", "伯耆", "出雲", "石見"}},
+    {{"山陽道", "San'yodo"}, {"播磨", "美作", "備前", "備中", "備後", "安芸", "周防", "長門"}},
+    {{"南海道", "Nankaido"}, {"紀伊", "阿波", "讃岐", "伊予", "土佐"}},
+    {{"西海道", "Saikaido"},
+     {"筑前", "筑後", "豊前", "豊後", "肥前", "肥後", "日向", "大隅", "薩摩"}},
 };
 
-// "地方 / regions, 最後 / last:" and a line a circuit: its provinces by colour at the last turn.
+// "地方（最後）:" and a line a circuit: its provinces by colour at the last turn.
 std::string RegionLines(const std::vector<std::string>& names, const CsvTurn& last) {
     const std::vector<int> colours = ShownColours(last);
-    std::string lines = "地方 / regions, 最後 / last:\n";
+    std::string lines = Lines({"地方（最後）:", "regions, last:"});
     for (const auto& [circuit, provinces] : Circuits) {
         int counts[3] = {0, 0, 0};
         for (const std::string& province : provinces) {
@@ -224,9 +237,12 @@ std::string RegionLines(const std::vector<std::string>& names, const CsvTurn& la
             EXPECT_NE(at, names.end()) << province;
             if (at != names.end()) ++counts[colours[at - names.begin()]];
         }
-        lines += "  " + std::string(circuit) + ": 青 / blue " + std::to_string(counts[0]) +
-                 ", 黄 / yellow " + std::to_string(counts[1]) + ", 白 / white " +
-                 std::to_string(counts[2]) + "\n";
+        const std::string blue = std::to_string(counts[0]);
+        const std::string yellow = std::to_string(counts[1]);
+        const std::string white = std::to_string(counts[2]);
+        lines += Lines({circuit.ja + ": 青 " + blue + "、黄 " + yellow + "、白 " + white,
+                        circuit.en + ": blue " + blue + ", yellow " + yellow + ", white " + white},
+                       "  ");
     }
     return lines;
 }
@@ -285,18 +301,26 @@ std::string ExpectedHead(const std::vector<CsvTurn>& turns) {
         if (turn->thousands > peak->thousands) peak = turn;
         if (turn->rank < best->rank) best = turn;
     }
-    return "記録 / recorded: " + std::to_string(first.year) + "年 春 - " +
-           std::to_string(last.year) + "年 " + Seasons[last.season] + " / spring " +
-           std::to_string(first.year) + " - " + English[last.season] + " " +
-           std::to_string(last.year) + ", " + std::to_string(turns.size()) + "季 / " +
-           std::to_string(turns.size()) + (turns.size() == 1 ? " turn\n" : " turns\n") +
-           "石高 / kokudaka (万石): 最初 / first " + std::to_string(first.kokudaka) +
-           ", 最後 / last " + std::to_string(last.kokudaka) + ", 最高 / peak " +
-           std::to_string(peak->kokudaka) + " (" + Named(*peak) + ")\n" +
-           "順位 / rank: 最初 / first " + std::to_string(first.rank) + ", 最後 / last " +
-           std::to_string(last.rank) + ", 最高 / best " + std::to_string(best->rank) + " (" +
-           Named(*best) + ")\n" + "国の色 / provinces: 最初 / first " + Counts(first) +
-           "; 最後 / last " + Counts(last) + "\n";
+    const std::string turnsRecorded = std::to_string(turns.size());
+    const BothLanguages firstTurn = Named(first);
+    const BothLanguages lastTurn = Named(last);
+    const std::string kokudaka[] = {std::to_string(first.kokudaka), std::to_string(last.kokudaka),
+                                    std::to_string(peak->kokudaka)};
+    const std::string rank[] = {std::to_string(first.rank), std::to_string(last.rank),
+                                std::to_string(best->rank)};
+    return Lines({"記録: " + firstTurn.ja + " - " + lastTurn.ja + "、" + turnsRecorded + "季",
+                  "recorded: " + firstTurn.en + " - " + lastTurn.en + ", " + turnsRecorded +
+                      (turns.size() == 1 ? " turn" : " turns")}) +
+           Lines({"石高（万石）: 最初 " + kokudaka[0] + "、最後 " + kokudaka[1] + "、最高 " +
+                      kokudaka[2] + "（" + Named(*peak).ja + "）",
+                  "kokudaka (man-koku): first " + kokudaka[0] + ", last " + kokudaka[1] +
+                      ", peak " + kokudaka[2] + " (" + Named(*peak).en + ")"}) +
+           Lines({"順位: 最初 " + rank[0] + "、最後 " + rank[1] + "、最高 " + rank[2] + "（" +
+                      Named(*best).ja + "）",
+                  "rank: first " + rank[0] + ", last " + rank[1] + ", best " + rank[2] + " (" +
+                      Named(*best).en + ")"}) +
+           Lines({"国の色: 最初 " + Counts(first).ja + "; 最後 " + Counts(last).ja,
+                  "provinces: first " + Counts(first).en + "; last " + Counts(last).en});
 }
 
 // The chart's line holds a step for each recorded year, in the years' order: the highest year
@@ -365,7 +389,7 @@ TEST(SummaryOption, ItsFiguresAreTheCsvsOwn) {
         const std::string path =
             dir.Write("TURN" + std::to_string(file) + ".BIN", RandomCampaign(random).bytes);
         const ProcessResult csv = RunTurnview({"--csv", path});
-        const ProcessResult summary = RunTurnview({"--summary", path});
+        const ProcessResult summary = RunTurnview({"--summary", "--lang", "ja+en", path});
         EXPECT_EQ(summary.exitStatus, 0);
         EXPECT_EQ(summary.err, "");
         const std::vector<CsvTurn> turns = ParseCsv(csv.out);
@@ -378,9 +402,11 @@ TEST(SummaryOption, ItsFiguresAreTheCsvsOwn) {
         ASSERT_NE(chart, std::string::npos) << summary.out;
         ExpectChartFollowsTheYears(summary.out.substr(chart), turns);
         const std::string review = summary.out.substr(head.size(), chart - head.size());
-        EXPECT_TRUE(review.starts_with("転機 / key moments:")) << review;
-        EXPECT_NE(review.find("\n時期 / periods:\n"), std::string::npos) << review;
-        ExpectKeyMomentFigures(review.substr(0, review.find("時期 / periods")), turns);
+        EXPECT_TRUE(review.starts_with("転機:\nkey moments:\n") ||
+                    review.starts_with("転機: なし\nkey moments: none\n"))
+            << review;
+        EXPECT_NE(review.find("\n時期:\nperiods:\n"), std::string::npos) << review;
+        ExpectKeyMomentFigures(review.substr(0, review.find("時期:\nperiods:")), turns);
     }
 }
 
@@ -390,8 +416,7 @@ TEST(SummaryOption, ItsFiguresAreTheCsvsOwn) {
 // highest step, as every year when all are alike).
 TEST(SummaryOption, HeadAndChartOfHandWorkedCampaigns) {
     const std::string AllBlue =
-        "国の色 / provinces: 最初 / first 青 / blue 67, 黄 / yellow 0, 白 / white 0; 最後 / last "
-        "青 / blue 67, 黄 / yellow 0, 白 / white 0\n";
+        "provinces: first blue 67, yellow 0, white 0; last blue 67, yellow 0, white 0\n";
     const auto yearly = [](std::vector<std::uint16_t> years) {
         std::vector<std::uint16_t> seasons;
         for (const std::uint16_t year : years) seasons.insert(seasons.end(), 4, year);
@@ -407,10 +432,9 @@ TEST(SummaryOption, HeadAndChartOfHandWorkedCampaigns) {
         {"a climb ending in summer, the best rank first reached in winter",
          {100, 200, 300, 1000, 2000, 10000},
          {9, 8, 8, 7, 7, 7},
-         "記録 / recorded: 1551年 春 - 1552年 夏 / spring 1551 - summer 1552, 6季 / 6 turns\n"
-         "石高 / kokudaka (万石): 最初 / first 10, 最後 / last 1000, 最高 / peak 1000 (1552年 夏 "
-         "/ summer 1552)\n"
-         "順位 / rank: 最初 / first 9, 最後 / last 7, 最高 / best 7 (1551年 冬 / winter 1551)\n" +
+         "recorded: spring 1551 - summer 1552, 6 turns\n"
+         "kokudaka (man-koku): first 10, last 1000, peak 1000 (summer 1552)\n"
+         "rank: first 9, last 7, best 7 (winter 1551)\n" +
              AllBlue,
          "1551 ▁█ 1552"},
         // From 10万石 to 2,560万石, 256 times: each year after the second a little above a
@@ -418,28 +442,25 @@ TEST(SummaryOption, HeadAndChartOfHandWorkedCampaigns) {
         {"every step, each just reached",
          yearly({100, 199, 203, 406, 812, 1625, 3250, 6500, 13000, 25600}),
          {},
-         "記録 / recorded: 1551年 春 - 1560年 冬 / spring 1551 - winter 1560, 40季 / 40 turns\n"
-         "石高 / kokudaka (万石): 最初 / first 10, 最後 / last 2560, 最高 / peak 2560 (1560年 春 "
-         "/ spring 1560)\n"
-         "順位 / rank: 最初 / first 1, 最後 / last 1, 最高 / best 1 (1551年 春 / spring 1551)\n" +
+         "recorded: spring 1551 - winter 1560, 40 turns\n"
+         "kokudaka (man-koku): first 10, last 2560, peak 2560 (spring 1560)\n"
+         "rank: first 1, last 1, best 1 (spring 1551)\n" +
              AllBlue,
          "1551 ▁▁▂▃▄▅▆▇██ 1560"},
         {"a year at nothing between two",
          yearly({40, 0, 20, 40}),
          {},
-         "記録 / recorded: 1551年 春 - 1554年 冬 / spring 1551 - winter 1554, 16季 / 16 turns\n"
-         "石高 / kokudaka (万石): 最初 / first 4, 最後 / last 4, 最高 / peak 4 (1551年 春 / "
-         "spring 1551)\n"
-         "順位 / rank: 最初 / first 1, 最後 / last 1, 最高 / best 1 (1551年 春 / spring 1551)\n" +
+         "recorded: spring 1551 - winter 1554, 16 turns\n"
+         "kokudaka (man-koku): first 4, last 4, peak 4 (spring 1551)\n"
+         "rank: first 1, last 1, best 1 (spring 1551)\n" +
              AllBlue,
          "1551 █▁▁█ 1554"},
         {"alike every year",
          yearly({500, 500}),
          {},
-         "記録 / recorded: 1551年 春 - 1552年 冬 / spring 1551 - winter 1552, 8季 / 8 turns\n"
-         "石高 / kokudaka (万石): 最初 / first 50, 最後 / last 50, 最高 / peak 50 (1551年 春 / "
-         "spring 1551)\n"
-         "順位 / rank: 最初 / first 1, 最後 / last 1, 最高 / best 1 (1551年 春 / spring 1551)\n" +
+         "recorded: spring 1551 - winter 1552, 8 turns\n"
+         "kokudaka (man-koku): first 50, last 50, peak 50 (spring 1551)\n"
+         "rank: first 1, last 1, best 1 (spring 1551)\n" +
              AllBlue,
          "1551 ██ 1552"},
     };
@@ -456,8 +477,7 @@ TEST(SummaryOption, HeadAndChartOfHandWorkedCampaigns) {
             RunTurnview({"--summary", dir.Write("TURN.BIN", image.bytes)});
         EXPECT_EQ(summary.exitStatus, 0);
         EXPECT_EQ(summary.out.substr(0, c.head.size()), c.head);
-        EXPECT_TRUE(summary.out.ends_with(
-            "年ごとの石高（対数） / kokudaka by year (log scale): " + c.chart + "\n"))
+        EXPECT_TRUE(summary.out.ends_with("kokudaka by year (log scale): " + c.chart + "\n"))
             << summary.out;
     }
 }
@@ -474,9 +494,8 @@ TEST(SummaryOption, ProvincesByColourAtTheFirstAndLastTurns) {
     image.SetState(1552, 1, 40, 1);
     TempDir dir;
     const ProcessResult summary = RunTurnview({"--summary", dir.Write("TURN.BIN", image.bytes)});
-    EXPECT_NE(summary.out.find("国の色 / provinces: 最初 / first 青 / blue 64, 黄 / yellow 2, 白 "
-                               "/ white 1; 最後 / last 青 / blue 65, 黄 / yellow 1, 白 / white "
-                               "1\n"),
+    EXPECT_NE(summary.out.find(
+                  "provinces: first blue 64, yellow 2, white 1; last blue 65, yellow 1, white 1\n"),
               std::string::npos)
         << summary.out;
 }
@@ -503,7 +522,7 @@ TEST(SummaryOption, SeveralFilesEachUnderItsName) {
 template <typename Test>
 std::string FirstNamed(const std::vector<CsvTurn>& turns, Test reached) {
     for (const CsvTurn& turn : turns) {
-        if (reached(turn)) return Named(turn);
+        if (reached(turn)) return Named(turn).en;
     }
     return "-";
 }
@@ -541,8 +560,8 @@ TEST(CompareOption, EachColumnIsItsCampaignsCsv) {
             std::to_string(turns.size()),
             std::to_string(turns.front().kokudaka),
             std::to_string(turns.back().kokudaka),
-            std::to_string(peak->thousands / 10) + " (" + Named(*peak) + ")",
-            std::to_string(best->rank) + " (" + Named(*best) + ")",
+            std::to_string(peak->thousands / 10) + " (" + Named(*peak).en + ")",
+            std::to_string(best->rank) + " (" + Named(*best).en + ")",
             count(0),
             count(1),
             count(2),
@@ -591,10 +610,16 @@ TEST(SummaryOption, ThePeakIsTheHighestStoredFigure) {
     image.RecordTurns(3);
     const std::uint16_t figures[] = {100, 4721, 4725};
     for (std::size_t turn = 0; turn < 3; ++turn) image.SetKokudaka(turn, figures[turn]);
-    const ProcessResult summary = RunTurnview({"--summary", dir.Write("TIE.BIN", image.bytes)});
-    EXPECT_NE(summary.out.find("最高 / peak 472 (1551年 秋 / autumn 1551)"), std::string::npos)
+    const std::string path = dir.Write("TIE.BIN", image.bytes);
+    const ProcessResult summary = RunTurnview({"--summary", path});
+    EXPECT_NE(summary.out.find("peak 472 (autumn 1551)"), std::string::npos) << summary.out;
+    EXPECT_NE(summary.out.find("  1. summer 1551: kokudaka +4,621,000 koku"), std::string::npos)
         << summary.out;
-    EXPECT_NE(summary.out.find("  1. 1551年 夏: 石高 +462万石"), std::string::npos) << summary.out;
+    // In 万石, the difference of the figures shown: 10万石 to 472万石.
+    const ProcessResult japanese = RunTurnview({"--summary", "--lang", "ja", path});
+    EXPECT_NE(japanese.out.find("最高 472（1551年 秋）"), std::string::npos) << japanese.out;
+    EXPECT_NE(japanese.out.find("  1. 1551年 夏: 石高 +462万石"), std::string::npos)
+        << japanese.out;
 }
 
 TEST(SummaryOption, ShiftJisHasNoBlockElementsSoTheChartIsAscii) {
@@ -606,7 +631,7 @@ TEST(SummaryOption, ShiftJisHasNoBlockElementsSoTheChartIsAscii) {
     // Kokudaka rises by the turn: ten years, low to high.
     const std::string chart = "1551 _:=++**### 1560\n";
     ASSERT_TRUE(summary.out.ends_with(chart)) << summary.out;
-    EXPECT_TRUE(summary.out.starts_with("\x8BL\x98^ / recorded: 1551\x94N \x8F\x74 - 1560"));
+    EXPECT_TRUE(summary.out.starts_with(ShiftJis("記録: 1551年 春 - 1560"))) << summary.out;
     EXPECT_EQ(summary.out.find('\x1B'), std::string::npos);
 }
 
@@ -614,33 +639,130 @@ TEST(SummaryOption, OneRecordedTurnIsOneTurnWithNoTurningPoint) {
     TempDir dir;
     const ProcessResult summary = RunTurnview({"--summary", Campaign(dir, 1)});
     EXPECT_EQ(summary.exitStatus, 0);
-    EXPECT_NE(summary.out.find(", 1季 / 1 turn\n"), std::string::npos) << summary.out;
+    EXPECT_NE(summary.out.find(", 1 turn\n"), std::string::npos) << summary.out;
     // No key moment, one period, the one season; its milestones: rank 1 (the fixture's), the
     // peak and the end, all at that season.
-    EXPECT_NE(summary.out.find("転機 / key moments: 転機なし / no turning point\n"
-                               "時期 / periods:\n"
-                               "  1551年 春: 停滞、石高 0万石→0万石\n"
+    EXPECT_NE(summary.out.find("key moments: none\n"
+                               "periods:\n"
                                "  spring 1551: standstill, kokudaka 0 to 0 koku\n"
-                               "節目 / milestones:\n"
-                               "  1551年 春: 順位 1 位に届く\n"
+                               "milestones:\n"
                                "  spring 1551: rank 1 reached\n"),
               std::string::npos)
         << summary.out;
-    EXPECT_NE(summary.out.find("  1551年 春: 記録の終わり 石高 0万石\n"
-                               "  spring 1551: the record ends: kokudaka 0 koku\n"
-                               "年ごとの石高"),
+    EXPECT_NE(summary.out.find("  spring 1551: the record ends: kokudaka 0 koku\n"
+                               "kokudaka by year"),
               std::string::npos)
         << summary.out;
+    const ProcessResult japanese = RunTurnview({"--summary", "--lang", "ja", Campaign(dir, 1)});
+    EXPECT_NE(japanese.out.find("、1季\n"), std::string::npos) << japanese.out;
+    EXPECT_NE(japanese.out.find("転機: なし\n"
+                                "時期:\n"
+                                "  1551年 春: 停滞、石高 0万石→0万石\n"
+                                "節目:\n"
+                                "  1551年 春: 順位 1 位に届く\n"),
+              std::string::npos)
+        << japanese.out;
     // Its one year at nothing: the lowest step.
     EXPECT_TRUE(summary.out.ends_with("1551 ▁ 1551\n")) << summary.out;
 }
 
+// The language of everything the program adds: --lang, else the first of LC_ALL, LC_MESSAGES
+// and LANG that is set and not empty; Japanese for ja*, English for any other locale.
+TEST(LanguageOption, ChosenByLangElseByTheLocaleInPosixOrder) {
+    TempDir dir;
+    const std::string path = Campaign(dir, 8);
+    const std::string japanese = "記録: 1551年 春 - 1552年 冬、8季\n";
+    const std::string english = "recorded: spring 1551 - winter 1552, 8 turns\n";
+    const struct {
+        std::vector<std::pair<std::string, std::string>> env;
+        std::vector<std::string> options;
+        std::string first;  // the summary's first line, in the output's charset
+    } cases[] = {
+        {{}, {}, english},  // C.UTF-8, as the tests run
+        {{{"LC_ALL", "ja_JP.UTF-8"}}, {}, japanese},
+        {{{"LC_ALL", ""}, {"LC_MESSAGES", "ja_JP.UTF-8"}, {"LANG", "en_US.UTF-8"}}, {}, japanese},
+        {{{"LC_ALL", ""}, {"LC_MESSAGES", "en_GB.UTF-8"}, {"LANG", "ja_JP.UTF-8"}}, {}, english},
+        {{{"LC_ALL", ""}, {"LANG", "ja_JP.UTF-8"}}, {}, japanese},
+        {{{"LC_ALL", "C"}}, {}, english},
+        {{{"LC_ALL", "POSIX"}}, {}, english},
+        {{{"LC_ALL", "ja_JP.eucJP"}}, {}, InCodeset(japanese, "EUC-JP")},
+        {{{"LC_ALL", "ja_JP.SJIS"}}, {}, ShiftJis(japanese)},
+        {{{"LC_ALL", "ja_JP.UTF-8"}}, {"--lang", "en"}, english},
+        {{{"LC_ALL", "en_US.UTF-8"}}, {"--lang=ja"}, japanese},
+        // A charset without kanji: the Japanese in UTF-8, as every text the program adds.
+        {{{"LC_ALL", "C"}}, {"--lang", "ja"}, japanese},
+        {{}, {"--lang", "ja+en"}, japanese + english},
+        {{}, {"--lang", "en+ja"}, japanese + english},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments = {"--summary", path};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const ProcessResult summary = RunTurnview(arguments, {.env = c.env});
+        SCOPED_TRACE(c.env.empty() ? "C.UTF-8" : c.env.front().second);
+        EXPECT_EQ(summary.exitStatus, 0);
+        EXPECT_EQ(summary.out.substr(0, c.first.size()), c.first);
+    }
+}
+
+// Each language alone: no English word in the Japanese, no Japanese in the English but the
+// chart's blocks, whatever the summary tells (the player's provinces, regions, milestones).
+TEST(LanguageOption, EachLanguageAloneInEveryLineOfTheSummary) {
+    std::mt19937 random(1582);
+    TempDir dir;
+    for (int file = 0; file < 4; ++file) {
+        const std::string path =
+            dir.Write("TURN" + std::to_string(file) + ".BIN", RandomCampaign(random).bytes);
+        const std::string japanese =
+            RunTurnview({"--summary", "--me", "yellow", "--lang", "ja", path}).out;
+        const std::string english =
+            RunTurnview({"--summary", "--me", "yellow", "--lang", "en", path},
+                        {.env = {{"LC_ALL", "C"}}})
+                .out;
+        std::istringstream lines(japanese);
+        for (std::string line; std::getline(lines, line);) {
+            const auto word = std::adjacent_find(line.begin(), line.end(), [](char a, char b) {
+                return std::isalpha(static_cast<unsigned char>(a)) &&
+                       std::isalpha(static_cast<unsigned char>(b));
+            });
+            EXPECT_EQ(word, line.end()) << line;
+        }
+        EXPECT_FALSE(english.empty());
+        EXPECT_TRUE(std::all_of(english.begin(), english.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x80;
+        })) << english;
+    }
+}
+
+// An unknown language is the user's mistake, said as every other.
+TEST(LanguageOption, AnUnknownLanguageIsAUsageError) {
+    TempDir dir;
+    const std::string path = Campaign(dir, 2);
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--lang", "fr", "--summary", path},
+          std::vector<std::string>{"--summary", path, "--lang"},
+          std::vector<std::string>{"--lang=", path}}) {
+        const ProcessResult result = RunTurnview(arguments);
+        EXPECT_EQ(result.exitStatus, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_TRUE(result.err.starts_with("turnview: ") &&
+                    result.err.find("'--lang'") != std::string::npos &&
+                    result.err.find("ja, en or ja+en") != std::string::npos)
+            << result.err;
+    }
+}
+
 TEST(SummaryOption, AFileWithNoRecordedTurnSaysSo) {
     TempDir dir;
-    const ProcessResult summary =
-        RunTurnview({"--summary", dir.Write("TURN.BIN", HistoryImage().bytes)});
-    EXPECT_EQ(summary.exitStatus, 0);
-    EXPECT_EQ(summary.out, "記録された季はありません / no turn is recorded\n");
+    const std::string path = dir.Write("TURN.BIN", HistoryImage().bytes);
+    const std::pair<const char*, const char*> languages[] = {
+        {"en", "no turn is recorded\n"},
+        {"ja", "記録された季はありません\n"},
+        {"ja+en", "記録された季はありません\nno turn is recorded\n"}};
+    for (const auto& [language, said] : languages) {
+        const ProcessResult summary = RunTurnview({"--summary", path, "--lang", language});
+        EXPECT_EQ(summary.exitStatus, 0);
+        EXPECT_EQ(summary.out, said) << language;
+    }
 }
 
 // --- the timeline, every line worked out again from the CSV of the same file
@@ -657,9 +779,9 @@ std::string ExpectedLines(const std::vector<CsvTurn>& turns, const std::vector<s
     std::string lines;
     for (std::size_t p = 0; p < now.size(); ++p) {
         if (before[p] == now[p]) continue;
-        lines += std::to_string(to + 1) + "\t" +
-                 Named(turns[to]).replace(Named(turns[to]).find(" / "), 3, "\t") + "\t" + names[p] +
-                 "\t" + std::string(ProvinceEnglishName(static_cast<std::uint8_t>(p))) + "\t" +
+        lines += std::to_string(to + 1) + "\t" + Named(turns[to]).ja + "\t" + Named(turns[to]).en +
+                 "\t" + names[p] + "\t" +
+                 std::string(ProvinceEnglishName(static_cast<std::uint8_t>(p))) + "\t" +
                  japanese[before[p]] + "→" + japanese[now[p]] + "\t" + english[before[p]] + "→" +
                  english[now[p]];
         if (me >= 0) {
@@ -710,8 +832,7 @@ TEST(TimelineOption, TwoTurnsComparedAreTheProvincesTheirCsvRowsDifferIn) {
         for (int pair = 0; pair < 6; ++pair) {
             const std::size_t from = pick(random), to = pick(random);
             const int me = pair % 4 - 1;  // none, blue, yellow, white
-            const std::string english =
-                Named(turns[from]).substr(Named(turns[from]).find(" / ") + 3);
+            const std::string english = Named(turns[from]).en;
             const std::string number = std::to_string(to + 1) + "/" + std::to_string(turns.size());
             std::vector<std::string> arguments;
             if (me >= 0)
@@ -768,12 +889,11 @@ TEST(MeOption, YoursAndGainsAndLossesAreTheCsvsOwn) {
         for (std::size_t t = 1; t < turns.size(); ++t) {
             if (mine(turns[t]) > mine(turns[most])) most = t;
         }
-        const char* const names[] = {"青 / blue", "黄 / yellow", "白 / white"};
-        const std::string yours = "自分の国 / yours (" + std::string(names[me]) +
-                                  "): 最初 / first " + std::to_string(mine(turns.front())) +
-                                  ", 最後 / last " + std::to_string(mine(turns.back())) +
-                                  ", 最多 / most " + std::to_string(mine(turns[most])) + " (" +
-                                  Named(turns[most]) + ")\n";
+        const char* const names[] = {"blue", "yellow", "white"};
+        const std::string yours =
+            "yours (" + std::string(names[me]) + "): first " + std::to_string(mine(turns.front())) +
+            ", last " + std::to_string(mine(turns.back())) + ", most " +
+            std::to_string(mine(turns[most])) + " (" + Named(turns[most]).en + ")\n";
         EXPECT_NE(summary.out.find(yours), std::string::npos) << summary.out << yours;
     }
 }
@@ -849,25 +969,43 @@ TEST(ChronicleOption, SameBytesEveryRunAndEveryKeyMomentInBothLanguages) {
     for (int file = 0; file < 4; ++file) {
         const std::string path =
             dir.Write("TURN" + std::to_string(file) + ".BIN", RandomCampaign(random).bytes);
-        const ProcessResult chronicle = RunTurnview({"--chronicle", path});
-        EXPECT_EQ(chronicle.exitStatus, 0);
-        EXPECT_EQ(chronicle.err, "");
-        EXPECT_EQ(RunTurnview({"--chronicle", path}).out, chronicle.out);
         const std::string name = "TURN" + std::to_string(file) + ".BIN";
-        EXPECT_TRUE(chronicle.out.starts_with("# " + name + " 年代記\n\n")) << chronicle.out;
-        EXPECT_NE(chronicle.out.find("\n# " + name + ": chronicle\n\n"), std::string::npos);
-        // Each key moment --summary ranks, by its date in each language.
-        const std::string summary = RunTurnview({"--summary", path}).out;
-        std::istringstream lines(summary.substr(summary.find("key moments:")));
-        for (std::string line; std::getline(lines, line) && !line.starts_with("時期");) {
-            if (line.starts_with("  ") && !line.starts_with("     ")) {
+        // Each language's heading, and each key moment --summary ranks in that language, by
+        // its date.
+        const struct {
+            const char* language;
+            std::string heading;
+            std::string beforeDate;
+            std::string other;  // the other language's heading, never written
+        } languages[] = {
+            {"ja", "# " + name + " 年代記\n\n", "** ", ": chronicle\n"},
+            {"en", "# " + name + ": chronicle\n\n", ":** ", " 年代記\n"},
+        };
+        for (const auto& language : languages) {
+            SCOPED_TRACE(language.language);
+            const ProcessResult chronicle =
+                RunTurnview({"--chronicle", path, "--lang", language.language});
+            EXPECT_EQ(chronicle.exitStatus, 0);
+            EXPECT_EQ(chronicle.err, "");
+            EXPECT_EQ(RunTurnview({"--chronicle", path, "--lang", language.language}).out,
+                      chronicle.out);
+            EXPECT_TRUE(chronicle.out.starts_with(language.heading)) << chronicle.out;
+            EXPECT_EQ(chronicle.out.find(language.other), std::string::npos) << chronicle.out;
+            const std::string summary =
+                RunTurnview({"--summary", path, "--lang", language.language}).out;
+            const std::size_t moments = summary.find(":\n  1. ");
+            std::istringstream lines(moments == std::string::npos ? ""
+                                                                  : summary.substr(moments + 2));
+            for (std::string line; std::getline(lines, line) && line.starts_with("  ");) {
                 const std::string date = line.substr(5, line.find(':') - 5);
-                EXPECT_NE(chronicle.out.find("** " + date + ":"), std::string::npos) << date;
-            } else if (line.starts_with("     ")) {
-                const std::string date = line.substr(5, line.find(':') - 5);
-                EXPECT_NE(chronicle.out.find(":** " + date + ":"), std::string::npos) << date;
+                EXPECT_NE(chronicle.out.find(language.beforeDate + date + ":"), std::string::npos)
+                    << date;
             }
         }
+        // Both: the Japanese chronicle, then the English.
+        const ProcessResult both = RunTurnview({"--chronicle", path, "--lang", "ja+en"});
+        EXPECT_EQ(both.out, RunTurnview({"--chronicle", path, "--lang", "ja"}).out +
+                                RunTurnview({"--chronicle", path, "--lang", "en"}).out);
     }
 }
 
@@ -877,8 +1015,7 @@ TEST(ChronicleOption, InTheLocalesCharsetAndAFileThatCannotBeReadIsOneLine) {
     const ProcessResult sjis =
         RunTurnview({"--chronicle", path}, {.env = {{"LC_ALL", "ja_JP.SJIS"}}});
     EXPECT_EQ(sjis.exitStatus, 0);
-    // 年代記 in Shift-JIS
-    EXPECT_NE(sjis.out.find(" \x94\x4E\x91\xE3\x8B\x4C\n"), std::string::npos) << sjis.out;
+    EXPECT_NE(sjis.out.find(ShiftJis(" 年代記\n")), std::string::npos) << sjis.out;
     EXPECT_EQ(sjis.out.find("年"), std::string::npos);
     const ProcessResult missing = RunTurnview({"--chronicle", dir.Path() + "/NONE.BIN"});
     EXPECT_EQ(missing.exitStatus, 217);

@@ -1,22 +1,33 @@
 #include "campaign_chronicle.h"
 
+#include "catalogue.h"
 #include "chronicle.h"
 
+namespace {
+
+std::string Heading(std::string_view name, std::string_view afterName) {
+    std::string heading = "# ";
+    heading += name;
+    heading += afterName;
+    heading += "\n\n";
+    return heading;
+}
+
+}  // namespace
+
 std::string FormatChronicle(const CampaignAnalysis& analysis, std::string_view name,
-                            const OutputCharset& charset, std::optional<std::uint8_t> me) {
+                            const Writing& writing, std::optional<std::uint8_t> me) {
     const Words chronicle = ChronicleWords(analysis, me);
-    const auto encoded = [&](std::string_view shiftJis) {
-        return EncodeTextOrMarks(shiftJis, charset);
-    };
-    std::string text = "# ";
-    text += name;
-    text += ' ';
-    text += encoded("\x94\x4E\x91\xE3\x8B\x4C");  // 年代記
-    text += "\n\n";
-    text += encoded(chronicle.japanese);
-    text += "# ";
-    text += name;
-    text += ": chronicle\n\n";
-    text += chronicle.english;
+    // The file's name as it is shown, outside the Japanese that is converted.
+    const Words afterName = Say("chronicle.after_name");
+    std::string text;
+    if (writing.language != Language::English) {
+        text += Heading(name, writing.Encoded(afterName.japanese));
+        text += writing.Encoded(chronicle.japanese);
+    }
+    if (writing.language != Language::Japanese) {
+        text += Heading(name, afterName.english);
+        text += chronicle.english;
+    }
     return text;
 }

@@ -1,5 +1,6 @@
-// The chronicle as --chronicle writes it: a Markdown heading naming the file, the chronicle in
-// Japanese, then the same in English, in the output's charset.
+// The chronicle as --chronicle writes it: a Markdown heading naming the file and the chronicle,
+// in the reader's language (both: the Japanese, then the same in English), in the output's
+// charset.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +9,8 @@
 #include <string_view>
 
 #include "campaign_analysis.h"
-#include "text_encoding.h"
+#include "writing.h"
 
 // `name` is the file's name as it may be shown (no controls).
 std::string FormatChronicle(const CampaignAnalysis& analysis, std::string_view name,
-                            const OutputCharset& charset, std::optional<std::uint8_t> me);
+                            const Writing& writing, std::optional<std::uint8_t> me);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <vector>
 
 #include "campaign_analysis.h"
 #include "campaign_review.h"
+#include "catalogue.h"
 #include "milestone_words.h"
 #include "milestones.h"
 #include "province_colors.h"
@@ -18,51 +18,8 @@
 
 namespace {
 
-// Shift-JIS bytes; the comments give the text.
-struct Label {
-    std::string SummaryTexts::*text;
-    const char* shiftJis;
-};
-const Label Labels[] = {
-    {&SummaryTexts::recorded, "\x8BL\x98^"},        // 記録
-    {&SummaryTexts::turns, "\x8BG"},                // 季
-    {&SummaryTexts::kokudaka, "\x90\xCE\x8D\x82"},  // 石高
-    {&SummaryTexts::man, "\x96\x9C\x90\xCE"},       // 万石
-    {&SummaryTexts::first, "\x8D\xC5\x8F\x89"},     // 最初
-    {&SummaryTexts::last, "\x8D\xC5\x8C\xE3"},      // 最後
-    {&SummaryTexts::peak, "\x8D\xC5\x8D\x82"},      // 最高
-    {&SummaryTexts::rank, "\x8F\x87\x88\xCA"},      // 順位
-    {&SummaryTexts::colors,
-     "\x8D\x91\x82\xCC\x90"
-     "F"},                                                                     // 国の色
-    {&SummaryTexts::blue, "\x90\xC2"},                                         // 青
-    {&SummaryTexts::yellow, "\x89\xA9"},                                       // 黄
-    {&SummaryTexts::white, "\x94\x92"},                                        // 白
-    {&SummaryTexts::byYear, "\x94N\x82\xB2\x82\xC6\x82\xCC\x90\xCE\x8D\x82"},  // 年ごとの石高
-    {&SummaryTexts::logScale, "\x81\x69\x91\xCE\x90\x94\x81\x6A"},             // （対数）
-    {&SummaryTexts::keyMoments, "\x93\x5D\x8B\x40"},                           // 転機
-    {&SummaryTexts::periods, "\x8E\x9E\x8A\xFA"},                              // 時期
-    {&SummaryTexts::milestones, "\x90\xDF\x96\xDA"},                           // 節目
-    {&SummaryTexts::regions, "\x92\x6E\x95\xFB"},                              // 地方
-    {&SummaryTexts::yours, "\x8E\xA9\x95\xAA\x82\xCC\x8D\x91"},                // 自分の国
-    {&SummaryTexts::most, "\x8D\xC5\x91\xBD"},                                 // 最多
-    // 記録された季はありません
-    {&SummaryTexts::noTurn,
-     "\x8BL\x98^\x82\xB3\x82\xEA\x82\xBD\x8BG\x82\xCD\x82\xA0\x82\xE8\x82\xDC\x82\xB9\x82\xF1"},
-};
-
 constexpr const char* BlockRamp[8] = {"▁", "▂", "▃", "▄", "▅", "▆", "▇", "█"};
 constexpr const char* AsciiRamp[8] = {"_", ".", ":", "-", "=", "+", "*", "#"};
-
-std::optional<SummaryTexts> LabelsIn(const OutputCharset& charset) {
-    SummaryTexts texts;
-    for (const Label& label : Labels) {
-        std::optional<std::string> text = EncodeText(label.shiftJis, charset);
-        if (!text) return std::nullopt;
-        texts.*label.text = *std::move(text);
-    }
-    return texts;
-}
 
 void AddRamp(SummaryTexts& texts, const OutputCharset& charset) {
     for (std::size_t step = 0; step < 8; ++step) {
@@ -82,8 +39,9 @@ class Summary {
 
     std::string Format() {
         const std::uint16_t turns = CountRecordedTurns(record_);
-        if (turns == 0) return texts_.noTurn + " / no turn is recorded\n";
-        SpanLine(turns);
+        if (turns == 0) return Line(Say("summary.no_turn"));
+        out_ += Line(SayCount("summary.recorded", turns,
+                              {{"first", DateWords(1)}, {"last", DateWords(turns)}}));
         KokudakaLine(turns);
         RankLine(turns);
         ColorsLine(turns);
@@ -102,104 +60,61 @@ class Summary {
     unsigned Rank(std::uint16_t turn) const {
         return RankAt(record_, YearOfTurn(turn), SeasonOfTurn(turn));
     }
-
-    // The wording's Japanese in the labels' charset.
-    std::string Encoded(std::string_view shiftJis) const {
-        return EncodeTextOrMarks(shiftJis, texts_.charset);
-    }
-    void Bilingual(const Words& words) { Bilingual(Encoded(words.japanese), words.english); }
-
-    void Bilingual(const std::string& japanese, std::string_view english) {
-        out_ += japanese;
-        out_ += " / ";
-        out_ += english;
-    }
-    void Number(unsigned value) {
-        out_ += ' ';
-        AppendDecimal(out_, value);
-    }
-    // "1598年 秋 / autumn 1598"
-    void Turn(std::uint16_t turn) { Bilingual(DateWords(turn)); }
-
-    void SpanLine(std::uint16_t turns) {
-        Bilingual(texts_.recorded, "recorded: ");
-        const Words first = DateWords(1);
-        const Words last = DateWords(turns);
-        out_ += Encoded(first.japanese) + " - " + Encoded(last.japanese);
-        out_ += " / " + first.english + " - " + last.english + ", ";
-        AppendDecimal(out_, turns);
-        Bilingual(texts_.turns, "");
-        AppendDecimal(out_, turns);
-        out_ += turns == 1 ? " turn\n" : " turns\n";
-    }
-
-    // The figure at the first and last turns, and the best one with the turn it first came
-    // (the analysis's, from the stored figures).
-    void FirstLastBest(std::uint16_t turns, unsigned (Summary::*value)(std::uint16_t) const,
-                       std::uint16_t best, std::string_view bestWord) {
-        Bilingual(texts_.first, "first");
-        Number((this->*value)(1));
-        out_ += ", ";
-        Bilingual(texts_.last, "last");
-        Number((this->*value)(turns));
-        out_ += ", ";
-        Bilingual(texts_.peak, bestWord);
-        Number((this->*value)(best));
-        out_ += " (";
-        Turn(best);
-        out_ += ")\n";
-    }
     unsigned ShownKokudaka(std::uint16_t turn) const {
         return static_cast<unsigned>(ManKoku(static_cast<int>(Kokudaka(turn))));
     }
 
+    std::string Line(const Words& words, std::string_view indent = "") const {
+        return texts_.writing.Line(words, indent);
+    }
+    static Words Number(unsigned value) { return Same(std::to_string(value)); }
+
+    // The figure at the first and last turns, and the best one with the turn it first came
+    // (the analysis's, from the stored figures).
+    Words FirstLastBest(MessageId id, std::uint16_t turns,
+                        unsigned (Summary::*value)(std::uint16_t) const, std::uint16_t best,
+                        std::string_view bestName) const {
+        return Say(id, {{"first", Number((this->*value)(1))},
+                        {"last", Number((this->*value)(turns))},
+                        {bestName, Number((this->*value)(best))},
+                        {"when", DateWords(best)}});
+    }
+
     void KokudakaLine(std::uint16_t turns) {
-        Bilingual(texts_.kokudaka, "kokudaka (");
-        out_ += texts_.man + "): ";
-        FirstLastBest(turns, &Summary::ShownKokudaka, analysis_.Turning()->peakKokudaka.turn,
-                      "peak");
+        out_ += Line(FirstLastBest("summary.kokudaka", turns, &Summary::ShownKokudaka,
+                                   analysis_.Turning()->peakKokudaka.turn, "peak"));
     }
 
     void RankLine(std::uint16_t turns) {
-        Bilingual(texts_.rank, "rank: ");
-        FirstLastBest(turns, &Summary::Rank, analysis_.Turning()->bestRank.turn, "best");
+        out_ += Line(FirstLastBest("summary.rank", turns, &Summary::Rank,
+                                   analysis_.Turning()->bestRank.turn, "best"));
     }
 
-    void Counts(std::uint16_t turn) {
-        Counts(CountColors(ShownProvinceColors(record_, YearOfTurn(turn), SeasonOfTurn(turn))));
+    // "青 2、黄 3、白 0" / "blue 2, yellow 3, white 0"
+    static Words Counts(const ColorCounts& counts) {
+        return Say("summary.colour_counts",
+                   {{"blue", Number(static_cast<unsigned>(counts.blue))},
+                    {"yellow", Number(static_cast<unsigned>(counts.yellow))},
+                    {"white", Number(static_cast<unsigned>(counts.white))}});
     }
-
-    // "青 / blue 2, 黄 / yellow 3, 白 / white 0"
-    void Counts(const ColorCounts& counts) {
-        Bilingual(texts_.blue, "blue");
-        Number(static_cast<unsigned>(counts.blue));
-        out_ += ", ";
-        Bilingual(texts_.yellow, "yellow");
-        Number(static_cast<unsigned>(counts.yellow));
-        out_ += ", ";
-        Bilingual(texts_.white, "white");
-        Number(static_cast<unsigned>(counts.white));
+    Words Counts(std::uint16_t turn) const {
+        return Counts(
+            CountColors(ShownProvinceColors(record_, YearOfTurn(turn), SeasonOfTurn(turn))));
     }
 
     void ColorsLine(std::uint16_t turns) {
-        Bilingual(texts_.colors, "provinces: ");
-        Bilingual(texts_.first, "first ");
-        Counts(1);
-        out_ += "; ";
-        Bilingual(texts_.last, "last ");
-        Counts(turns);
-        out_ += '\n';
+        out_ += Line(Say("summary.provinces", {{"first", Counts(1)}, {"last", Counts(turns)}}));
     }
 
     int Mine(const ColorCounts& counts) const {
         return *me_ == Blue ? counts.blue : *me_ == Yellow ? counts.yellow : counts.white;
     }
+    Words MineAt(std::uint16_t turn) const {
+        return Number(static_cast<unsigned>(Mine(CountColors(analysis_.ColorsAt(turn)))));
+    }
 
-    // "自分の国 / yours (黄 / yellow): 最初 / first 3, 最後 / last 42, 最多 / most 45 (...)"
+    // "自分の国（黄）: 最初 3、最後 42、最多 45（...）"
     void YoursLine(std::uint16_t turns) {
-        Bilingual(texts_.yours, "yours (");
-        Bilingual(ColorWords(*me_));
-        out_ += "): ";
         std::uint16_t most = 1;
         for (std::uint16_t turn = 2; turn <= turns; ++turn) {
             if (Mine(CountColors(analysis_.ColorsAt(turn))) >
@@ -207,84 +122,55 @@ class Summary {
                 most = turn;
             }
         }
-        Bilingual(texts_.first, "first");
-        Number(static_cast<unsigned>(Mine(CountColors(analysis_.ColorsAt(1)))));
-        out_ += ", ";
-        Bilingual(texts_.last, "last");
-        Number(static_cast<unsigned>(Mine(CountColors(analysis_.ColorsAt(turns)))));
-        out_ += ", ";
-        Bilingual(texts_.most, "most");
-        Number(static_cast<unsigned>(Mine(CountColors(analysis_.ColorsAt(most)))));
-        When(most);
-        out_ += '\n';
+        out_ += Line(Say("summary.yours", {{"colour", ColorWords(*me_)},
+                                           {"first", MineAt(1)},
+                                           {"last", MineAt(turns)},
+                                           {"most", MineAt(most)},
+                                           {"when", DateWords(most)}}));
     }
 
-    // A heading, then "  畿内 / Kinai: 青 / blue 2, 黄 / yellow 3, 白 / white 0" for each region
-    // at the last turn.
+    // A heading, then "  畿内: 青 2、黄 3、白 0" for each region at the last turn.
     void RegionLines(std::uint16_t turns) {
-        Bilingual(texts_.regions, "regions, ");
-        Bilingual(texts_.last, "last:\n");
+        out_ += Line(Say("summary.regions"));
         const ProvinceColors& colors = analysis_.ColorsAt(turns);
         for (Region region : Regions) {
             out_ += "  ";
-            Bilingual(RegionWords(region));
-            out_ += ": ";
-            Counts(CountRegionColors(colors, region));
-            out_ += '\n';
+            out_ +=
+                Line(Say("summary.region", {{"region", RegionWords(region)},
+                                            {"counts", Counts(CountRegionColors(colors, region))}}),
+                     "  ");
         }
     }
 
-    // The key moments, the one that changed the campaign most first, each in Japanese and then
-    // in English; then the periods in order.
+    // The key moments, the one that changed the campaign most first; then the periods in
+    // order.
     void KeyMomentLines() {
         const CampaignReview review = ReviewCampaign(analysis_, me_);
-        Bilingual(texts_.keyMoments, "key moments:");
-        if (review.moments.empty()) {
-            out_ += ' ';
-            Bilingual(NoKeyMomentWords());
-        }
-        out_ += '\n';
+        out_ += Line(Say(review.moments.empty() ? MessageId("summary.key_moments_none")
+                                                : MessageId("summary.key_moments")));
         std::vector<KeyMoment> ranked = review.moments;
         std::sort(ranked.begin(), ranked.end(),
                   [](const KeyMoment& a, const KeyMoment& b) { return a.place < b.place; });
         for (const KeyMoment& moment : ranked) {
-            const Words sentence = KeyMomentWords(analysis_, moment, me_);
             out_ += "  ";
             AppendDecimal(out_, moment.place);
             out_ += ". ";
-            Sentence(sentence, "     ");
+            out_ += Line(KeyMomentWords(analysis_, moment, me_), "     ");
         }
-        Bilingual(texts_.periods, "periods:");
-        out_ += '\n';
+        out_ += Line(Say("summary.periods"));
         for (const Period& period : review.periods) {
             out_ += "  ";
-            Sentence(PeriodWords(analysis_, period), "  ");
+            out_ += Line(PeriodWords(analysis_, period), "  ");
         }
     }
 
-    // The milestones in the order of their seasons, each in Japanese and then in English.
+    // The milestones in the order of their seasons.
     void MilestoneLines() {
-        Bilingual(texts_.milestones, "milestones:");
-        out_ += '\n';
+        out_ += Line(Say("summary.milestones"));
         for (const Milestone& milestone : FindMilestones(analysis_, me_)) {
             out_ += "  ";
-            Sentence(DatedMilestoneWords(milestone), "  ");
+            out_ += Line(DatedMilestoneWords(milestone), "  ");
         }
-    }
-
-    // The Japanese on one line and the English under it, `indent` in.
-    void Sentence(const Words& words, std::string_view indent) {
-        out_ += Encoded(words.japanese);
-        out_ += '\n';
-        out_ += indent;
-        out_ += words.english;
-        out_ += '\n';
-    }
-
-    void When(std::uint16_t turn) {
-        out_ += " (";
-        Turn(turn);
-        out_ += ")";
     }
 
     // One step a year, for the year's highest kokudaka, on a logarithmic scale from the lowest
@@ -297,7 +183,9 @@ class Summary {
             yearly.back() = std::max(yearly.back(), Kokudaka(turn));
         }
         const unsigned highest = *std::max_element(yearly.begin(), yearly.end());
-        Bilingual(texts_.byYear + texts_.logScale, "kokudaka by year (log scale): ");
+        // The steps are in the output's charset already: they come after the words.
+        out_ += texts_.writing(Say("summary.by_year"));
+        out_ += ": ";
         AppendDecimal(out_, YearOfTurn(1));
         out_ += ' ';
         unsigned lowest = highest;
@@ -327,17 +215,10 @@ unsigned LogStep(unsigned value, unsigned lowest, unsigned highest) {
     return std::min(7U, static_cast<unsigned>(share * 8));
 }
 
-SummaryTexts MakeSummaryTexts(const OutputCharset& charset) {
-    std::optional<SummaryTexts> texts = LabelsIn(charset);
-    OutputCharset used = charset;
-    if (!texts) {
-        used = OutputCharset::Utf8;
-        texts = LabelsIn(used);
-    }
-    if (!texts) throw std::runtime_error("no converter from Shift-JIS to UTF-8");
-    texts->charset = used;
-    AddRamp(*texts, used);
-    return *std::move(texts);
+SummaryTexts MakeSummaryTexts(const OutputCharset& charset, Language language) {
+    SummaryTexts texts{MakeWriting(charset, language), {}};
+    AddRamp(texts, texts.writing.charset);
+    return texts;
 }
 
 std::string FormatCampaignSummary(const TurnRecord& record, const SummaryTexts& texts,

@@ -13,18 +13,17 @@
 
 #include "text_encoding.h"
 #include "turn_record.h"
+#include "writing.h"
 
 struct SummaryTexts {
-    std::string recorded, turns, kokudaka, man, first, last, peak, rank, colors;
-    std::string blue, yellow, white, byYear, logScale, noTurn;
-    std::string keyMoments, periods, milestones, regions, yours, most;
+    Writing writing;  // the language and the charset the summary is written in
     // Eight steps from low to high: block elements where the charset has them, else ASCII.
     std::array<std::string, 8> ramp;
-    OutputCharset charset;  // the one the labels are in
 };
 
-// The labels in `charset` (UTF-8 when it cannot hold them), the chart's steps as it can.
-SummaryTexts MakeSummaryTexts(const OutputCharset& charset);
+// The summary's texts in `language` and `charset` (UTF-8 when it cannot hold them), the
+// chart's steps as it can.
+SummaryTexts MakeSummaryTexts(const OutputCharset& charset, Language language = Language::Both);
 
 // One line per figure, each ending in "\n".
 std::string FormatCampaignSummary(const TurnRecord& record, const SummaryTexts& texts,

@@ -27,6 +27,7 @@
 #include "turn_loop.h"
 #include "turn_queries.h"
 #include "usage_text.h"
+#include "user_locale.h"
 
 namespace {
 
@@ -71,8 +72,9 @@ int ExportCsv(const std::string& path) {
 
 // Each campaign in a few lines, in the locale's characters: text, no screen. Several files
 // each under their name; one that cannot be used is said so, and the others still told.
-int ExportSummary(const std::vector<std::string>& paths, std::optional<std::uint8_t> me) {
-    const SummaryTexts texts = MakeSummaryTexts(ChooseOutputCharset());
+int ExportSummary(const std::vector<std::string>& paths, std::optional<std::uint8_t> me,
+                  Language language) {
+    const SummaryTexts texts = MakeSummaryTexts(ChooseOutputCharset(), language);
     const std::vector<std::string> names = ShownNames(paths);
     int status = 0;
     for (std::size_t i = 0; i < paths.size(); ++i) {
@@ -95,8 +97,9 @@ int ExportSummary(const std::vector<std::string>& paths, std::optional<std::uint
 
 // Two campaigns side by side, a figure a row, tab-separated: nothing when either file cannot
 // be used.
-int ExportComparison(const std::vector<std::string>& paths, std::optional<std::uint8_t> me) {
-    const SummaryTexts texts = MakeSummaryTexts(ChooseOutputCharset());
+int ExportComparison(const std::vector<std::string>& paths, std::optional<std::uint8_t> me,
+                     Language language) {
+    const Writing writing = MakeWriting(ChooseOutputCharset(), language);
     // Each record kept whole: the loader holds one file at a time, and an analysis reads the
     // record it was made of.
     std::vector<TurnRecord> records;
@@ -108,17 +111,17 @@ int ExportComparison(const std::vector<std::string>& paths, std::optional<std::u
     const std::vector<std::string> names = ShownNames(paths);
     WriteText(FormatCampaignComparison(
         {ComparedCampaign{names[0], &analyses[0]}, ComparedCampaign{names[1], &analyses[1]}},
-        texts.charset, me));
+        writing, me));
     return 0;
 }
 
-// The campaign told in paragraphs of Markdown, Japanese then English, in the locale's
+// The campaign told in paragraphs of Markdown in the reader's language, in the locale's
 // characters (UTF-8 where they cannot hold Japanese), under the file's name.
-int ExportChronicle(const std::string& path, std::optional<std::uint8_t> me) {
-    const SummaryTexts texts = MakeSummaryTexts(ChooseOutputCharset());
+int ExportChronicle(const std::string& path, std::optional<std::uint8_t> me, Language language) {
+    const Writing writing = MakeWriting(ChooseOutputCharset(), language);
     if (!LoadForText(path)) return FailureExitStatus;
     const std::string name = ShownNames({path}).front();
-    WriteText(FormatChronicle(CampaignAnalysis(LoadedTurnRecord()), name, texts.charset, me));
+    WriteText(FormatChronicle(CampaignAnalysis(LoadedTurnRecord()), name, writing, me));
     return 0;
 }
 
@@ -216,6 +219,11 @@ int View(const std::string& path, const ViewOptions& options, std::optional<std:
     return 0;
 }
 
+// --lang, else the user's locale.
+Language ChosenLanguage(const Command& command) {
+    return command.language.value_or(LanguageOfLocaleName(MessagesLocaleName()));
+}
+
 }  // namespace
 
 int RunProgram(const Command& command) {
@@ -231,13 +239,13 @@ int RunProgram(const Command& command) {
         case CommandKind::Csv:
             return ExportCsv(command.path);
         case CommandKind::Summary:
-            return ExportSummary(command.paths, command.me);
+            return ExportSummary(command.paths, command.me, ChosenLanguage(command));
         case CommandKind::Compare:
-            return ExportComparison(command.paths, command.me);
+            return ExportComparison(command.paths, command.me, ChosenLanguage(command));
         case CommandKind::Timeline:
             return ExportTimeline(command.path, command.turns, command.me);
         case CommandKind::Chronicle:
-            return ExportChronicle(command.path, command.me);
+            return ExportChronicle(command.path, command.me, ChosenLanguage(command));
         case CommandKind::View:
             break;
     }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "season_names.h"
 #include "turn_queries.h"
 #include "turn_record.h"
+#include "wording.h"
 
 namespace {
 
@@ -171,8 +171,5 @@ std::string OutsideRecordedTurns(std::string_view text, std::uint16_t recordedTu
 }
 
 std::string EnglishTurnName(std::uint16_t turn) {
-    std::string name(SeasonNamesEnglish[SeasonOfTurn(turn)]);
-    name += ' ';
-    name += std::to_string(YearOfTurn(turn));
-    return name;
+    return DateWords(turn).english;
 }

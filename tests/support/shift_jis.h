@@ -7,3 +7,7 @@
 
 // Throws std::invalid_argument where Shift-JIS has no such character.
 std::string ShiftJis(std::string_view utf8);
+
+// `utf8` in the charset named `codeset` ("EUC-JP", ...), by the platform's own converter;
+// throws std::invalid_argument where it cannot hold it.
+std::string InCodeset(std::string_view utf8, const char* codeset);

@@ -20,7 +20,6 @@
 #include "regions.h"
 #include "review_words.h"
 #include "screen_control.h"
-#include "season_names.h"
 #include "text_encoding.h"
 #include "turn_navigation.h"
 #include "turn_record.h"
@@ -123,8 +122,8 @@ void AppendSeasons(std::string& json) {
         json += '[';
         for (std::size_t season = 0; season < 4; ++season) {
             if (season > 0) json += ',';
-            AppendString(json,
-                         names ? SeasonNamesEnglish[season] : Utf8(SeasonNamesShiftJis[season]));
+            const Words name = SeasonWords(static_cast<std::uint8_t>(season));
+            AppendString(json, names ? name.english : Utf8(name.japanese));
         }
         json += ']';
     }

@@ -1,0 +1,26 @@
+// How a view writes words for its reader: in the language chosen (one, or both together) and
+// in the charset of the output.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "language.h"
+#include "text_encoding.h"
+
+struct Writing {
+    Language language = Language::Both;
+    OutputCharset charset = OutputCharset::Utf8;
+
+    // The words in the reader's language: "石高 842万石" / "kokudaka 8,425,000 koku", or both
+    // as "石高 842万石 / kokudaka 8,425,000 koku".
+    std::string operator()(const Words& words) const;
+    // The words as a line of their own, ending in "\n"; both languages as the Japanese line
+    // and the English under it, `indent` in.
+    std::string Line(const Words& words, std::string_view indent = "") const;
+    // A Shift-JIS text of the program's in the output's charset.
+    std::string Encoded(std::string_view shiftJis) const;
+};
+
+// `charset` where it holds the program's Japanese (or only English is written), else UTF-8.
+Writing MakeWriting(const OutputCharset& charset, Language language);
