@@ -4,10 +4,7 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
-
-#include "wording.h"
 
 enum class Language { Japanese, English, Both };
 
@@ -17,15 +14,3 @@ std::optional<Language> ParseLanguage(std::string_view name);
 // Japanese for a locale name that starts with "ja" ("ja_JP.UTF-8", "ja"), English for every
 // other name, "C" and "POSIX" included, and for none.
 Language LanguageOfLocaleName(std::string_view localeName);
-
-// The words in `language`: one side of the pair, or both as "日本語 / English". Japanese stays
-// in Shift-JIS here; `encode` turns it into the charset being written.
-template <typename Encode>
-std::string InLanguage(const Words& words, Language language, Encode encode) {
-    if (language == Language::English) return words.english;
-    std::string text = encode(words.japanese);
-    if (language == Language::Japanese) return text;
-    text += " / ";
-    text += words.english;
-    return text;
-}

@@ -119,12 +119,16 @@ TEST(MapOption, TheFirstScreenIsTheMap) {
 // A history with no recorded turn has no place among its turns: said so, not "1/0".
 TEST(MapOption, AHistoryWithNoRecordedTurnSaysSo) {
     TempDir dir;
-    const ProcessResult result =
-        RunTurnview({"--map", dir.Write("TURN.BIN", HistoryImage().bytes)});
-    EXPECT_EQ(result.exitStatus, 0);
-    VirtualScreen screen(24, 80);
-    screen.Feed(result.out);
-    EXPECT_EQ(screen.RowText(19), "記録なし / no turn recorded");
+    const std::string path = dir.Write("TURN.BIN", HistoryImage().bytes);
+    for (const auto& [language, said] :
+         {std::pair{"en", "no turn recorded"}, std::pair{"ja", "記録なし"},
+          std::pair{"ja+en", "記録なし / no turn recorded"}}) {
+        const ProcessResult result = RunTurnview({"--map", "--lang", language, path});
+        EXPECT_EQ(result.exitStatus, 0);
+        VirtualScreen screen(24, 80);
+        screen.Feed(result.out);
+        EXPECT_EQ(screen.RowText(19), said) << language;
+    }
 }
 
 // --- the summary, its figures worked out again from the CSV of the same file
@@ -1116,9 +1120,10 @@ class PlayOption : public ViewerInTerminal {
     }
 };
 
-const std::string PlayingLine = "再生中 0.1秒/季 ・ P: 一時停止 / playing, P pauses";
-const std::string PausedLine = "一時停止中 ・ P: 再生 / paused, P plays";
-const std::string FinishedLine = "再生終了 ・ P: もう一度 / at the end, P plays again";
+// In English, as the terminal's locale (C.UTF-8) asks.
+const std::string PlayingLine = "playing, 0.1 s a season, P pauses";
+const std::string PausedLine = "paused, P plays";
+const std::string FinishedLine = "at the end, P plays again";
 
 // The twelve turns of the file played here, in order.
 const std::vector<std::string> Dates = {"1551年  春", "1551年  夏", "1551年  秋", "1551年  冬",
@@ -1131,7 +1136,7 @@ TEST_F(PlayOption, StepsOnItsOwnToTheLastTurnPausesOnPAndKeepsItsKeys) {
     // On its own to the last recorded turn, and no further, without a beep.
     ASSERT_TRUE(Shows(0, Dates.back()));
     ASSERT_TRUE(Shows(PlayRow, FinishedLine));
-    EXPECT_EQ(Screen().RowText(PositionRow).rfind("12/12 ・ ", 0), 0U)
+    EXPECT_EQ(Screen().RowText(PositionRow).rfind("12/12 | ", 0), 0U)
         << Screen().RowText(PositionRow);
     const std::size_t atEnd = session_->Output().size();
     session_->Settle(std::chrono::milliseconds(400));
@@ -1172,7 +1177,7 @@ TEST_F(PlayOption, WaitsWhileTheWindowIsTooSmall) {
     Launch({Turnview, "--play=0.1", Demo(Dates.size())});
     ASSERT_TRUE(Shows(PlayRow, PlayingLine));
     session_->Resize(24, 40);
-    ASSERT_TRUE(session_->WaitUntil([&] { return Screen().RowText(2) == "Terminal too small:"; }));
+    ASSERT_TRUE(session_->WaitUntil([&] { return Screen().RowText(0) == "Terminal too small:"; }));
     const std::size_t whileSmall = session_->Output().size();
     session_->Settle(std::chrono::milliseconds(500));
     EXPECT_EQ(session_->Output().size(), whileSmall);
@@ -1205,7 +1210,7 @@ class CampaignKeysInTerminal : public ViewerInTerminal {
 };
 
 TEST_F(CampaignKeysInTerminal, TheMapGoesAnywhereAndMarksWhatChanged) {
-    Launch({Turnview, "--map", Campaign228()});
+    Launch({Turnview, "--lang", "ja+en", "--map", Campaign228()});
     ASSERT_TRUE(ShowsTurn("1551年  春", "1/228 ・ 変化なし / no change"));
     EXPECT_EQ(Screen().RowText(KeysRow).rfind("g 移動 go to  ←→ 季 season", 0), 0U);
     session_->Send("\x1B[C");  // Right
@@ -1238,19 +1243,22 @@ TEST_F(CampaignKeysInTerminal, TheMapGoesAnywhereAndMarksWhatChanged) {
 // says why the turn it reached is notable.
 // The comparison's line in the window whatever its width, the grid in place of a map that does
 // not fit included: nothing wraps onto the next row or scrolls the date away.
+// Read in both languages, as these tests ask.
+const std::string BothPausedLine = "一時停止中 ・ P: 再生 / paused, P plays";
+
 TEST_F(CampaignKeysInTerminal, TheComparisonFitsEveryWindow) {
     for (const int columns : {56, 60, 80}) {
         SCOPED_TRACE(columns);
         TerminalOptions options;
         options.rows = 24;
         options.columns = columns;
-        Launch({Turnview, "--map", DEMO_HISTORY}, options);
+        Launch({Turnview, "--lang", "ja+en", "--map", DEMO_HISTORY}, options);
         ASSERT_TRUE(ShowsTurn("1551年  春", "1/228 ・"));
         session_->Send("c");
         session_->Send("\x1B[F");  // End
         ASSERT_TRUE(ShowsTurn("1607年  冬", "228/228 ・ 比較 1551年 春: 石高 +1488万石"));
         // A line wider than the window would have wrapped onto the next row.
-        EXPECT_EQ(Screen().RowText(PlayRow), PausedLine) << Screen().RowText(PositionRow);
+        EXPECT_EQ(Screen().RowText(PlayRow), BothPausedLine) << Screen().RowText(PositionRow);
         session_->Send("\x1B");
         EXPECT_TRUE(session_->WaitForExit());
     }
@@ -1258,13 +1266,13 @@ TEST_F(CampaignKeysInTerminal, TheComparisonFitsEveryWindow) {
     TerminalOptions wide;
     wide.rows = 24;
     wide.columns = 130;
-    Launch({Turnview, "--map", DEMO_HISTORY}, wide);
+    Launch({Turnview, "--lang", "ja+en", "--map", DEMO_HISTORY}, wide);
     ASSERT_TRUE(ShowsTurn("1551年  春", "1/228 ・"));
     session_->Send("c");
     session_->Send("\x1B[F");  // End
     ASSERT_TRUE(ShowsTurn("1607年  冬", "228/228 ・ 比較 1551年 春: 石高 +1488万石"));
     session_->Resize(24, 56);
-    ASSERT_TRUE(session_->WaitUntil([&] { return Screen().RowText(PlayRow) == PausedLine; }))
+    ASSERT_TRUE(session_->WaitUntil([&] { return Screen().RowText(PlayRow) == BothPausedLine; }))
         << Screen().RowText(PositionRow);
     EXPECT_TRUE(Screen().RowText(PositionRow).starts_with("228/228 ・ 比較"))
         << Screen().RowText(PositionRow);
@@ -1281,7 +1289,7 @@ TEST_F(CampaignKeysInTerminal, WideHintsAndWhyPgDnStopped) {
     }
     TerminalOptions wide;
     wide.columns = 120;
-    Launch({Turnview, "--map", dir.Write("TURN.BIN", image.bytes)}, wide);
+    Launch({Turnview, "--lang", "ja+en", "--map", dir.Write("TURN.BIN", image.bytes)}, wide);
     ASSERT_TRUE(ShowsTurn("1551年  春", "1/40 ・"));
     EXPECT_NE(Screen().RowText(KeysRow).find("PgDn/PgUp 転機 key moment"), std::string::npos)
         << Screen().RowText(KeysRow);
@@ -1374,17 +1382,32 @@ TEST(MeOption, ThePositionLineSpeaksOfThePlayer) {
         image.SetState(1551, season, 19, season == 0 ? 0 : 2);
     }
     const std::string path = dir.Write("TURN.BIN", image.bytes);
-    const ProcessResult yours =
-        RunTurnview({"--me", "yellow", "--at", "2", path}, {.input = "\x1B"});
-    EXPECT_EQ(yours.exitStatus, 0);
-    VirtualScreen screen(24, 80);
-    screen.Feed(yours.out);
-    EXPECT_EQ(screen.RowText(PositionRow),
-              "2/3 ・ 自分の国 1 ・ +尾張, -美濃 / yours: +gained -lost");
-    const ProcessResult colours = RunTurnview({"--at", "2", path}, {.input = "\x1B"});
-    VirtualScreen plain(24, 80);
-    plain.Feed(colours.out);
-    EXPECT_EQ(plain.RowText(PositionRow), "2/3 ・ 尾張 青→黄, 美濃 黄→白, 伊勢 青→白 / changes");
+    const struct {
+        const char* language;
+        std::string yours, colours;
+    } cases[] = {
+        {"ja", "2/3 ・ 自分の国 1 ・ +尾張, -美濃（+得る -失う）",
+         "2/3 ・ 尾張 青→黄, 美濃 黄→白, 伊勢 青→白"},
+        {"en", "2/3 | yours 1 | +Owari, -Mino (yours: +gained -lost)",
+         // The grid's width holds two changes in English.
+         "2/3 | Owari blue→yellow, Mino yellow→white 1 more"},
+        {"ja+en", "2/3 ・ 自分の国 1 ・ +尾張, -美濃 / yours: +gained -lost",
+         "2/3 ・ 尾張 青→黄, 美濃 黄→白, 伊勢 青→白 / changes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const ProcessResult yours = RunTurnview(
+            {"--me", "yellow", "--at", "2", "--lang", c.language, path}, {.input = "\x1B"});
+        EXPECT_EQ(yours.exitStatus, 0);
+        VirtualScreen screen(24, 80);
+        screen.Feed(yours.out);
+        EXPECT_EQ(screen.RowText(PositionRow), c.yours);
+        const ProcessResult colours =
+            RunTurnview({"--at", "2", "--lang", c.language, path}, {.input = "\x1B"});
+        VirtualScreen plain(24, 80);
+        plain.Feed(colours.out);
+        EXPECT_EQ(plain.RowText(PositionRow), c.colours);
+    }
 }
 
 }  // namespace

@@ -89,10 +89,9 @@ TEST_F(Courtesy, AResizeRedrawsTheWholeScreenAtOnce) {
     options.rows = 24;
     Start(DEMO_HISTORY, options);
     session_->Resize(15, 50);
-    ASSERT_TRUE(Shows(3, "needs 56x20, now 50x15"));
-    EXPECT_EQ(Screen().RowText(0), "端末が小さすぎます。");
-    EXPECT_EQ(Screen().RowText(1), "56x20 以上が必要です（今 50x15）");
-    EXPECT_EQ(Screen().RowText(2), "Terminal too small:");
+    // In English, as the terminal's locale (C.UTF-8) asks.
+    ASSERT_TRUE(Shows(1, "needs 56x20, now 50x15"));
+    EXPECT_EQ(Screen().RowText(0), "Terminal too small:");
     // Keys still act while the notice is up, and each shows the notice again.
     const std::size_t shown = session_->Output().size();
     session_->Send(" ");
@@ -115,7 +114,7 @@ TEST_F(Courtesy, TooSmallAtStartShowsTheNoticeUntilTheTurnFits) {
     TerminalOptions options;
     options.rows = 19;
     Launch({Turnview, DEMO_HISTORY}, options);
-    ASSERT_TRUE(Shows(3, TooSmall80x19));
+    ASSERT_TRUE(Shows(1, TooSmall80x19));
     session_->Resize(20, 80);
     ASSERT_TRUE(ShowsDate("1551年  春"));
     ExpectWholeTurnScreen("1551年  春");

@@ -222,7 +222,7 @@ def used_ids(folders, ids):
             dirs[:] = [d for d in dirs if not d.startswith(("build", ".", "node_modules"))]
             for name in files:
                 # An id only a test names is not used.
-                if not name.endswith((".cpp", ".h")) or name.endswith("_test.cpp"):
+                if not name.endswith((".cpp", ".h", ".in")) or name.endswith("_test.cpp"):
                     continue
                 with open(os.path.join(root, name), encoding="utf-8") as source:
                     found.update(m for m in literal.findall(source.read()) if m in ids)

@@ -159,10 +159,20 @@ play_screens_out() {
         grep -aq $'1552\x94N  \x8Ft' "$work/play"
 }
 
-# The campaign and its summary as the native build has them.
+# The campaign and its summary as the native build has them, in both languages and in
+# Japanese; without --lang in the language Windows displays (Wine's, English here).
 summary_as_native() {
+    local language
+    for language in ja+en ja; do
+        wine "$exe" --summary --lang "$language" "$demo" > "$work/windows.summary" 2> /dev/null &&
+            LC_ALL=ja_JP.SJIS build/turnview --summary --lang "$language" "$demo" \
+                > "$work/native.summary" &&
+            cmp -s "$work/windows.summary" "$work/native.summary" || return 1
+    done
+}
+summary_in_the_display_language() {
     wine "$exe" --summary "$demo" > "$work/windows.summary" 2> /dev/null &&
-        LC_ALL=ja_JP.SJIS build/turnview --summary "$demo" > "$work/native.summary" &&
+        LC_ALL=ja_JP.SJIS build/turnview --summary --lang en "$demo" > "$work/native.summary" &&
         cmp -s "$work/windows.summary" "$work/native.summary"
 }
 
@@ -277,6 +287,7 @@ check "options" options
 check "csv export" csv_export
 check "play through a pipe" play_through_pipe
 check "summary" summary_as_native
+check "summary in Windows' display language" summary_in_the_display_language
 check "timeline" timeline_as_native
 check "a reader that leaves early" reader_gone
 check "colours given back" colours_given_back

@@ -1,5 +1,6 @@
 #include "autoplay.h"
 
+#include "catalogue.h"
 #include "screen_control.h"
 #include "viewer_state.h"
 
@@ -16,8 +17,7 @@ Autoplay::Autoplay(std::chrono::milliseconds interval, std::uint16_t startTurn,
     : on_(true),
       interval_(interval),
       startTurn_(startTurn),
-      playingBefore_(texts.playingBefore),
-      playingAfter_(texts.playingAfter),
+      writing_(texts.Writer()),
       pausedLine_(texts.pausedLine),
       finishedLine_(texts.finishedLine) {
     SetInterval(interval);
@@ -25,7 +25,7 @@ Autoplay::Autoplay(std::chrono::milliseconds interval, std::uint16_t startTurn,
 
 void Autoplay::SetInterval(std::chrono::milliseconds interval) {
     interval_ = interval;
-    playingLine_ = playingBefore_ + FormatSeconds(interval) + playingAfter_;
+    playingLine_ = writing_(Say("play.playing", {{"seconds", Same(FormatSeconds(interval))}}));
 }
 
 std::optional<std::chrono::milliseconds> Autoplay::Wait(const ViewerState& state) const {

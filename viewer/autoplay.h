@@ -45,8 +45,7 @@ class Autoplay {
     bool paused_ = false;
     std::chrono::milliseconds interval_{0};
     std::uint16_t startTurn_ = 1;
-    std::string playingBefore_;
-    std::string playingAfter_;
+    Writing writing_;
     std::string playingLine_;
     std::string pausedLine_;
     std::string finishedLine_;

@@ -55,7 +55,8 @@ struct Playing {
     }
 };
 
-const std::string PlayingLine = "再生中 0.25秒/季 ・ P: 一時停止 / playing, P pauses";
+const std::string PlayingLine =
+    "再生中 0.25秒/季 ・ P: 一時停止 / playing, 0.25 s a season, P pauses";
 const std::string PausedLine = "一時停止中 ・ P: 再生 / paused, P plays";
 const std::string FinishedLine = "再生終了 ・ P: もう一度 / at the end, P plays again";
 

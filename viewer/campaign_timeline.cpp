@@ -6,12 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue.h"
 #include "province_names.h"
 #include "review_words.h"
 #include "screen_control.h"
 #include "start_turn.h"
 #include "text_encoding.h"
 #include "turn_queries.h"
+#include "typed_text.h"
 #include "wording.h"
 
 namespace {
@@ -113,33 +115,34 @@ std::string FormatTurnsCompared(const CampaignAnalysis& analysis, const ProgramT
 }
 
 std::string DescribeChanges(const CampaignAnalysis& analysis, std::uint16_t turn,
-                            const ProgramTexts& texts, std::size_t columns,
+                            const Writing& writing, std::size_t columns,
                             std::optional<std::uint8_t> me) {
     std::vector<ProvinceChange> changes;
     for (const ProvinceChange& change : analysis.ChangesAt(turn)) {
         if (!me || change.from == *me || change.to == *me) changes.push_back(change);
     }
-    std::string shown;  // Shift-JIS: its bytes are its columns
+    const auto width = [&](const std::string& text) { return TextColumns(text, writing.charset); };
+    std::string shown;
     std::size_t count = 0;
     for (const ProvinceChange& change : changes) {
         std::string next = count > 0 ? ", " : "";
         if (me) {
             next += change.to == *me ? '+' : '-';
-            next += Trimmed(ProvinceName(change.province));
+            next += writing(ProvinceWords(change.province));
         } else {
-            next += ChangeWords(change, std::nullopt).japanese;
+            next += writing(ChangeWords(change, std::nullopt));
         }
         const std::size_t left = changes.size() - count - 1;
-        // Room for this change, and for the count of the rest after it.
-        const std::size_t rest = left > 0 ? 2 + std::to_string(left).size() : 0;
-        if (shown.size() + next.size() + rest > columns) break;
+        // Room for this change, and for saying how many more there are after it.
+        const std::string more =
+            left > 0 ? " " + writing(Say("view.more", {{"n", Same(std::to_string(left))}})) : "";
+        if (width(shown) + width(next) + width(more) > columns) break;
         shown += next;
         ++count;
     }
     if (count < changes.size()) {
         if (count > 0) shown += ' ';
-        shown += '+';
-        AppendDecimal(shown, static_cast<unsigned>(changes.size() - count));
+        shown += writing(Say("view.more", {{"n", Same(std::to_string(changes.size() - count))}}));
     }
-    return InCharset(shown, texts);
+    return shown;
 }

@@ -24,9 +24,10 @@ std::string FormatTurnsCompared(const CampaignAnalysis& analysis, const ProgramT
                                 std::uint16_t from, std::uint16_t to,
                                 std::optional<std::uint8_t> me = std::nullopt);
 
-// "尾張 白→黄, 美濃 白→黄 +3" for the status line: the changes of one turn in the output
-// charset, as many as `columns` allow, the rest counted. With the player's colour `me`, only
-// the player's gains and losses: "+尾張, -美濃".
+// "尾張 白→黄, 美濃 白→黄 ほか3" / "Owari white→yellow, Mino white→yellow 3 more" for the
+// status line: the changes of one turn in the reader's language and the output's charset, as
+// many as `columns` allow, the rest counted. With the player's colour `me`, only the player's
+// gains and losses: "+尾張, -美濃".
 std::string DescribeChanges(const CampaignAnalysis& analysis, std::uint16_t turn,
-                            const ProgramTexts& texts, std::size_t columns,
+                            const Writing& writing, std::size_t columns,
                             std::optional<std::uint8_t> me = std::nullopt);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "campaign_timeline.h"
+#include "catalogue.h"
 #include "player_color.h"
 #include "review_words.h"
 #include "screen_control.h"
@@ -18,27 +19,33 @@ constexpr std::size_t LongestAnswer = 16;
 
 }  // namespace
 
-// The longest telling of the key moment that fits: the sentence in both languages, in
-// Japanese, or which moment it is and when.
+// Both languages: the parts of a line in Japanese, and the English after them once.
+Writing CampaignView::Inline() const {
+    const Writing writing = texts_.Writer();
+    if (writing.language != Language::Both) return writing;
+    return {Language::Japanese, writing.charset};
+}
+
+// The longest telling of the key moment that fits: its place and sentence (both languages,
+// then the Japanese alone, where both are read), else which moment it is and when.
 std::string CampaignView::FittedWhy(const NotableWords& why, std::size_t used,
                                     std::size_t columns) const {
-    const auto encoded = [&](const Words& words) {
-        return EncodeTextOrMarks(words.japanese, texts_.charset);
+    const Writing writing = texts_.Writer();
+    const auto told = [&](Language language) {
+        const Writing in{language, writing.charset};
+        return in(why.place) + ": " + in(why.sentence);
     };
-    const std::string place = encoded(why.place);
-    const std::string japanese = place + ": " + encoded(why.sentence);
-    std::string both = japanese;
-    both += " / ";
-    both += why.place.english;
-    both += ": ";
-    both += why.sentence.english;
-    for (const std::string* telling : {&std::as_const(both), &japanese}) {
-        if (used + TextColumns(*telling, texts_.charset) <= columns) return *telling;
+    std::vector<std::string> tellings;
+    if (writing.language == Language::Both) {
+        tellings = {told(Language::Japanese) + " / " + told(Language::English),
+                    told(Language::Japanese)};
+    } else {
+        tellings = {told(writing.language)};
     }
-    std::string shortest = place;
-    shortest += ' ';
-    shortest += encoded(DateWords(why.turn));
-    return shortest;
+    for (const std::string& telling : tellings) {
+        if (used + TextColumns(telling, texts_.charset) <= columns) return telling;
+    }
+    return Inline()(why.place) + ' ' + Inline()(DateWords(why.turn));
 }
 
 CampaignView::CampaignView(const TurnRecord& record, const ProgramTexts& texts,
@@ -125,17 +132,12 @@ std::string CampaignView::PositionLine(const ViewerState& state, std::size_t col
     if (question_) return texts_.askPrompt + question_->Text();
     if (!answerRefused_.empty()) return texts_.askInvalid + answerRefused_;
     // No "1/0": a history with no recorded turn says so.
-    if (state.RecordedTurns == 0) {
-        const Words none = NoTurnRecordedWords();
-        return EncodeTextOrMarks(none.japanese, texts_.charset) + " / " + none.english;
-    }
+    if (state.RecordedTurns == 0) return texts_.Writer()(NoTurnRecordedWords());
     std::string line;
     AppendDecimal(line, state.Turn);
     line += '/';
     AppendDecimal(line, state.RecordedTurns);
-    line += ' ';
-    line += EncodeTextOrMarks("\x81\x45", texts_.charset);  // ・
-    line += ' ';
+    line += Dot();
     if (why_) return line + FittedWhy(*why_, TextColumns(line, texts_.charset), columns);
     const bool recorded = state.Turn <= analysis_.RecordedTurns();
     if (kept_ && recorded) {
@@ -145,29 +147,37 @@ std::string CampaignView::PositionLine(const ViewerState& state, std::size_t col
     if (me_ && recorded) AppendYours(line, state.Turn);
     const std::size_t changes = recorded ? Changes(state.Turn) : 0;
     if (changes == 0) return line + texts_.noChange;
-    const std::string_view label = me_ ? " / yours: +gained -lost" : " / changes";
-    const std::size_t room =
-        columns - std::min(columns, TextColumns(line, texts_.charset) + label.size());
-    return line + DescribeChanges(analysis_, state.Turn, texts_, room, me_) + std::string(label);
+    const std::string key = ChangesKey();
+    const std::size_t room = columns - std::min(columns, TextColumns(line + key, texts_.charset));
+    return line + DescribeChanges(analysis_, state.Turn, Inline(), room, me_) + key;
+}
+
+// " ・ ", between the parts of the position line.
+std::string CampaignView::Dot() const {
+    return " " + Inline()(Say("view.dot")) + " ";
+}
+
+// What the changes' signs mean, where the reader needs it: the player's gains and losses in
+// either language, and for a reader of both, that the Japanese are the season's changes.
+std::string CampaignView::ChangesKey() const {
+    const Writing writing = texts_.Writer();
+    const Words key = Say(me_ ? MessageId("view.yours_key") : MessageId("view.changes"));
+    if (writing.language == Language::Both) return " / " + writing.English(key.english);
+    return me_ ? writing(Say("view.key_after", {{"key", key}})) : "";
 }
 
 // The turn shown against the one c kept, in as many of its parts as `room` columns hold.
 std::string CampaignView::ComparedLine(std::uint16_t turn, std::size_t room) const {
     const TurnComparison comparison = analysis_.Compare(*kept_, turn);
-    const auto encoded = [&](std::string_view shiftJis) {
-        return EncodeTextOrMarks(shiftJis, texts_.charset);
-    };
-    const std::string comma = encoded("\x81\x41");  // 、
-    const Words date = DateWords(*kept_);
-    std::string line = encoded("\x94\xE4\x8A\x72 ");  // 比較
-    line += encoded(date.japanese);
-    line += ':';
+    const Writing in = Inline();
+    const std::string separator = in(Say("view.separator"));
+    std::string line = in(Say("view.compared", {{"kept", DateWords(*kept_)}}));
     const int change =
         static_cast<int>(comparison.toKokudaka) - static_cast<int>(comparison.fromKokudaka);
     std::string colors;
     if (me_) {
         const GainsAndLosses split = SplitForPlayer(comparison.changed, *me_);
-        colors = encoded(GainedLostWords(split.gained.size(), split.lost.size()).japanese);
+        colors = in(GainedLostWords(split.gained.size(), split.lost.size()));
     } else {
         const auto counts = [](const ColorCounts& c) {
             return std::array{c.blue, c.yellow, c.white};
@@ -177,17 +187,18 @@ std::string CampaignView::ComparedLine(std::uint16_t turn, std::size_t room) con
         const std::array<std::uint8_t, 3> order = {Blue, Yellow, White};
         for (std::size_t i = 0; i < order.size(); ++i) {
             if (i > 0) colors += ' ';
-            colors += encoded(ColorWords(order[i]).japanese);
+            colors += in(ColorWords(order[i]));
             colors += ' ';
             colors += SignedCount(static_cast<int>(to[i]) - static_cast<int>(from[i]));
         }
     }
-    std::string parts[4] = {" ", comma, comma, " / vs "};
-    parts[0] += encoded("\x90\xCE\x8D\x82 ");  // 石高
-    parts[0] += encoded(KokudakaChangeWords(change).japanese);
-    parts[1] += encoded(RankChangeWords(comparison.fromRank, comparison.toRank).japanese);
-    parts[2] += colors;
-    parts[3] += date.english;
+    std::vector<std::string> parts = {
+        " " + in(Say("view.compared_kokudaka", {{"change", KokudakaChangeWords(change)}})),
+        separator + in(RankChangeWords(comparison.fromRank, comparison.toRank)),
+        separator + colors};
+    if (texts_.language == Language::Both) {
+        parts.push_back(" / " + Say("view.compared", {{"kept", DateWords(*kept_)}}).english);
+    }
     for (const std::string& part : parts) {
         if (TextColumns(line + part, texts_.charset) > room) break;
         line += part;
@@ -205,15 +216,12 @@ std::size_t CampaignView::Changes(std::uint16_t turn) const {
     return count;
 }
 
-// "自分の国 42 ・ ": how many provinces are the player's.
+// "自分の国 42 ・ " / "yours 42 ・ ": how many provinces are the player's.
 void CampaignView::AppendYours(std::string& line, std::uint16_t turn) const {
     const ColorCounts counts = CountColors(analysis_.ColorsAt(turn));
     const int mine = *me_ == Blue ? counts.blue : *me_ == Yellow ? counts.yellow : counts.white;
-    line += EncodeTextOrMarks("\x8E\xA9\x95\xAA\x82\xCC\x8D\x91 ", texts_.charset);  // 自分の国
-    AppendDecimal(line, static_cast<unsigned>(mine));
-    line += ' ';
-    line += EncodeTextOrMarks("\x81\x45", texts_.charset);  // ・
-    line += ' ';
+    line += Inline()(Say("view.yours_count", {{"n", Same(std::to_string(mine))}}));
+    line += Dot();
 }
 
 // As many of the extra keys as the width holds, two blanks apart.

@@ -52,6 +52,9 @@ class CampaignView {
     std::string FittedWhy(const NotableWords& why, std::size_t used, std::size_t columns) const;
     std::size_t Changes(std::uint16_t turn) const;
     std::string ComparedLine(std::uint16_t turn, std::size_t room) const;
+    Writing Inline() const;
+    std::string Dot() const;
+    std::string ChangesKey() const;
     void AppendYours(std::string& line, std::uint16_t turn) const;
 
     const ProgramTexts& texts_;

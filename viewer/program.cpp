@@ -31,6 +31,11 @@
 
 namespace {
 
+// --lang, else the user's locale.
+Language ChosenLanguage(const Command& command) {
+    return command.language.value_or(LanguageOfLocaleName(MessagesLocaleName()));
+}
+
 void ShowInstructionScreen(const ProgramTexts& texts) {
     std::string screen;
     ClearScreen(screen);
@@ -187,8 +192,9 @@ std::variant<std::uint16_t, int> ChooseStartTurn(const std::string& path, const 
     return *turn;
 }
 
-int View(const std::string& path, const ViewOptions& options, std::optional<std::uint8_t> me) {
-    const ProgramTexts texts = MakeProgramTexts(ChooseOutputCharset());
+int View(const std::string& path, const ViewOptions& options, std::optional<std::uint8_t> me,
+         Language language) {
+    const ProgramTexts texts = MakeProgramTexts(ChooseOutputCharset(), language);
     const std::variant<std::uint16_t, int> startTurn = ChooseStartTurn(path, options.at, texts);
     if (const int* status = std::get_if<int>(&startTurn)) return *status;
     // The console comes first: a background job waits here to be brought to the foreground
@@ -219,11 +225,6 @@ int View(const std::string& path, const ViewOptions& options, std::optional<std:
     return 0;
 }
 
-// --lang, else the user's locale.
-Language ChosenLanguage(const Command& command) {
-    return command.language.value_or(LanguageOfLocaleName(MessagesLocaleName()));
-}
-
 }  // namespace
 
 int RunProgram(const Command& command) {
@@ -249,5 +250,5 @@ int RunProgram(const Command& command) {
         case CommandKind::View:
             break;
     }
-    return View(command.path, command.view, command.me);
+    return View(command.path, command.view, command.me, ChosenLanguage(command));
 }

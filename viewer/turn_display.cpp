@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue.h"
 #include "screen_control.h"
 #include "turn_screen.h"
 
@@ -32,21 +33,21 @@ void DrawSizeNotice(std::string& screen, const ProgramTexts& texts, ScreenSize n
                     ScreenSize size, bool blackBackground) {
     // Short lines, so that even a small window shows them unbroken.
     StartAfresh(screen, blackBackground);
-    screen += texts.sizeNoticeTitle;
-    screen += LineBreak;
-    AppendSize(screen, needed);
-    screen += ' ';
-    screen += texts.sizeNoticeNeeds;
-    AppendSize(screen, size);
-    screen += texts.sizeNoticeEnd;
-    screen += LineBreak;
-    screen += "Terminal too small:";
-    screen += LineBreak;
-    screen += "needs ";
-    AppendSize(screen, needed);
-    screen += ", now ";
-    AppendSize(screen, size);
-    screen += LineBreak;
+    std::string sizes[2];
+    AppendSize(sizes[0], needed);
+    AppendSize(sizes[1], size);
+    const Words lines[2] = {
+        Say("notice.too_small"),
+        Say("notice.needs", {{"needed", Same(sizes[0])}, {"now", Same(sizes[1])}})};
+    // Both languages: the Japanese lines, then the English.
+    const Writing writing = texts.Writer();
+    for (const Language language : {Language::Japanese, Language::English}) {
+        if (writing.language != Language::Both && writing.language != language) continue;
+        for (const Words& line : lines) {
+            screen += Writing{language, writing.charset}(line);
+            screen += LineBreak;
+        }
+    }
 }
 
 TurnDisplay::TurnDisplay(const TurnRecord& record, const ProgramTexts& texts, DisplayPorts ports,
@@ -123,10 +124,9 @@ void TurnDisplay::Draw(std::uint16_t year, std::uint8_t season, bool afresh) {
     if (layout != layout_) {
         if (lines.empty()) lines.emplace_back();
         std::string& note = lines.back();
-        note = texts_.mapNoteBefore;
-        AppendSize(note, needed);
-        note += texts_.mapNoteAfter;
-        AppendSize(note, needed);
+        std::string size;
+        AppendSize(size, needed);
+        note = texts_.Writer()(Say("view.map_needs", {{"size", Same(size)}}));
     }
     showingNotice_ = size && !Fits(*size, TurnScreenSize(layout, lines.size()));
     if (showingNotice_) {

@@ -7,6 +7,7 @@
 
 #include "language.h"
 #include "text_encoding.h"
+#include "words.h"
 
 struct Writing {
     Language language = Language::Both;
@@ -20,6 +21,8 @@ struct Writing {
     std::string Line(const Words& words, std::string_view indent = "") const;
     // A Shift-JIS text of the program's in the output's charset.
     std::string Encoded(std::string_view shiftJis) const;
+    // An English text (UTF-8, ASCII mostly) in the output's charset.
+    std::string English(std::string_view utf8) const;
 };
 
 // `charset` where it holds the program's Japanese (or only English is written), else UTF-8.
