@@ -170,7 +170,7 @@ std::string CampaignView::ChangesKey() const {
 std::string CampaignView::ComparedLine(std::uint16_t turn, std::size_t room) const {
     const TurnComparison comparison = analysis_.Compare(*kept_, turn);
     const Writing in = Inline();
-    const std::string separator = in(Say("view.separator"));
+    const std::string separator = in(Say("list.comma"));
     std::string line = in(Say("view.compared", {{"kept", DateWords(*kept_)}}));
     const int change =
         static_cast<int>(comparison.toKokudaka) - static_cast<int>(comparison.fromKokudaka);
@@ -193,7 +193,7 @@ std::string CampaignView::ComparedLine(std::uint16_t turn, std::size_t room) con
         }
     }
     std::vector<std::string> parts = {
-        " " + in(Say("view.compared_kokudaka", {{"change", KokudakaChangeWords(change)}})),
+        " " + in(Say("facts.kokudaka_change", {{"change", KokudakaChangeWords(change)}})),
         separator + in(RankChangeWords(comparison.fromRank, comparison.toRank)),
         separator + colors};
     if (texts_.language == Language::Both) {
