@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "catalogue.h"
 #include "province_colors.h"
 
 namespace {
@@ -11,8 +12,7 @@ namespace {
 using Figure = std::function<FigureValue(const CampaignAnalysis&)>;
 
 struct Row {
-    const char* japanese;  // Shift-JIS
-    const char* english;
+    Words name;
     Figure figure;
 };
 
@@ -59,41 +59,37 @@ std::vector<Row> Rows(std::optional<std::uint8_t> me) {
         });
     };
     std::vector<Row> rows = {
-        {"\x8B\x4C\x98\x5E", "turns recorded",  // 記録
+        {Say("figure.turns_recorded"),
          [](const CampaignAnalysis& a) { return Number(a.RecordedTurns()); }},
-        {"\x90\xCE\x8D\x82\x20\x8D\xC5\x8F\x89", "first kokudaka (man-koku)",  // 石高 最初
-         kokudakaAt(false)},
-        {"\x90\xCE\x8D\x82\x20\x8D\xC5\x8C\xE3", "last kokudaka (man-koku)",  // 石高 最後
-         kokudakaAt(true)},
-        {"\x90\xCE\x8D\x82\x20\x8D\xC5\x8D\x82", "peak kokudaka (man-koku)",  // 石高 最高
+        {Say("figure.first_kokudaka"), kokudakaAt(false)},
+        {Say("figure.last_kokudaka"), kokudakaAt(true)},
+        {Say("figure.peak_kokudaka"),
          [](const CampaignAnalysis& a) {
              const std::optional<TurningPoints> points = a.Turning();
              if (!points) return FigureValue{};
              return FigureValue{ManKoku(points->peakKokudaka.value), points->peakKokudaka.turn};
          }},
-        {"\x8F\x87\x88\xCA\x20\x8D\xC5\x8D\x82", "best rank",  // 順位 最高
+        {Say("figure.best_rank"),
          [](const CampaignAnalysis& a) {
              const std::optional<TurningPoints> points = a.Turning();
              if (!points) return FigureValue{};
              return FigureValue{points->bestRank.value, points->bestRank.turn};
          }},
-        {"\x8D\xC5\x8C\xE3\x20\x90\xC2", "blue at the end", atLastTurn(Blue)},      // 最後 青
-        {"\x8D\xC5\x8C\xE3\x20\x89\xA9", "yellow at the end", atLastTurn(Yellow)},  // 最後 黄
-        {"\x8D\xC5\x8C\xE3\x20\x94\x92", "white at the end", atLastTurn(White)},    // 最後 白
+        {Say("figure.blue_at_end"), atLastTurn(Blue)},
+        {Say("figure.yellow_at_end"), atLastTurn(Yellow)},
+        {Say("figure.white_at_end"), atLastTurn(White)},
     };
-    if (me) {
-        rows.push_back({"\x8D\xC5\x8C\xE3\x20\x8E\xA9\x95\xAA\x82\xCC\x8D\x91",  // 最後 自分の国
-                        "yours at the end", atLastTurn(*me)});
+    if (me) rows.push_back({Say("figure.yours_at_end"), atLastTurn(*me)});
+    for (const unsigned man : {100U, 500U, 1000U}) {
+        rows.push_back(
+            {Say("figure.first_at_kokudaka",
+                 {{"man", Same(std::to_string(man))}, {"koku", Same(WithCommas(man * 10000ULL))}}),
+             firstAtKokudaka(man)});
     }
-    rows.push_back({"100\x96\x9C\x90\xCE\x20\x93\x9E\x92\x42", "first at 1,000,000 koku",
-                    firstAtKokudaka(100)});  // 100万石 到達
-    rows.push_back({"500\x96\x9C\x90\xCE\x20\x93\x9E\x92\x42", "first at 5,000,000 koku",
-                    firstAtKokudaka(500)});
-    rows.push_back({"1000\x96\x9C\x90\xCE\x20\x93\x9E\x92\x42", "first at 10,000,000 koku",
-                    firstAtKokudaka(1000)});
-    rows.push_back(
-        {"10\x88\xCA\x20\x93\x9E\x92\x42", "first at rank 10", firstAtRank(10)});  // 10位 到達
-    rows.push_back({"1\x88\xCA\x20\x93\x9E\x92\x42", "first at rank 1", firstAtRank(1)});
+    for (const unsigned rank : {10U, 1U}) {
+        rows.push_back({Say("figure.first_at_rank", {{"rank", Same(std::to_string(rank))}}),
+                        firstAtRank(rank)});
+    }
     return rows;
 }
 
@@ -104,22 +100,16 @@ std::vector<FigureRow> CompareCampaignFigures(const CampaignAnalysis& first,
                                               std::optional<std::uint8_t> me) {
     std::vector<FigureRow> table;
     for (const Row& row : Rows(me)) {
-        table.push_back({{row.japanese, row.english}, {row.figure(first), row.figure(second)}});
+        table.push_back({row.name, {row.figure(first), row.figure(second)}});
     }
     return table;
 }
 
 Words FigureValueWords(const FigureValue& value) {
-    if (!value.number && !value.turn) return {"-", "-"};
-    if (!value.turn) return {std::to_string(*value.number), std::to_string(*value.number)};
+    if (!value.number && !value.turn) return Same("-");
+    if (!value.turn) return Same(std::to_string(*value.number));
     const Words date = DateWords(*value.turn);
     if (!value.number) return date;
-    const auto withDate = [&](const std::string& when) {
-        std::string text = std::to_string(*value.number);
-        text += " (";
-        text += when;
-        text += ')';
-        return text;
-    };
-    return {withDate(date.japanese), withDate(date.english)};
+    return Say("figure.value_when",
+               {{"value", Same(std::to_string(*value.number))}, {"date", date}});
 }

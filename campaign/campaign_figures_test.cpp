@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "made_campaign.h"
+#include "shift_jis.h"
 
 namespace {
 
@@ -44,8 +45,8 @@ TEST(CampaignFigures, EachCampaignsFiguresWithWhenAndNoneWhereNever) {
 
 TEST(CampaignFigures, ValuesInWords) {
     EXPECT_EQ(FigureValueWords({1541, 225}),
-              (Words{"1541 (1607\x94\x4E \x8F\x74)", "1541 (spring 1607)"}));  // 1607年 春
-    EXPECT_EQ(FigureValueWords({{}, 2}), (Words{"1551\x94\x4E \x89\xC4", "summer 1551"}));
+              (Words{ShiftJis("1541（1607年 春）"), "1541 (spring 1607)"}));
+    EXPECT_EQ(FigureValueWords({{}, 2}), (Words{ShiftJis("1551年 夏"), "summer 1551"}));
     EXPECT_EQ(FigureValueWords({12, {}}), (Words{"12", "12"}));
     EXPECT_EQ(FigureValueWords({}), (Words{"-", "-"}));
 }

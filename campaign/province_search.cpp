@@ -19,10 +19,8 @@ struct Folded {
     char plain;
 };
 constexpr Folded LongVowels[] = {
-    {"\xC4\x81", 'a'}, {"\xC4\x80", 'a'}, {"\xC4\x93", 'e'}, {"\xC4\x92", 'e'},
-    {"\xC4\xAB", 'i'}, {"\xC4\xAA", 'i'}, {"\xC5\x8D", 'o'}, {"\xC5\x8C", 'o'},
-    {"\xC5\xAB", 'u'}, {"\xC5\xAA", 'u'}, {"\xC3\xB4", 'o'}, {"\xC3\x94", 'o'},
-    {"\xC3\xBB", 'u'}, {"\xC3\x9B", 'u'}, {"\xC3\xA2", 'a'}, {"\xC3\xAE", 'i'},
+    {"ā", 'a'}, {"Ā", 'a'}, {"ē", 'e'}, {"Ē", 'e'}, {"ī", 'i'}, {"Ī", 'i'}, {"ō", 'o'}, {"Ō", 'o'},
+    {"ū", 'u'}, {"Ū", 'u'}, {"ô", 'o'}, {"Ô", 'o'}, {"û", 'u'}, {"Û", 'u'}, {"â", 'a'}, {"î", 'i'},
 };
 
 bool Separator(char c) {

@@ -7,6 +7,7 @@ copies IN to OUT, each SJIS("...") in it (a UTF-8 string literal, with the escap
 simple ones) replaced by the literal of the same text in Shift-JIS: the game's own texts, which
 must be its bytes exactly, stand readable in the source and are converted when the program is
 built. A character that Shift-JIS has not, or reads otherwise in CP932, stops the build.
+EUCJP("...") is the same text in EUC-JP, for words a user types in that charset.
 """
 
 import ast
@@ -17,13 +18,18 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from compile_catalogue import CatalogueError, cpp_literal, shift_jis  # noqa: E402
 
-MARKED = re.compile(r'SJIS\(("(?:[^"\\\n]|\\.)*")\)')
+MARKED = re.compile(r'(SJIS|EUCJP)\(("(?:[^"\\\n]|\\.)*")\)')
 
 
 def convert(text, path):
     def replace(match):
         line = text.count("\n", 0, match.start()) + 1
-        value = ast.literal_eval(match.group(1))
+        value = ast.literal_eval(match.group(2))
+        if match.group(1) == "EUCJP":
+            try:
+                return cpp_literal(value.encode("euc_jp"))
+            except UnicodeEncodeError as error:
+                raise CatalogueError(f"{path}:{line}: '{value}' is not EUC-JP") from error
         return cpp_literal(shift_jis(value, f"{path}:{line}"))
 
     return MARKED.sub(replace, text)

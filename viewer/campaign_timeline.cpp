@@ -18,10 +18,13 @@
 
 namespace {
 
-constexpr std::string_view Arrow = "\x81\xA8";  // → in Shift-JIS
-
 std::string InCharset(std::string_view shiftJis, const ProgramTexts& texts) {
     return EncodeTextOrMarks(shiftJis, texts.charset);
+}
+
+// "得る<TAB>gained": a field a language, whatever the reader's.
+std::string BothFields(const Words& words, const ProgramTexts& texts) {
+    return InCharset(words.japanese, texts) + '\t' + words.english;
 }
 
 std::string_view Trimmed(std::string_view name) {
@@ -37,9 +40,9 @@ class TimelineLines {
     TimelineLines(const ProgramTexts& texts, std::optional<std::uint8_t> me)
         : texts_(texts),
           me_(me),
-          arrow_(InCharset(Arrow, texts)),
-          gained_(InCharset("\x93\xBE\x82\xE9", texts) + "\tgained"),  // 得る
-          lost_(InCharset("\x8E\xB8\x82\xA4", texts) + "\tlost"),      // 失う
+          arrow_(InCharset(Say("timeline.arrow").japanese, texts)),
+          gained_(BothFields(Say("timeline.gained"), texts)),
+          lost_(BothFields(Say("timeline.lost"), texts)),
           colors_{InCharset(ColorWords(Blue).japanese, texts),
                   InCharset(ColorWords(Yellow).japanese, texts),
                   InCharset(ColorWords(White).japanese, texts)} {}

@@ -363,13 +363,10 @@ TEST(TurnWords, ThePlaceInTheHistory) {
         std::string japanese, english;
     };
     const Case cases[] = {
-        {12, 228, "12 / 228 \xE5\xAD\xA3 \xC2\xB7 1553\xE5\xB9\xB4 \xE5\x86\xAC",
-         "turn 12 of 228, winter 1553"},  // 12 / 228 季 · 1553年 冬
-        {228, 228,
-         "228 / 228 \xE5\xAD\xA3 \xC2\xB7 1607\xE5\xB9\xB4 \xE5\x86\xAC \xC2\xB7 "
-         "\xE6\x9C\x80\xE5\xBE\x8C\xE3\x81\xAE\xE8\xA8\x98\xE9\x8C\xB2",
-         "turn 228 of 228, winter 1607, last recorded turn"},  // ... · 最後の記録
-        {1, 0, "\xE8\xA8\x98\xE9\x8C\xB2\xE3\x81\xAA\xE3\x81\x97", "no turn recorded"},  // 記録なし
+        {12, 228, "12 / 228 季 ・ 1553年 冬", "turn 12 of 228, winter 1553"},
+        {228, 228, "228 / 228 季 ・ 1607年 冬 ・ 最後の記録",
+         "turn 228 of 228, winter 1607, last recorded turn"},
+        {1, 0, "記録なし", "no turn recorded"},
     };
     for (const Case& c : cases) {
         const TurnInWords words = DescribePosition(c.turn, c.recorded);

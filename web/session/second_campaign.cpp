@@ -1,6 +1,7 @@
 #include "second_campaign.h"
 
 #include "campaign_figures.h"
+#include "catalogue.h"
 #include "page_json.h"
 #include "province_colors.h"
 #include "wording.h"
@@ -9,9 +10,7 @@ namespace {
 
 // "記録は 40 季まで" / "recorded to turn 40": what a campaign says past its last turn.
 Words RecordedToWords(unsigned turns) {
-    const std::string count = std::to_string(turns);
-    return {"\x8B\x4C\x98\x5E\x82\xCD " + count + " \x8B\x47\x82\xDC\x82\xC5",  // 記録は N 季まで
-            "recorded to turn " + count};
+    return Say("second.recorded_to", {{"n", Same(std::to_string(turns))}});
 }
 
 }  // namespace

@@ -347,11 +347,11 @@ test('the header, the legend and the live region say what the terminal shows', a
   const legend = await page.$eval('#legend', (element) => element.textContent);
   assert.equal(legend, `青 blue ${blue}黄 yellow ${yellow}白 white ${white}`);
   assert.equal(await page.$eval('#position', (element) => element.textContent),
-    'WORDS.BIN · 2 / 6 季 · 1551年 夏 / turn 2 of 6, summer 1551');
+    'WORDS.BIN · 2 / 6 季 ・ 1551年 夏 / turn 2 of 6, summer 1551');
   assert.equal(await page.title(), 'WORDS.BIN · turnview');
   await click(page, '#last');
   assert.match(await page.$eval('#position', (element) => element.textContent),
-    /6 \/ 6 季 · 1552年 夏 · 最後の記録 \/ turn 6 of 6, summer 1552, last recorded turn$/);
+    /6 \/ 6 季 ・ 1552年 夏 ・ 最後の記録 \/ turn 6 of 6, summer 1552, last recorded turn$/);
   // A name with control characters shows them as '?', as the terminal does.
   await andWaitForScreens(page, () => page.evaluate(() => turnviewPage.openFile(
     new File([new Uint8Array(6264)], 'evil\u001b[2Jname\u0007.bin'))));

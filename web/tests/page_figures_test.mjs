@@ -130,7 +130,7 @@ async function assertPage(page, file, name, turns) {
     const shown = turns[turn - 1];
     await goTo(page, turn);
     assert.equal(await text('#position-ja'),
-      `${turn} / ${turns.length} 季 · ${shown.ja}${turn === turns.length ? ' · 最後の記録' : ''}`);
+      `${turn} / ${turns.length} 季 ・ ${shown.ja}${turn === turns.length ? ' ・ 最後の記録' : ''}`);
     assert.equal(await text('#chart-readout [lang=ja]'),
       `${shown.ja}: 石高 ${man(shown.thousands)}万石、順位 ${shown.rank}`);
     await clickInView(page, '#download-png');

@@ -214,11 +214,11 @@ test('the PNG holds the header, the map in this turn\'s colours and the chart\'s
     // The written rule: 万石 the stored thousands over ten, toward zero; koku the thousands.
     const thousands = Number(csvHistory(file).rows[turn - 1].fields[4]);
     const texts = await page.evaluate(() => window.painted.splice(0));
-    const [lastJa, lastEn] = turn === turns ? [' · 最後の記録', ', last recorded turn'] : ['', ''];
+    const [lastJa, lastEn] = turn === turns ? [' ・ 最後の記録', ', last recorded turn'] : ['', ''];
     assert.deepEqual(texts.slice(0, 3), [
       // Titled with the file's name until another title is typed.
       turn === turns ? 'Ōmi, spring · turnview' : 'PICTURE.BIN · turnview',
-      `${turn} / ${turns} 季 · ${year}年 ${'春夏秋冬'[(turn - 1) % 4]}${lastJa} / turn ${turn} of ` +
+      `${turn} / ${turns} 季 ・ ${year}年 ${'春夏秋冬'[(turn - 1) % 4]}${lastJa} / turn ${turn} of ` +
         `${turns}, ${season} ${year}${lastEn}`,
       `石高 ${Math.trunc(thousands / 10)}万石、順位 ${rank} / kokudaka ` +
         `${(thousands * 1000).toLocaleString('en')} koku, rank ${rank}`,
