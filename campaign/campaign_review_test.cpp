@@ -8,6 +8,7 @@
 
 #include "made_campaign.h"
 #include "review_words.h"
+#include "shift_jis.h"
 #include "text_encoding.h"
 
 // Readable failures: gtest finds these beside the types.
@@ -251,7 +252,7 @@ TEST(ReviewWords, WhatFollowedAMomentIsWhatTheRecordShows) {
                 EXPECT_GT(moment.turn + SeasonsAYear, turns);
             }
             // Under ten thousand koku a change is said in koku, never as -0万石 or +0万石.
-            for (const char* zero : {"-0\x96\x9C\x90\xCE", "+0\x96\x9C\x90\xCE"}) {
+            for (const std::string& zero : {ShiftJis("-0万石"), ShiftJis("+0万石")}) {
                 EXPECT_EQ(said.japanese.find(zero), std::string::npos);
             }
         }
@@ -283,14 +284,9 @@ TEST(ReviewWords, AKeyMomentInASentence) {
               "winter 1552: kokudaka +390,000 koku, rank 9 to 6 (up 3), lost Owari and Mino, no "
               "longer held all of Tokaido, no longer held all of Tosando (the largest rise, the "
               "peak kokudaka, the best rank, held a year later)");
-    // 1552年 冬: 石高 +39万石、順位 9→6
-    // (↑3)、尾張・美濃を得る（最大の増加、最高の石高、最高の順位、 一年後も保つ）
     EXPECT_EQ(KeyMomentWords(analysis, moment, Yellow).japanese,
-              "\x31\x35\x35\x32\x94N \x93~: \x90\xCE\x8D\x82 +\x33\x39\x96\x9C\x90\xCE\x81\x41"
-              "\x8F\x87\x88\xCA \x39\x81\xA8\x36 (\x81\xAA\x33)\x81\x41\x94\xF6\x92\xA3\x81\x45"
-              "\x94\xFC\x94Z\x82\xF0\x93\xBE\x82\xE9\x81i\x8D\xC5\x91\xE5\x82\xCC\x91\x9D\x89\xC1"
-              "\x81\x41\x8D\xC5\x8D\x82\x82\xCC\x90\xCE\x8D\x82\x81\x41\x8D\xC5\x8D\x82\x82\xCC"
-              "\x8F\x87\x88\xCA\x81\x41\x88\xEA\x94N\x8C\xE3\x82\xE0\x95\xDB\x82\xC2\x81j");
+              ShiftJis("1552年 冬: 石高 +39万石、順位 9→6 (↑3)、尾張・美濃を得る（最大の増加、"
+                       "最高の石高、最高の順位、一年後も保つ）"));
     EXPECT_EQ(PeriodWords(analysis, review.periods[0]).english,
               "spring 1551 to autumn 1552: standstill, kokudaka 120,000 to 120,000 koku");
     EXPECT_EQ(KeyMomentPlaceWords(1, 1, 1).english, "key moment 1 of 1, ranked 1");
@@ -355,13 +351,11 @@ TEST(ReviewWords, AChangeOfColourGainedOrLost) {
         std::optional<std::uint8_t> me;
         Words words;
     };
-    // 尾張 白→黄, then （得る） and （失う） in Shift-JIS.
-    const std::string change = "\x94\xF6\x92\xA3 \x94\x92\x81\xA8\x89\xA9";
     const Case cases[] = {
-        {std::nullopt, {change, "Owari white\u2192yellow"}},
-        {Yellow, {change + "\x81\x69\x93\xBE\x82\xE9\x81\x6A", "Owari white\u2192yellow (gained)"}},
-        {White, {change + "\x81\x69\x8E\xB8\x82\xA4\x81\x6A", "Owari white\u2192yellow (lost)"}},
-        {Blue, {change, "Owari white\u2192yellow"}},
+        {std::nullopt, {ShiftJis("尾張 白→黄"), "Owari white→yellow"}},
+        {Yellow, {ShiftJis("尾張 白→黄（得る）"), "Owari white→yellow (gained)"}},
+        {White, {ShiftJis("尾張 白→黄（失う）"), "Owari white→yellow (lost)"}},
+        {Blue, {ShiftJis("尾張 白→黄"), "Owari white→yellow"}},
     };
     for (const Case& c : cases) EXPECT_EQ(ChangeWords(owari, c.me), c.words);
 }

@@ -6,6 +6,7 @@
 #include "made_campaign.h"
 #include "regions.h"
 #include "review_words.h"
+#include "shift_jis.h"
 
 namespace {
 
@@ -56,8 +57,7 @@ TEST(Chronicle, DeterministicAndNamesEveryKeyMomentInBothLanguages) {
             EXPECT_NE(text.japanese.find(date.japanese), std::string::npos);
             EXPECT_NE(text.english.find(date.english), std::string::npos);
         }
-        // 畿内
-        EXPECT_NE(text.japanese.find("\x8B\x45\x93\xE0"), std::string::npos);
+        EXPECT_NE(text.japanese.find(ShiftJis("畿内")), std::string::npos);
         EXPECT_NE(text.english.find("Kinai"), std::string::npos);
     }
 }

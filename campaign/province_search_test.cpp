@@ -25,7 +25,7 @@ TEST(FindProvinces, EveryNameFindsItsProvinceAlone) {
 }
 
 TEST(FindProvinces, ARegionsNameFindsAllItsProvinces) {
-    EXPECT_EQ(FindProvinces("T\xC5\x8Dkaid\xC5\x8D").size(), 14U);  // Tōkaidō
+    EXPECT_EQ(FindProvinces("Tōkaidō").size(), 14U);
     EXPECT_EQ(FindProvinces("SAIKAIDO").size(), 9U);
 }
 
@@ -36,11 +36,11 @@ TEST(FindProvinces, AsPlayersTypeThem) {
     } cases[] = {
         {"尾張", {Named("Owari")}},
         {"  owari ", {Named("Owari")}},
-        {"T\xC5\x8Dt\xC5\x8Dmi", {Named("Totomi")}},  // Tōtōmi
+        {"Tōtōmi", {Named("Totomi")}},
         {"kita omi", {Named("Kita-Omi")}},
         {"KITAOMI", {Named("Kita-Omi")}},
         {"Omi", {Named("Kita-Omi"), Named("Minami-Omi")}},
-        {"\xC5\x8Cmi", {Named("Kita-Omi"), Named("Minami-Omi")}},  // Ōmi
+        {"Ōmi", {Named("Kita-Omi"), Named("Minami-Omi")}},
         {"Dewa", {Named("Kita-Dewa"), Named("Minami-Dewa")}},
         {"mutsu", {Named("Kita-Mutsu"), Named("Naka-Mutsu"), Named("Minami-Mutsu")}},
         {"Awa", {Named("Awa (Chiba)"), Named("Awa (Tokushima)")}},
@@ -48,7 +48,7 @@ TEST(FindProvinces, AsPlayersTypeThem) {
         {"Owa", {Named("Owari")}},
         {"越", {Named("Etchu"), Named("Echigo"), Named("Echizen")}},
         {"近江", {Named("Kita-Omi"), Named("Minami-Omi")}},
-        {"\xE7\x95\xBF\xE5\x86\x85",  // 畿内
+        {"畿内",  // 畿内
          {Named("Yamashiro"), Named("Settsu"), Named("Kawachi"), Named("Izumi"), Named("Yamato")}},
         {"kinai",
          {Named("Yamashiro"), Named("Settsu"), Named("Kawachi"), Named("Izumi"), Named("Yamato")}},

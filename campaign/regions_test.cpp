@@ -74,10 +74,10 @@ TEST(PlayerColor, WordsInEveryCharsetAndNothingElse) {
         const char* word;
         std::optional<std::uint8_t> color;
     } cases[] = {
-        {"blue", Blue},         {"Yellow", Yellow},         {"WHITE", White},
-        {"\xE9\x9D\x92", Blue}, {"\x89\xA9", Yellow},       {"\xC7\xF2", White},
-        {"", std::nullopt},     {"blu", std::nullopt},      {"blue ", std::nullopt},
-        {"red", std::nullopt},  {"\xE9\x9D", std::nullopt},
+        {"blue", Blue},        {"Yellow", Yellow},         {"WHITE", White},
+        {"青", Blue},          {"\x89\xA9", Yellow},       {"\xC7\xF2", White},
+        {"", std::nullopt},    {"blu", std::nullopt},      {"blue ", std::nullopt},
+        {"red", std::nullopt}, {"\xE9\x9D", std::nullopt},
     };
     for (const auto& test : cases) EXPECT_EQ(ParsePlayerColor(test.word), test.color) << test.word;
 }

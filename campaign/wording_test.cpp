@@ -4,13 +4,13 @@
 
 #include "province_names.h"
 #include "screen_control.h"
+#include "season_names.h"
+#include "shift_jis.h"
 #include "turn_record.h"
 
 namespace {
 
-// Shift-JIS: 万石 年 春 冬 青 黄 白 順位 → ↑ ↓.
-const std::string Man = "\x96\x9C\x90\xCE";
-const std::string Year = "\x94\x4E";
+const std::string Man = ShiftJis("万石");
 
 TEST(Wording, FiguresAreTheStoredThousandsByOneRule) {
     struct Case {
@@ -28,14 +28,12 @@ TEST(Wording, FiguresAreTheStoredThousandsByOneRule) {
 
 // The one line every view gives a turn's figures in.
 TEST(Wording, AFigureLineIsTheKokudakaAndTheRank) {
-    // 石高 842万石、順位 21
     EXPECT_EQ(FigureWords(8425, 21),
-              (Words{"\x90\xCE\x8D\x82 842" + Man + "\x81\x41\x8F\x87\x88\xCA 21",
-                     "kokudaka 8,425,000 koku, rank 21"}));
+              (Words{ShiftJis("石高 842万石、順位 21"), "kokudaka 8,425,000 koku, rank 21"}));
     EXPECT_EQ(FigureWords(0, 1).english, "kokudaka 0 koku, rank 1");
 }
 
-const std::string Koku = "\x90\xCE";  // 石
+const std::string Koku = ShiftJis("石");
 
 // A change alone is the stored difference by the same rule: -386 is -38万石, never -39 (which
 // the difference of two rounded figures gives); under ten thousand koku it is told in koku,
@@ -75,28 +73,27 @@ TEST(Wording, AChangeBetweenShownFiguresIsTheirDifference) {
 }
 
 TEST(Wording, DatesOneFormALanguage) {
-    EXPECT_EQ(DateWords(1), (Words{"1551" + Year + " \x8F\x74", "spring 1551"}));
-    EXPECT_EQ(DateWords(77), (Words{"1570" + Year + " \x8F\x74", "spring 1570"}));
-    EXPECT_EQ(DateWords(288), (Words{"1622" + Year + " \x93\x7E", "winter 1622"}));
+    EXPECT_EQ(DateWords(1), (Words{ShiftJis("1551年 春"), "spring 1551"}));
+    EXPECT_EQ(DateWords(77), (Words{ShiftJis("1570年 春"), "spring 1570"}));
+    EXPECT_EQ(DateWords(288), (Words{ShiftJis("1622年 冬"), "winter 1622"}));
+    // The seasons as the turn screen names them.
+    for (std::uint8_t season = 0; season < 4; ++season) {
+        EXPECT_EQ(SeasonWords(season).japanese, SeasonNamesShiftJis[season]);
+    }
 }
 
 TEST(Wording, ColoursProvincesAndRanks) {
-    EXPECT_EQ(ColorWords(Blue), (Words{"\x90\xC2", "blue"}));
-    EXPECT_EQ(ColorWords(White), (Words{"\x94\x92", "white"}));
-    EXPECT_EQ(ProvinceWords(17), (Words{"\x94\xF6\x92\xA3", "Owari"}));
+    EXPECT_EQ(ColorWords(Blue), (Words{ShiftJis("青"), "blue"}));
+    EXPECT_EQ(ColorWords(White), (Words{ShiftJis("白"), "white"}));
+    EXPECT_EQ(ProvinceWords(17), (Words{ShiftJis("尾張"), "Owari"}));
     EXPECT_EQ(ProvinceWords(0).japanese.size(), 6U);  // 北陸奥, no padding to trim
     EXPECT_EQ(ProvinceWords(8).english, "Awa (Chiba)");
     // A rank that gets better goes up, in words as in the arrow.
-    EXPECT_EQ(RankChangeWords(21, 7), (Words{"\x8F\x87\x88\xCA 21\x81\xA8"
-                                             "7 (\x81\xAA"
-                                             "14)",
-                                             "rank 21 to 7 (up 14)"}));
+    EXPECT_EQ(RankChangeWords(21, 7), (Words{ShiftJis("順位 21→7 (↑14)"), "rank 21 to 7 (up 14)"}));
     EXPECT_EQ(RankChangeWords(6, 9).english, "rank 6 to 9 (down 3)");
-    // 黄 1562年 夏から 1570年 春まで（32季）, and a last run without its end.
+    // And a last run without its end.
     EXPECT_EQ(RunWords(Yellow, 46, 77, false),
-              (Words{"\x89\xA9 1562" + Year + " \x89\xC4\x82\xA9\x82\xE7 1570" + Year +
-                         " \x8F\x74\x82\xDC\x82\xC5\x81\x69"
-                         "32\x8B\x47\x81\x6A",
+              (Words{ShiftJis("黄 1562年 夏から 1570年 春まで（32季）"),
                      "yellow from summer 1562 to spring 1570 (32 seasons)"}));
     EXPECT_EQ(RunWords(Blue, 5, 5, true).english, "blue since spring 1552 (1 season)");
     EXPECT_EQ(RunWords(White, 5, 5, false).english, "white in spring 1552 (1 season)");
@@ -105,20 +102,14 @@ TEST(Wording, ColoursProvincesAndRanks) {
 
 TEST(Wording, ChangesCountedOneAndMany) {
     EXPECT_EQ(ChangeCountWords(287, 12829),
-              (Words{"287 \x8B\x47\x81\x41"
-                     "12,829 \x8C\x8F\x82\xCC\x95\xCF\x89\xBB",
-                     "287 seasons, 12,829 changes"}));  // 287 季、12,829 件の変化
+              (Words{ShiftJis("287 季、12,829 件の変化"), "287 seasons, 12,829 changes"}));
     EXPECT_EQ(ChangeCountWords(1, 1).english, "1 season, 1 change");
     EXPECT_EQ(ChangeCountWords(0, 0).english, "0 seasons, 0 changes");
 }
 
 TEST(Wording, AProvincesColourSinceWhen) {
-    // 尾張: 黄（1562年 夏から）
     EXPECT_EQ(ColorSinceWords(17, Yellow, 46),
-              (Words{"\x94\xF6\x92\xA3: \x89\xA9\x81\x69"
-                     "1562" +
-                         Year + " \x89\xC4\x82\xA9\x82\xE7\x81\x6A",
-                     "Owari: yellow since summer 1562"}));
+              (Words{ShiftJis("尾張: 黄（1562年 夏から）"), "Owari: yellow since summer 1562"}));
     // The two Awa told apart here as everywhere.
     EXPECT_EQ(ColorSinceWords(8, Blue, 1).english, "Awa (Chiba): blue since spring 1551");
 }

@@ -66,9 +66,9 @@ TEST(AtOption, EveryFormOfATurnStartsThere) {
     }
     // In a Shift-JIS locale the season is given in Shift-JIS, as typed there.
     const ProcessResult sjis =
-        RunTurnview({"--at", "1570\x89\xC4", path}, {.env = {{"LC_ALL", "ja_JP.SJIS"}}});
+        RunTurnview({"--at", ShiftJis("1570夏"), path}, {.env = {{"LC_ALL", "ja_JP.SJIS"}}});
     EXPECT_EQ(sjis.exitStatus, 0);
-    EXPECT_NE(sjis.out.find("1570\x94N  \x89\xC4"), std::string::npos);
+    EXPECT_NE(sjis.out.find(ShiftJis("1570年  夏")), std::string::npos);
 }
 
 TEST(AtOption, ATurnNotRecordedOrNotATurnIsAUsageErrorAndNothingIsDrawn) {
@@ -1039,8 +1039,7 @@ TEST(TimelineOption, ShiftJisInAShiftJisLocaleAndNothingWithoutAChange) {
         RunTurnview({"--timeline", path}, {.env = {{"LC_ALL", "ja_JP.SJIS"}}});
     EXPECT_EQ(timeline.exitStatus, 0);
     EXPECT_EQ(timeline.out,
-              "3\t1551\x94N \x8FH\tautumn 1551\t\x94\xF6\x92\xA3\tOwari\t\x90\xC2\x81\xA8\x89\xA9"
-              "\tblue\x81\xA8yellow\n");
+              ShiftJis("3\t1551年 秋\tautumn 1551\t尾張\tOwari\t青→黄\tblue→yellow\n"));
     const ProcessResult none =
         RunTurnview({"--timeline", dir.Write("NONE.BIN", HistoryImage().bytes)});
     EXPECT_EQ(none.exitStatus, 0);
@@ -1349,9 +1348,10 @@ TEST(CampaignKeys, TheQuestionErasesOneCharacterInEveryCharset) {
     struct Charset {
         std::string locale, year, summer;
     };
-    const Charset charsets[] = {{"ja_JP.eucJP", "\xC7\xAF", "\xB2\xC6"},
-                                {"ja_JP.SJIS", "\x94\x4E", "\x89\xC4"},
-                                {"ja_JP.UTF-8", "\xE5\xB9\xB4", "\xE5\xA4\x8F"}};
+    const Charset charsets[] = {
+        {"ja_JP.eucJP", InCodeset("年", "EUC-JP"), InCodeset("夏", "EUC-JP")},
+        {"ja_JP.SJIS", ShiftJis("年"), ShiftJis("夏")},
+        {"ja_JP.UTF-8", "年", "夏"}};
     for (const auto& [locale, year, summer] : charsets) {
         const ProcessResult run = RunTurnview(
             {"--at", "first", path},

@@ -6,6 +6,7 @@
 #include "history_fixture.h"
 #include "outside_tools.h"
 #include "process.h"
+#include "shift_jis.h"
 #include "turnview_process.h"
 
 namespace {
@@ -18,12 +19,14 @@ const std::string InstructionUtf8 =
     "\r\n"
     "\x1B[32mEnterで終了\r\n";
 
-const std::string InstructionShiftJis =
-    "\x1B[97m\x1B[2J\x1B[1;1H"
-    "\x83\x52\x83\x7D\x83\x93\x83\x68\x83\x89\x83\x43\x83\x93\x82\xC9 TURN.BIN "
-    "\x82\xCC\x83\x70\x83\x58\x82\xF0\x8E\x77\x92\xE8\x82\xB9\x82\xE6\x81\x42\r\n"
-    "\r\n"
-    "\x1B[32mEnter\x82\xC5\x8F\x49\x97\xB9\r\n";
+// The same screen in another charset, its texts converted by the platform's converter.
+std::string InstructionIn(const char* codeset) {
+    return "\x1B[97m\x1B[2J\x1B[1;1H" +
+           InCodeset("コマンドラインに TURN.BIN のパスを指定せよ。", codeset) + "\r\n\r\n\x1B[32m" +
+           InCodeset("Enterで終了", codeset) + "\r\n";
+}
+
+const std::string InstructionShiftJis = InstructionIn("SHIFT_JIS");
 
 std::size_t Count(const std::string& text, const std::string& part) {
     std::size_t count = 0;
@@ -54,12 +57,7 @@ TEST(InstructionScreen, ShiftJisLocalesGetTheTextsAsTheyStand) {
 }
 
 TEST(InstructionScreen, EveryLocaleCharsetThatHoldsTheTexts) {
-    const std::string eucJp =
-        "\x1B[97m\x1B[2J\x1B[1;1H"
-        "\xA5\xB3\xA5\xDE\xA5\xF3\xA5\xC9\xA5\xE9\xA5\xA4\xA5\xF3\xA4\xCB TURN.BIN "
-        "\xA4\xCE\xA5\xD1\xA5\xB9\xA4\xF2\xBB\xD8\xC4\xEA\xA4\xBB\xA4\xE8\xA1\xA3\r\n"
-        "\r\n"
-        "\x1B[32mEnter\xA4\xC7\xBD\xAA\xCE\xBB\r\n";
+    const std::string eucJp = InstructionIn("EUC-JP");
     const std::pair<const char*, std::string> cases[] = {
         {"ja_JP.eucJP", eucJp},
         {"ja_JP.ujis", eucJp},

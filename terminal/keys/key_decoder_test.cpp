@@ -64,7 +64,7 @@ const std::vector<Case> Cases = {
     {"tab", "\t", {9}},
     {"ctrl letters", "\x01\x1A", {1, 26}},
     {"NUL is Ctrl+@", std::string(1, '\0'), {0, 3}},
-    {"high bytes one by one", "\xC3\xA9", {0xC3, 0xA9}},
+    {"high bytes one by one", "é", {0xC3, 0xA9}},
     {"CSI arrows", "\x1B[A\x1B[B\x1B[C\x1B[D", {0, 72, 0, 80, 0, 77, 0, 75}},
     {"CSI home end", "\x1B[H\x1B[F", {0, 71, 0, 79}},
     {"SS3 arrows and F1-F4", "\x1BOA\x1BOP\x1BOS", {0, 72, 0, 59, 0, 62}},

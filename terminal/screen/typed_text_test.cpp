@@ -35,8 +35,7 @@ TEST_P(Typing, KeepsOnlyWholePrintableCharacters) {
 INSTANTIATE_TEST_SUITE_P(
     Charsets, Typing,
     testing::Values(
-        TypingCase{"utf-8 kanji erased whole", OutputCharset::Utf8,
-                   "1551\xe5\xa4\x8f\x7f\xe5\xa4\x8f", "1551\xe5\xa4\x8f"},
+        TypingCase{"utf-8 kanji erased whole", OutputCharset::Utf8, "1551夏\x7F夏", "1551夏"},
         TypingCase{"shift-jis kanji erased whole", OutputCharset::ShiftJis,
                    "1551\x89\xc4\x7f\x89\xc4", "1551\x89\xc4"},
         TypingCase{"euc-jp kanji erased whole", EucJp, "g1551\xb2\xc6\x7f\xb2\xc6",
@@ -75,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TypedTextCap, NeverCutsACharacter) {
     std::string summers;
-    for (int i = 0; i < 6; ++i) summers += "\xe5\xa4\x8f";
+    for (int i = 0; i < 6; ++i) summers += "夏";
     EXPECT_EQ(Typed(OutputCharset::Utf8, summers), summers.substr(0, 15));
     EXPECT_EQ(Typed(OutputCharset::ShiftJis, "123456789012345\x89\xc4"), "123456789012345");
     // A character that does not fit leaves room for a shorter one after it.
@@ -86,8 +85,8 @@ TEST(TypedTextCap, NeverCutsACharacter) {
 }
 
 TEST(TextColumns, CountsWhatATerminalShows) {
-    EXPECT_EQ(TextColumns("1570\xe5\xb9\xb4", OutputCharset::Utf8), 6U);
-    EXPECT_EQ(TextColumns("\xe2\x86\x92", OutputCharset::Utf8), 1U);  // an arrow is narrow
+    EXPECT_EQ(TextColumns("1570年", OutputCharset::Utf8), 6U);
+    EXPECT_EQ(TextColumns("→", OutputCharset::Utf8), 1U);  // an arrow is narrow
     EXPECT_EQ(TextColumns("1570\x94\x4e", OutputCharset::ShiftJis), 6U);
     EXPECT_EQ(TextColumns("1570\xc7\xaf\x8e\xb1\x8f\xb0\xa1", EucJp), 9U);
 }
@@ -102,8 +101,7 @@ TEST(PrintableUtf8, WritesControlsAndBrokenBytesAsQuestionMarks) {
                             "d"),
               "a?b?c?d");
     EXPECT_EQ(PrintableUtf8("\xff\xe5\xa4"), "???");
-    EXPECT_EQ(PrintableUtf8("\xe5\xa4\x8f\xe3\x81\xae\xe9\x99\xa3.BIN"),
-              "\xe5\xa4\x8f\xe3\x81\xae\xe9\x99\xa3.BIN");
+    EXPECT_EQ(PrintableUtf8("夏の陣.BIN"), "夏の陣.BIN");
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ void DumpCampaign(PageSession& session, const std::vector<std::uint8_t>& bytes) 
     Add(session.HistoryCsv());
     for (std::uint16_t turn = 1; turn <= turns; ++turn) session.GoTo(turn);
     // g's question, a refused answer and a kept one; P; Esc.
-    session.Feed("g1551\xe5\xb9\xb4 \xe5\xa4\x8f\r");
+    session.Feed("g1551年 夏\r");
     session.Feed("gsummer 1551x\r");
     session.Feed("p");
     session.Tick();

@@ -132,10 +132,10 @@ TEST_F(PageSessionTest, KeysGoThroughTheTerminalDecoder) {
         {"arrows: a year back, a year on", "\x1b[A\x1b[B\x1b[1;5C", 1552, 0, 1, true},
         {"Right, Left, Right", "\x1b[C\x1b[D\x1b[C", 1551, 1, 0, true},
         {"End, then Home (rxvt's)", "\x1b[F\x1b[7~", 1551, 0, 0, true},
-        {"g and an answer", "g1551\xe5\xb9\xb4 \xe7\xa7\x8b\r", 1551, 2, 0, true},
+        {"g and an answer", "g1551年 秋\r", 1551, 2, 0, true},
         // Two beeps in the batch, one bell.
         {"past the last recorded turn", "      ", 1552, 0, 1, true},
-        {"typed kana redraw", "\xe3\x81\x82", 1551, 0, 0, true},
+        {"typed kana redraw", "あ", 1551, 0, 0, true},
     };
     for (const KeyCase& key : cases) {
         SCOPED_TRACE(key.name);
@@ -352,8 +352,8 @@ TEST_F(PageSessionTest, EachProvincesColourSinceWhenAndBefore) {
     EXPECT_EQ(fifth.tiles[0].english, name + ": blue since spring 1552");
     // ": 青（1552年 春から）"
     EXPECT_EQ(fifth.tiles[0].japanese.substr(fifth.tiles[0].japanese.find(':')),
-              ": \xE9\x9D\x92\xEF\xBC\x88"
-              "1552\xE5\xB9\xB4 \xE6\x98\xA5\xE3\x81\x8B\xE3\x82\x89\xEF\xBC\x89");
+              ": 青（"
+              "1552年 春から）");
 }
 
 // The turn's place in the history, as the header and the pictures give it.
