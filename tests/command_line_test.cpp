@@ -27,7 +27,7 @@ TEST(Options, HelpAndVersionWriteOnlyTheirTextAndSucceed) {
             << option;
         for (const char* part :
              {"Space", "Backspace", "Esc", "Exit status", "man turnview", "--map", "--at WHEN",
-              "--play", "--summary PATH", "--chronicle PATH", "--me COLOUR"}) {
+              "--play", "--summary PATH", "--chronicle PATH", "--me COLOUR", "--lang LANG"}) {
             EXPECT_NE(result.out.find(part), std::string::npos) << part;
         }
         EXPECT_EQ(result.out.find('\x1B'), std::string::npos) << "a colour or a clear";

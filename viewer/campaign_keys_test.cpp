@@ -1,4 +1,5 @@
 #include "campaign_keys.h"
+#include "wording.h"
 
 #include <gtest/gtest.h>
 
@@ -254,6 +255,8 @@ TEST(CampaignKeys, CKeepsATurnAndTheLineAndTheMapCompareWithIt) {
                 "、順位 " + std::to_string(RankAt(record, YearOfTurn(kept), SeasonOfTurn(kept))) +
                 "→" + std::to_string(RankAt(record, state.Year, state.Season));
             EXPECT_EQ(line.rfind(expected, 0), 0U) << line;
+            // For a reader of both, the season kept in English once, at the end.
+            EXPECT_TRUE(line.ends_with(" / vs " + DateWords(kept).english)) << line;
             std::vector<std::uint8_t> differ, gained, lost;
             for (std::uint8_t p = 0; p < ProvinceCount; ++p) {
                 if (from[p] != to[p]) differ.push_back(p);
@@ -290,6 +293,33 @@ TEST(CampaignKeys, CKeepsATurnAndTheLineAndTheMapCompareWithIt) {
     view.TakeKey(state, 'C', [] {});
     EXPECT_EQ(view.Marks().against, std::nullopt);
     EXPECT_EQ(view.StatusLines(state, Autoplay(), 200)[0].find("比較"), std::string::npos);
+}
+
+// In one language, the comparison is that language's alone.
+TEST(CampaignKeys, TheComparisonInTheReadersLanguage) {
+    const TurnRecord record = WanderingCampaign(60, 7);
+    const struct {
+        Language language;
+        std::string line;
+    } cases[] = {
+        {Language::English, "41/60 | vs autumn 1551: kokudaka "},
+        {Language::Japanese, "41/60 ・ 比較 1551年 秋: 石高 "},
+    };
+    for (const auto& c : cases) {
+        const ProgramTexts texts = MakeProgramTexts(OutputCharset::Utf8, c.language);
+        ViewerState state = StartViewerState(record);
+        GoToTurn(state, 3);
+        CampaignView view(record, texts);
+        view.TakeKey(state, 'c', [] {});
+        GoToTurn(state, 41);
+        const std::string line = view.StatusLines(state, Autoplay(), 200)[0];
+        EXPECT_EQ(line.rfind(c.line, 0), 0U) << line;
+        EXPECT_EQ(line.find(" / "), std::string::npos) << line;
+        const bool english = c.language == Language::English;
+        EXPECT_EQ(line.find("rank ") != std::string::npos, english) << line;
+        EXPECT_EQ(line.find("white ") != std::string::npos, english) << line;
+        EXPECT_EQ(line.find("順位") != std::string::npos, !english) << line;
+    }
 }
 
 // Every key fits one line from 100 columns.

@@ -171,7 +171,7 @@ std::string CampaignView::ComparedLine(std::uint16_t turn, std::size_t room) con
     const TurnComparison comparison = analysis_.Compare(*kept_, turn);
     const Writing in = Inline();
     const std::string separator = in(Say("list.comma"));
-    std::string line = in(Say("view.compared", {{"kept", DateWords(*kept_)}}));
+    std::string line = in(Say("view.compared", {{"kept", DateWords(*kept_)}})) + ':';
     const int change =
         static_cast<int>(comparison.toKokudaka) - static_cast<int>(comparison.fromKokudaka);
     std::string colors;

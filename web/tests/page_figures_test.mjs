@@ -62,15 +62,17 @@ function tieHistory() {
 }
 
 function assertSummary(file, turns) {
-  const summary = nativeText(['--summary', file]);
+  const summary = nativeText(['--summary', '--lang', 'ja+en', file]);
   const [first, last] = [turns[0], turns.at(-1)];
   const peak = firstBest(turns, (turn) => turn.thousands, (a, b) => a > b);
   const best = firstBest(turns, (turn) => turn.rank, (a, b) => a < b);
-  assert.ok(summary.includes(`石高 / kokudaka (万石): 最初 / first ${man(first.thousands)}, 最後 / ` +
-    `last ${man(last.thousands)}, 最高 / peak ${man(peak.thousands)} (${peak.ja} / ${peak.en})\n`),
-  summary);
-  assert.ok(summary.includes(`順位 / rank: 最初 / first ${first.rank}, 最後 / last ${last.rank}, ` +
-    `最高 / best ${best.rank} (${best.ja} / ${best.en})\n`), summary);
+  assert.ok(summary.includes(`石高（万石）: 最初 ${man(first.thousands)}、最後 ` +
+    `${man(last.thousands)}、最高 ${man(peak.thousands)}（${peak.ja}）\nkokudaka (man-koku): first ` +
+    `${man(first.thousands)}, last ${man(last.thousands)}, peak ${man(peak.thousands)} ` +
+    `(${peak.en})\n`), summary);
+  assert.ok(summary.includes(`順位: 最初 ${first.rank}、最後 ${last.rank}、最高 ${best.rank}` +
+    `（${best.ja}）\nrank: first ${first.rank}, last ${last.rank}, best ${best.rank} ` +
+    `(${best.en})\n`), summary);
   const byDate = new Map(turns.map((turn) => [turn.en, turn]));
   // Each key moment's change and ranks, against the turn before it.
   for (const [, date, change, from, to] of summary.matchAll(
@@ -101,7 +103,7 @@ function assertTimeline(file, turns) {
 
 // The campaign view's screen at a turn: its date, its figures and where it lies.
 function assertCampaignView(file, turns, turn) {
-  const run = spawnSync(nativeViewer, ['--at', String(turn.turn), file],
+  const run = spawnSync(nativeViewer, ['--lang', 'ja', '--at', String(turn.turn), file],
     { env: { ...process.env, LANG: 'C.UTF-8', LC_ALL: 'C.UTF-8' } });
   assert.equal(run.status, 0);
   // eslint-disable-next-line no-control-regex

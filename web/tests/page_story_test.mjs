@@ -221,11 +221,12 @@ test('the turning points, each with its value and season, as the CSV has them; a
   await page.close();
 });
 
-// The key moments as --summary ranks them: [place, the Japanese, the English].
+// The key moments as --summary ranks them: [place, the Japanese, the English], read from
+// both languages' lines (a heading in each, then each moment's Japanese line and English one).
 function summaryMoments(file, options = []) {
-  const summary = nativeText([...options, '--summary', file]).split('\n');
+  const summary = nativeText(['--lang', 'ja+en', ...options, '--summary', file]).split('\n');
   const moments = [];
-  for (let i = summary.findIndex((line) => line.startsWith('転機')) + 1;
+  for (let i = summary.findIndex((line) => line.startsWith('転機')) + 2;
     !summary[i].startsWith('時期'); i += 2) {
     const [, place, ja] = /^ {2}(\d+)\. (.*)$/.exec(summary[i]);
     moments.push([Number(place), ja, summary[i + 1].trim()]);
@@ -258,7 +259,7 @@ test('the key moments and the chronicle say what --summary and --chronicle say; 
       assert.equal(await page.$eval('#slider', (slider) => Number(slider.value)), turn);
     }
     // The chronicle as --chronicle writes it under its headings.
-    const chronicle = nativeText(['--chronicle', file]);
+    const chronicle = nativeText(['--lang', 'ja+en', '--chronicle', file]);
     const english = chronicle.slice(chronicle.indexOf(': chronicle\n\n') + 13);
     const japanese = chronicle.slice(chronicle.indexOf('年代記\n\n') + 5,
       chronicle.indexOf(`# REVIEW${seed}.BIN: chronicle`));
@@ -314,7 +315,7 @@ test('your colour: the review and the legend speak of the player; kept for the f
   assert.equal(await page.$eval('#comparison-moves li', (item) => item.textContent),
     `自分の国: ${gained}国を得て ${lost}国を失う / yours: gained ${gained}, lost ${lost}`);
   await clickInView(page, '#compare');
-  const chronicle = nativeText(['--me', 'yellow', '--chronicle', file]);
+  const chronicle = nativeText(['--lang', 'ja+en', '--me', 'yellow', '--chronicle', file]);
   assert.equal(await page.$eval('#chronicle-en', (pre) => pre.textContent),
     chronicle.slice(chronicle.indexOf(': chronicle\n\n') + 13));
   await page.waitForFunction(() => location.hash.endsWith('&m=yellow'));
@@ -734,7 +735,7 @@ test('two campaigns side by side: --compare\'s table, the second at the slider\'
   await page.waitForFunction(() => !document.getElementById('campaigns-scroll').hidden);
   // The table is --compare's: a cell "1541 (1607年 春 / spring 1607)" there is
   // "1541 (1607年 春) / 1541 (spring 1607)" here, each language whole.
-  const [heading, ...lines] = nativeText(['--compare', first, second]).replace(/\n$/, '').split('\n')
+  const [heading, ...lines] = nativeText(['--lang', 'ja+en', '--compare', first, second]).replace(/\n$/, '').split('\n')
     .map((line) => line.split('\t'));
   const asShown = (cell) => {
     const [, value, japanese, english] = cell.match(/^(\d+) \((.+) \/ (.+)\)$/) ?? [];

@@ -125,10 +125,10 @@ export async function pageSnapshot(page) {
 }
 
 // The console program's output for `file` and `keys`, through pipes, in UTF-8, in the campaign
-// view the page's terminal is (from the first turn, on the grid); rendered by a terminal of
-// the page's kind and size that has shown nothing else.
+// view the page's terminal is (from the first turn, on the grid, its lines in both languages);
+// rendered by a terminal of the page's kind and size that has shown nothing else.
 export async function nativeSnapshot(page, file, keys) {
-  const run = spawnSync(nativeViewer, ['--at', 'first', file], {
+  const run = spawnSync(nativeViewer, ['--lang', 'ja+en', '--at', 'first', file], {
     input: keys,
     env: { ...process.env, LANG: 'C.UTF-8', LC_ALL: 'C.UTF-8' },
   });
