@@ -113,26 +113,29 @@ std::string DocumentText(const std::string& name) {
     return whole;
 }
 
-// Everything --help names, each README and the manual name too: every option, and every key
+// Everything --help names, each README and each manual name too: every option, and every key
 // in the words of each document's language.
-TEST(Documentation, EveryOptionAndKeyOfHelpIsInBothReadmesAndTheManual) {
+TEST(Documentation, EveryOptionAndKeyOfHelpIsInBothReadmesAndBothManuals) {
     const ProcessResult help = RunTurnview({"--help"});
     const std::vector<std::string> options = OptionsOfHelp(help.out);
     EXPECT_GE(options.size(), 14U) << help.out;
-    // A key as --help says it, and as README.md, README.ja.md and the manual do.
-    const std::vector<std::array<std::string, 4>> keys = {
-        {"Space", "Space", "スペース", "Space"},
-        {"Backspace", "Backspace", "バックスペース", "Backspace"},
-        {"Esc", "Esc", "Esc", "Esc"},
-        {"Right, Left", "Right, Left", "→ ←", "Right"},
-        {"Down, Up", "Down, Up", "↓ ↑", "Down"},
-        {"PgDn, PgUp", "Page Down, Page Up", "Page Down / Page Up", "Page Down"},
-        {"Home, End", "Home, End", "Home / End", "Home"},
-        {"g ", "| g |", "| g |", ".B g\n"},
-        {"c ", "| c |", "| c |", ".B c\n"},
-        {"P ", "| P |", "| P |", ".B P\n"},
+    // A key as --help says it, and as README.md, README.ja.md, the manual and the Japanese
+    // manual do.
+    const std::vector<std::array<std::string, 5>> keys = {
+        {"Space", "Space", "スペース", "Space", ".B スペース"},
+        {"Backspace", "Backspace", "バックスペース", "Backspace", ".B バックスペース"},
+        {"Esc", "Esc", "Esc", "Esc", ".B Esc"},
+        {"Right, Left", "Right, Left", "→ ←", "Right", ".B → ←"},
+        {"Down, Up", "Down, Up", "↓ ↑", "Down", ".B ↓ ↑"},
+        {"PgDn, PgUp", "Page Down, Page Up", "Page Down / Page Up", "Page Down",
+         ".B Page Down / Page Up"},
+        {"Home, End", "Home, End", "Home / End", "Home", ".B Home / End"},
+        {"g ", "| g |", "| g |", ".B g\n", ".B g\n"},
+        {"c ", "| c |", "| c |", ".B c\n", ".B c\n"},
+        {"P ", "| P |", "| P |", ".B P\n", ".B P\n"},
     };
-    const std::string documents[] = {"README.md", "README.ja.md", "docs/turnview.1.in"};
+    const std::string documents[] = {"README.md", "README.ja.md", "docs/turnview.1.in",
+                                     "docs/turnview.ja.1.in"};
     for (std::size_t d = 0; d < std::size(documents); ++d) {
         SCOPED_TRACE(documents[d]);
         const std::string text = DocumentText(documents[d]);

@@ -27,7 +27,9 @@ if dpkg-deb -I "$deb" md5sums | grep -v '  usr/' || dpkg-deb -I "$dbgsym" md5sum
     exit 1
 fi
 cat "$work/lintian"
-mandoc -Tlint build/docs/turnview.1 || { echo "mandoc finds fault with the manual page" >&2; exit 1; }
+for page in build/docs/turnview.1 build/docs/ja/turnview.1; do
+    mandoc -Tlint "$page" || { echo "mandoc finds fault with $page" >&2; exit 1; }
+done
 
 root="$work/root"
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
@@ -37,6 +39,8 @@ dpkg --root="$root" --force-script-chrootless --force-not-root --force-depends \
     --log=/dev/null -i "$deb" "$dbgsym" > "$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; exit 1; }
 
 for file in usr/bin/turnview usr/bin/turnview-keycodes usr/share/man/man1/turnview.1.gz \
+    usr/share/man/ja/man1/turnview.1.gz usr/share/bash-completion/completions/turnview \
+    usr/share/zsh/vendor-completions/_turnview usr/share/fish/vendor_completions.d/turnview.fish \
     usr/share/turnview/TURN.BIN usr/share/doc/turnview/copyright \
     usr/share/doc/turnview/changelog.gz; do
     [ -f "$root/$file" ] || { echo "missing from the package: $file" >&2; exit 1; }

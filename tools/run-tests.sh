@@ -86,7 +86,7 @@ timed "packages" bash tools/ensure-packages.sh cmake make g++ libgtest-dev libgm
 later_packages=(clang libclang-rt-14-dev tmux binutils hyperfine strace valgrind time
     g++-mingw-w64-x86-64 wine64 wine dpkg-dev ncurses-term ncurses-bin xterm rxvt-unicode stterm
     xvfb xdotool lintian mandoc file gzip emscripten chromium firefox-esr fonts-vlgothic
-    fonts-noto-cjk python3-fonttools python3-brotli gettext)
+    fonts-noto-cjk python3-fonttools python3-brotli gettext zsh fish)
 command -v npm > /dev/null || later_packages+=(nodejs npm)
 beside later-packages bash tools/ensure-packages.sh "${later_packages[@]}"
 export TURNVIEW_REQUIRE_TOOLS=1

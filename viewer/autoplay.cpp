@@ -2,6 +2,7 @@
 
 #include "catalogue.h"
 #include "screen_control.h"
+#include "typed_text.h"
 #include "viewer_state.h"
 
 namespace {
@@ -14,18 +15,22 @@ bool AtEnd(const ViewerState& state) {
 
 Autoplay::Autoplay(std::chrono::milliseconds interval, std::uint16_t startTurn,
                    const ProgramTexts& texts)
-    : on_(true),
-      interval_(interval),
-      startTurn_(startTurn),
-      writing_(texts.Writer()),
-      pausedLine_(texts.pausedLine),
-      finishedLine_(texts.finishedLine) {
+    : on_(true), interval_(interval), startTurn_(startTurn), writing_(texts.Writer()) {
     SetInterval(interval);
+}
+
+Autoplay::Line Autoplay::Told(const Words& words) const {
+    const Writing shorter{
+        writing_.language == Language::Both ? Language::Japanese : writing_.language,
+        writing_.charset};
+    return {writing_(words), shorter(words)};
 }
 
 void Autoplay::SetInterval(std::chrono::milliseconds interval) {
     interval_ = interval;
-    playingLine_ = writing_(Say("play.playing", {{"seconds", Same(FormatSeconds(interval))}}));
+    playingLine_ = Told(Say("play.playing", {{"seconds", Same(FormatSeconds(interval))}}));
+    pausedLine_ = Told(Say("play.paused"));
+    finishedLine_ = Told(Say("play.finished"));
 }
 
 std::optional<std::chrono::milliseconds> Autoplay::Wait(const ViewerState& state) const {
@@ -47,10 +52,10 @@ bool Autoplay::TakeKey(ViewerState& state, std::uint8_t key) {
     return true;
 }
 
-std::string_view Autoplay::StatusLine(const ViewerState& state) const {
+std::string_view Autoplay::StatusLine(const ViewerState& state, std::size_t columns) const {
     if (!on_) return {};
-    if (paused_) return pausedLine_;
-    return AtEnd(state) ? finishedLine_ : playingLine_;
+    const Line& line = paused_ ? pausedLine_ : AtEnd(state) ? finishedLine_ : playingLine_;
+    return TextColumns(line.whole, writing_.charset) <= columns ? line.whole : line.shorter;
 }
 
 std::string FormatSeconds(std::chrono::milliseconds interval) {

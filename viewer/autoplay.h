@@ -30,8 +30,10 @@ class Autoplay {
     void Tick(ViewerState& state) const;
     // P: pause, play on, or at the end play again from the start. False for any other key.
     bool TakeKey(ViewerState& state, std::uint8_t key);
-    // The line under the key line; empty when off, or when the player's controls show it.
-    std::string_view StatusLine(const ViewerState& state) const;
+    // The line under the key line, in `columns` where the reader reads both languages and
+    // both do not fit (the Japanese alone then); empty when off, or when the player's
+    // controls show it.
+    std::string_view StatusLine(const ViewerState& state, std::size_t columns) const;
     // Playing now: on, not paused, and not yet at the last recorded turn.
     bool Playing(const ViewerState& state) const { return Wait(state).has_value(); }
     void Pause() { paused_ = true; }
@@ -45,10 +47,16 @@ class Autoplay {
     bool paused_ = false;
     std::chrono::milliseconds interval_{0};
     std::uint16_t startTurn_ = 1;
+    // A line as the reader reads it, and in one language where both do not fit.
+    struct Line {
+        std::string whole, shorter;
+    };
+    Line Told(const Words& words) const;
+
     Writing writing_;
-    std::string playingLine_;
-    std::string pausedLine_;
-    std::string finishedLine_;
+    Line playingLine_;
+    Line pausedLine_;
+    Line finishedLine_;
 };
 
 // "1", "0.5", "0.05", "2.25": seconds as a person writes them.

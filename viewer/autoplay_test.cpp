@@ -55,8 +55,9 @@ struct Playing {
     }
 };
 
-const std::string PlayingLine =
-    "再生中 0.25秒/季 ・ P: 一時停止 / playing, 0.25 s a season, P pauses";
+// Both languages where they fit the turn screen's width; the playing line does not, and says
+// it in Japanese.
+const std::string PlayingLine = "再生中 0.25秒/季 ・ P: 一時停止";
 const std::string PausedLine = "一時停止中 ・ P: 再生 / paused, P plays";
 const std::string FinishedLine = "再生終了 ・ P: もう一度 / at the end, P plays again";
 
@@ -116,6 +117,35 @@ TEST(FormatSeconds, AsAPersonWritesThem) {
         {1000, "1"}, {500, "0.5"}, {50, "0.05"}, {2125, "2.125"}, {3600000, "3600"}, {1010, "1.01"},
     };
     for (auto [ms, text] : cases) EXPECT_EQ(FormatSeconds(milliseconds(ms)), text) << ms;
+}
+
+}  // namespace
+
+namespace {
+
+// The playing line in the reader's language: both where both fit, else the Japanese alone;
+// one language whole at the turn screen's width.
+TEST(Autoplay, ThePlayingLineInTheReadersLanguageAndTheWidth) {
+    HistoryImage image;
+    image.RecordTurns(4);
+    const TurnRecord record = image.Decoded();
+    const ViewerState state = StartViewerState(record);
+    const struct {
+        Language language;
+        std::size_t columns;
+        std::string line;
+    } cases[] = {
+        {Language::Both, 80,
+         "再生中 0.25秒/季 ・ P: 一時停止 / playing, 0.25 s a season, P pauses"},
+        {Language::Both, 56, "再生中 0.25秒/季 ・ P: 一時停止"},
+        {Language::English, 56, "playing, 0.25 s a season, P pauses"},
+        {Language::Japanese, 56, "再生中 0.25秒/季 ・ P: 一時停止"},
+    };
+    for (const auto& c : cases) {
+        const Autoplay autoplay(milliseconds(250), 1,
+                                MakeProgramTexts(OutputCharset::Utf8, c.language));
+        EXPECT_EQ(autoplay.StatusLine(state, c.columns), c.line) << c.columns;
+    }
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ KeyOutcome CampaignView::Answer(ViewerState& state, std::uint8_t code,
 std::vector<std::string> CampaignView::StatusLines(const ViewerState& state,
                                                    const Autoplay& autoplay,
                                                    std::size_t columns) const {
-    return {PositionLine(state, columns), std::string(autoplay.StatusLine(state)),
+    return {PositionLine(state, columns), std::string(autoplay.StatusLine(state, columns)),
             KeysLine(columns)};
 }
 

@@ -20,9 +20,6 @@ struct ProgramTexts {
     std::string kokudakaUnit;
     std::string rankLabel;
     std::string keyLine;
-    // The lines while playing on its own is paused, and at the end.
-    std::string pausedLine;
-    std::string finishedLine;
     std::array<std::string, ProvinceCount> provinceNames;
     // The campaign views' lines: the keys beyond the key line, an entry each (a key's name,
     // what it does); a turn without a change; the question of g and what a turn it cannot go

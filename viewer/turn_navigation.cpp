@@ -41,7 +41,7 @@ void SetStatusLines(TurnDisplay& display, const ViewerState& state, const Autopl
         display.SetStatusLines(campaign->StatusLines(state, autoplay, display.StatusColumns()));
         display.SetMarks(campaign->Marks());
     } else {
-        display.SetStatusLine(autoplay.StatusLine(state));
+        display.SetStatusLine(autoplay.StatusLine(state, display.StatusColumns()));
     }
 }
 

@@ -283,9 +283,7 @@ TEST_F(PageSessionTest, PlayStepsAtEachTickToTheLastTurnAndStops) {
     page.session.PressKey('p');
     EXPECT_EQ(page.ticks.back(), 250ms);
     // The line under the key line says the pace chosen.
-    EXPECT_NE(page.writes.back().find(
-                  "再生中 0.25秒/季 ・ P: 一時停止 / playing, 0.25 s a season, P pauses"),
-              std::string::npos);
+    EXPECT_NE(page.writes.back().find("再生中 0.25秒/季 ・ P: 一時停止\x1B"), std::string::npos);
     EXPECT_TRUE(page.shown.back().playing);
     for (int i = 0; i < 4; ++i) page.session.Tick();
     EXPECT_EQ(page.writes.back(), TurnScreen(1552, 0, true));
@@ -310,9 +308,7 @@ TEST_F(PageSessionTest, APaceChosenBeforeAnyFileIsTheOnePlayed) {
     page.session.Open(image.bytes, "TURN.BIN");
     page.session.PressKey('p');
     EXPECT_EQ(page.ticks.back(), 500ms);
-    EXPECT_NE(page.writes.back().find(
-                  "再生中 0.5秒/季 ・ P: 一時停止 / playing, 0.5 s a season, P pauses"),
-              std::string::npos);
+    EXPECT_NE(page.writes.back().find("再生中 0.5秒/季 ・ P: 一時停止\x1B"), std::string::npos);
     // A second file keeps it.
     page.session.Open(image.bytes, "TURN.BIN");
     page.session.PressKey('p');

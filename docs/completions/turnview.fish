@@ -1,0 +1,13 @@
+# fish completion for turnview: its options, the values of --me and --lang, and files.
+complete -c turnview -l map -d 'Show the provinces on a map of Japan'
+complete -c turnview -l at -r -a 'first last' -d 'Start at a season'
+complete -c turnview -l play -d 'Step forward on its own every SECONDS'
+complete -c turnview -l me -x -a 'blue yellow white' -d 'Say which colour is yours'
+complete -c turnview -l lang -x -a 'ja en ja+en' -d 'The language of the texts the program adds'
+complete -c turnview -l summary -d 'Write each campaign in a few lines'
+complete -c turnview -l compare -d 'Write two campaigns side by side'
+complete -c turnview -l timeline -d 'Write every change of the campaign'
+complete -c turnview -l chronicle -d 'Write the campaign told period by period'
+complete -c turnview -l csv -d 'Write the whole history as CSV'
+complete -c turnview -s h -l help -d 'Show the help and exit'
+complete -c turnview -s V -l version -d 'Show the version and exit'
