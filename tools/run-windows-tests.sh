@@ -101,9 +101,12 @@ options() {
 }
 
 # A console window too small for the turn says so, in both languages.
+# The notice in the language Windows displays (Wine's, English here), and in Japanese asked for.
 small_console() {
     tmux -L "$session" -f /dev/null new-session -d -x 50 -y 15 -n small "wine $exe $demo"
-    wait_for small 'needs 56x20, now 50x15' && pane_text small | grep -q '端末が小さすぎます'
+    wait_for small 'needs 56x20, now 50x15' && pane_text small | grep -q 'Terminal too small' &&
+        tmux -L "$session" new-window -d -n smallja "wine $exe --lang ja $demo" &&
+        wait_for smallja '56x20 以上が必要です（今 50x15）'
 }
 
 # The history as CSV: Shift-JIS into a file, the same bytes as the native build's.

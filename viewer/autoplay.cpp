@@ -19,6 +19,11 @@ Autoplay::Autoplay(std::chrono::milliseconds interval, std::uint16_t startTurn,
     SetInterval(interval);
 }
 
+void Autoplay::SetTexts(const ProgramTexts& texts) {
+    writing_ = texts.Writer();
+    SetInterval(interval_);
+}
+
 Autoplay::Line Autoplay::Told(const Words& words) const {
     const Writing shorter{
         writing_.language == Language::Both ? Language::Japanese : writing_.language,

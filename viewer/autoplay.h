@@ -39,6 +39,8 @@ class Autoplay {
     void Pause() { paused_ = true; }
     // From the next step on; the playing line says it.
     void SetInterval(std::chrono::milliseconds interval);
+    // The lines worded again in the language and charset of `texts`.
+    void SetTexts(const ProgramTexts& texts);
     // Where P at the end plays again from.
     void SetStartTurn(std::uint16_t turn) { startTurn_ = turn; }
 

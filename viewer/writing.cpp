@@ -7,14 +7,17 @@
 std::string Writing::operator()(const Words& words) const {
     if (language == Language::English) return English(words.english);
     std::string text = Encoded(words.japanese);
-    if (language == Language::Japanese) return text;
+    // What reads alike in both (a number, a name) is written once.
+    if (language == Language::Japanese || words.japanese == words.english) return text;
     text += " / ";
     text += English(words.english);
     return text;
 }
 
 std::string Writing::Line(const Words& words, std::string_view indent) const {
-    if (language != Language::Both) return (*this)(words) + '\n';
+    if (language != Language::Both || words.japanese == words.english) {
+        return (*this)(words) + '\n';
+    }
     std::string line = Encoded(words.japanese);
     line += '\n';
     line += indent;

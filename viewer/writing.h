@@ -14,7 +14,7 @@ struct Writing {
     OutputCharset charset = OutputCharset::Utf8;
 
     // The words in the reader's language: "石高 842万石" / "kokudaka 8,425,000 koku", or both
-    // as "石高 842万石 / kokudaka 8,425,000 koku".
+    // as "石高 842万石 / kokudaka 8,425,000 koku" (once where they read alike: "12").
     std::string operator()(const Words& words) const;
     // The words as a line of their own, ending in "\n"; both languages as the Japanese line
     // and the English under it, `indent` in.

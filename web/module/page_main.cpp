@@ -347,6 +347,15 @@ EMSCRIPTEN_KEEPALIVE void turnview_page_set_player_color(int me) {
     Guarded([me] { TheSession().SetPlayerColor(PlayerColor(me)); });
 }
 
+// `language`: 0 Japanese, 1 English, 2 both, as the page's switch has them.
+EMSCRIPTEN_KEEPALIVE void turnview_page_set_language(int language) {
+    Guarded([language] {
+        TheSession().SetLanguage(language == 0   ? Language::Japanese
+                                 : language == 1 ? Language::English
+                                                 : Language::Both);
+    });
+}
+
 EMSCRIPTEN_KEEPALIVE void turnview_page_set_play_interval(int milliseconds) {
     Guarded([&] {
         TheSession().SetPlayInterval(

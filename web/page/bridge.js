@@ -195,6 +195,10 @@ class Bridge {
   goTo(turn) { this.module._turnview_page_go_to(turn); }
   setPlayInterval(milliseconds) { this.module._turnview_page_set_play_interval(milliseconds); }
 
+  // 0 Japanese, 1 English, 2 both (language.js's ModuleLanguages): what is shown is drawn
+  // again in it.
+  setLanguage(language) { this.module._turnview_page_set_language(language); }
+
   // The terminal's lines speak of the player's colour `me` (a palette colour, or null).
   setPlayerColour(me) { this.module._turnview_page_set_player_color(me ?? 0); }
 

@@ -4,6 +4,7 @@
 // browser. `figures` holds a turn's { kokudaka, rank, blue, yellow, white } per recorded turn.
 
 import { Theme } from './theme.js';
+import { told } from './language.js';
 
 // The charts are drawn as wide as they stand, up to ChartWidth units (a unit a CSS pixel
 // where they are narrower), so that their labels keep their size on a phone; `width` below
@@ -186,7 +187,7 @@ export function chartShapes(figures, provinceCount, fills, firstYear, turning = 
   };
   const shapes = [];
   for (const panel of Panels) {
-    shapes.push({ text: `${panel.japanese} / ${panel.english}`, x: ChartLeft, y: panel.top - 4 });
+    shapes.push({ text: told(panel.japanese, panel.english), x: ChartLeft, y: panel.top - 4 });
     shapes.push(...valueLabels(panel, scales[panel.name], provinceCount));
     if (panel.name === 'band') {
       shapes.push(...chartBand(figures, panel, provinceCount, fills, width, turns));

@@ -8,6 +8,7 @@ import {
 import { byId, say, svgElement } from './dom.js';
 import { CursorColour, MarkerColour, Theme } from './theme.js';
 import { turnName } from './wording.js';
+import { told } from './language.js';
 
 export const BandFills = { white: Theme.brightWhite, yellow: Theme.brightYellow, blue: Theme.blue };
 
@@ -101,7 +102,7 @@ export class Charts {
     const rows = this.figures.map((figure, i) => {
       const row = document.createElement('tr');
       const [japanese, english] = turnName(this.facts, i + 1);
-      for (const value of [`${japanese} / ${english}`, figure.kokudaka, figure.rank, figure.blue,
+      for (const value of [told(japanese, english), figure.kokudaka, figure.rank, figure.blue,
         figure.yellow, figure.white]) {
         const cell = document.createElement('td');
         cell.textContent = String(value);
@@ -119,7 +120,7 @@ export class Charts {
     this.marker.setAttribute('d', MarkerSpans.map(([top, bottom]) => `M${x} ${top}V${bottom}`).join(''));
     const [japanese, english] = turnName(this.facts, turn);
     this.svg.setAttribute('aria-valuenow', String(turn));
-    this.svg.setAttribute('aria-valuetext', `${japanese} / ${english}`);
+    this.svg.setAttribute('aria-valuetext', told(japanese, english));
     this.readOut(turn);
   }
 

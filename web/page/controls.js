@@ -3,6 +3,7 @@
 // They drive the same session as the keys, and show where it is after each showing.
 import { byId, say, setText } from './dom.js';
 import { turnName } from './wording.js';
+import { told } from './language.js';
 
 export class Controls {
   // `actions`: press(key code), goTo(turn), setPlayInterval(ms), turnNamed(text).
@@ -47,7 +48,7 @@ export class Controls {
     this.slider.max = String(this.lastTurn);
     this.slider.value = String(shown.turn);
     this.slider.disabled = this.lastTurn <= 1;
-    this.slider.setAttribute('aria-valuetext', `${japanese} / ${english}`);
+    this.slider.setAttribute('aria-valuetext', told(japanese, english));
     this.playButton.setAttribute('aria-pressed', String(shown.playing));
     setText(byId('play-icon'), shown.playing ? '❚❚' : '▶');
   }

@@ -23,9 +23,18 @@ export function inLanguage(lang, text) {
   return span;
 }
 
-// The Japanese and the English, each in its span, in `element`.
+// " / " between the two of a pair, shown only where both languages are (page.css).
+export function bothOnly(text = ' / ') {
+  const span = document.createElement('span');
+  span.className = 'both-only';
+  span.textContent = text;
+  return span;
+}
+
+// The Japanese and the English, each in its span, in `element`; the page's language shows one
+// or both.
 export function say(element, japanese, english) {
-  element.replaceChildren(inLanguage('ja', japanese), ' / ', inLanguage('en', english));
+  element.replaceChildren(inLanguage('ja', japanese), bothOnly(), inLanguage('en', english));
 }
 
 // What a step writes again and again: a text written is laid out again even where it is the

@@ -2,7 +2,7 @@
 // legend with this turn's counts, the turn in words for screen readers, notes about the file,
 // an error in a player's words, and that a file is being read.
 import { legendEntries } from './changes.js';
-import { byId, inLanguage, say, setText, swatch } from './dom.js';
+import { bothOnly, byId, inLanguage, say, setText, swatch } from './dom.js';
 import { printable } from './wording.js';
 
 export class Header {
@@ -42,7 +42,7 @@ export class Header {
       const count = shown[me];
       const item = document.createElement('span');
       item.className = 'yours';
-      item.append(inLanguage('ja', `自分の国 ${count}`), ' / ',
+      item.append(inLanguage('ja', `自分の国 ${count}`), bothOnly(),
         inLanguage('en', `yours: ${count} ${count === 1 ? 'province' : 'provinces'}`));
       legend.append(item);
     }

@@ -21,6 +21,8 @@ import { RegionTable } from './regions.js';
 import { Review } from './review.js';
 import { listenForInput } from './input.js';
 import { JapanMap } from './map.js';
+import { applyLanguage, keepLanguage, keptLanguage, languageOfBrowser, markSeparators,
+  ModuleLanguages } from './language.js';
 import { SecondCampaign } from './second_campaign.js';
 import { ShareLink } from './share.js';
 import { LinkError, LinkProblems, MyColours, readFragment, unpackHistory } from './share_link.js';
@@ -63,6 +65,9 @@ const pageParsed = document.readyState === 'loading'
   ? new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve, { once: true }))
   : Promise.resolve();
 applyProvinceColours(document.documentElement);
+// The language first: the first screen is drawn in it.
+const language = keptLanguage(browserStorage()) ?? languageOfBrowser(navigator.languages);
+applyLanguage(document.documentElement, language);
 // The module first, since the terminal opens at the size of its screen. It calls none of its
 // handlers before it is asked to show something.
 let startFailure = null;
@@ -261,6 +266,12 @@ function colourChosen(colour) {
   state.me = colour;
   parts.share.setColour(colour);
   state.bridge?.setPlayerColour(myColourCode());
+  retell();
+}
+
+// The campaign's story told again in every part that words it: after a colour chosen, or
+// the page's language.
+function retell() {
   if (!state.shown) return;
   tellStory();
   parts.review.show(state.story);
@@ -321,6 +332,7 @@ function hideCampaign() {
 // goes on showing the one campaign, and the page says what happened.
 function coreRestarted() {
   const { opened, shown: turn, second } = state;
+  state.bridge.setLanguage(ModuleLanguages[document.documentElement.dataset.language]);
   state.bridge.start();
   if (!opened || !turn) return;
   state.bridge.setPlayerColour(myColourCode());
@@ -382,6 +394,7 @@ function showFirstScreen() {
     terminal.write(`turnview cannot start in this browser: ${startFailure}\r\n`);
     return Promise.reject(startFailure);
   }
+  state.bridge.setLanguage(ModuleLanguages[language]);
   state.bridge.start();
   return Promise.all([
     document.visibilityState === 'hidden' ? null : terminal.firstScreenShown, pageParsed]);
@@ -593,8 +606,25 @@ async function openLink(hash) {
   });
 }
 
+// The switch: the page, the terminal's lines and every part that words the campaign in the
+// language chosen, kept for the next visit.
+function languageChosen(chosen) {
+  keepLanguage(browserStorage(), chosen);
+  applyLanguage(document.documentElement, chosen);
+  state.bridge?.setLanguage(ModuleLanguages[chosen]);
+  if (!parts) return;
+  parts.colour.retell();
+  parts.timeline.retell();
+  parts.timelapse.retell();
+  retell();
+}
+
 // The rest of the page, once it is parsed.
 function listen() {
+  markSeparators(document.body);
+  const switcher = byId('language');
+  switcher.value = document.documentElement.dataset.language;
+  switcher.addEventListener('change', () => languageChosen(switcher.value));
   byId('demo').addEventListener('click', () => openDemo());
   // The page's own address changes no fragment behind the page's back (it replaces it, which
   // fires nothing): a change here is the visitor's, a link pasted or edited in the address

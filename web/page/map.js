@@ -9,6 +9,7 @@ import {
   nameLines, NarrowTileHeight, nearestTile, TileHeight, TileWidth, Ways,
 } from './map_layout.js';
 import { colourFills } from './theme.js';
+import { told } from './language.js';
 
 export class JapanMap {
   // `onChoose(province)` is called for a tile chosen: clicked, tapped, or Enter on it.
@@ -91,7 +92,7 @@ export class JapanMap {
     this.tiles.forEach((tile, province) => {
       const colour = shown.colors[province];
       tile.words = shown.tiles[province];
-      const label = tile.words.join(' / ');
+      const label = told(...tile.words);
       // Only what differs is written: a move of the slider stays within its frame.
       if (tile.colour !== colour) {
         tile.colour = colour;

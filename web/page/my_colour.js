@@ -4,20 +4,29 @@
 import { colourWords } from './changes.js';
 import { byId } from './dom.js';
 import { MyColours } from './share_link.js';
+import { told } from './language.js';
 
 export class MyColour {
   // `changed(colour)` is called with the colour chosen ('blue', 'yellow', 'white' or null).
   constructor(facts, changed) {
     this.select = byId('my-colour');
     const words = colourWords(facts);
-    this.select.replaceChildren(...[['', '言わない', 'not said'],
-      ...MyColours.map((name) => [name, ...words[facts.palette[name]]])].map(([value, ja, en]) => {
+    this.words = [['', '言わない', 'not said'],
+      ...MyColours.map((name) => [name, ...words[facts.palette[name]]])];
+    this.select.replaceChildren(...this.words.map(([value]) => {
       const option = document.createElement('option');
       option.value = value;
-      option.textContent = `${ja} / ${en}`;
       return option;
     }));
+    this.retell();
     this.select.addEventListener('change', () => changed(this.colour()));
+  }
+
+  // The choices in the page's language.
+  retell() {
+    this.words.forEach(([, ja, en], i) => {
+      this.select.options[i].textContent = told(ja, en);
+    });
   }
 
   colour() {

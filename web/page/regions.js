@@ -2,7 +2,7 @@
 // the turn shown, as the module counts them; a region's name narrows the timeline to its
 // provinces, as typing the name would, and the map to the region.
 import { colourWords } from './changes.js';
-import { byId, inLanguage, say, setText } from './dom.js';
+import { bothOnly, byId, inLanguage, say, setText } from './dom.js';
 
 export class RegionTable {
   // `choose(region)` narrows the timeline and the map to the region ({ ja, en, provinces }).
@@ -24,7 +24,7 @@ export class RegionTable {
       name.scope = 'row';
       const button = document.createElement('button');
       button.type = 'button';
-      button.append(inLanguage('ja', region.ja), ' / ', inLanguage('en', region.en));
+      button.append(inLanguage('ja', region.ja), bothOnly(), inLanguage('en', region.en));
       button.addEventListener('click', () => choose(region));
       name.append(button);
       const counts = [0, 1, 2].map(() => document.createElement('td'));

@@ -3,7 +3,7 @@
 // the chronicle in Japanese and in English, each with a button that copies it for a forum
 // post. Every word comes from the module, but the player's own notes, which follow the
 // chronicle under their seasons.
-import { byId, inLanguage, say } from './dom.js';
+import { bothOnly, byId, inLanguage, say } from './dom.js';
 import { turnName } from './wording.js';
 
 // The moment's place ("転機 2/5（1位）") before its sentence.
@@ -13,7 +13,7 @@ function momentItem([turn, place, [ja, en], [placeJa, placeEn]]) {
   button.type = 'button';
   button.dataset.turn = String(turn);
   button.dataset.place = String(place);
-  button.append(inLanguage('ja', `${placeJa}: ${ja}`), ' / ', inLanguage('en', `${placeEn}: ${en}`));
+  button.append(inLanguage('ja', `${placeJa}: ${ja}`), bothOnly(), inLanguage('en', `${placeEn}: ${en}`));
   item.append(button);
   return item;
 }

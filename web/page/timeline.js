@@ -5,11 +5,12 @@
 // English; "Omi" finds both halves of Ōmi, and says so), or to a tile chosen on the map, and to
 // changes into or out of one colour. The arrow keys, Home and End move through it.
 import { colourWords } from './changes.js';
-import { byId, inLanguage, say } from './dom.js';
+import { bothOnly, byId, inLanguage, say } from './dom.js';
 import {
   entryAt, entryWords, narrowEntries, timelineEntries, withNotes,
 } from './timeline_entries.js';
 import { turningPoints } from './turning_points.js';
+import { told } from './language.js';
 
 export class Timeline {
   // `goTo(turn)` is called for an entry chosen; `module` (the bridge) finds the provinces a
@@ -44,6 +45,13 @@ export class Timeline {
     });
   }
 
+  // The colours' choices in the page's language, the one chosen kept.
+  retell() {
+    const chosen = this.colourSelect.value;
+    this.fillChoices();
+    this.colourSelect.value = chosen;
+  }
+
   fillChoices() {
     byId('province-names').replaceChildren(...this.facts.provinces.flatMap((province) =>
       [province.ja, province.en].map((name) => {
@@ -61,7 +69,7 @@ export class Timeline {
     this.colourSelect.replaceChildren(...options.map(([value, ja, en]) => {
       const option = document.createElement('option');
       option.value = value;
-      option.textContent = `${ja} / ${en}`;
+      option.textContent = told(ja, en);
       return option;
     }));
   }
@@ -75,7 +83,7 @@ export class Timeline {
       button.type = 'button';
       button.dataset.turn = String(point.turn);
       button.dataset.kind = point.kind;
-      button.append(inLanguage('ja', point.ja), ' / ', inLanguage('en', point.en));
+      button.append(inLanguage('ja', point.ja), bothOnly(), inLanguage('en', point.en));
       item.append(button);
       return item;
     }));
@@ -140,11 +148,11 @@ export class Timeline {
       button.dataset.turn = String(entry.turn);
       button.tabIndex = -1;
       const [ja, en] = entryWords(this.facts, entry);
-      button.append(inLanguage('ja', ja), ' / ', inLanguage('en', en));
+      button.append(inLanguage('ja', ja), bothOnly(), inLanguage('en', en));
       if (entry.note) {
         const note = document.createElement('span');
         note.className = 'entry-note';
-        note.append(inLanguage('ja', 'メモ'), ' / ', inLanguage('en', 'note'), `: ${entry.note}`);
+        note.append(inLanguage('ja', 'メモ'), bothOnly(), inLanguage('en', 'note'), `: ${entry.note}`);
         button.append(note);
       }
       item.append(button);

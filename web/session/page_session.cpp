@@ -29,24 +29,50 @@ PageSession::PageSession(PagePorts ports) : ports_(std::move(ports)), pageTexts_
 
 void PageSession::MakeProgramTextsOnce() {
     if (texts_) return;
-    texts_ = MakeProgramTexts(OutputCharset::Utf8);
+    texts_ = MakeProgramTexts(OutputCharset::Utf8, language_);
     autoplay_ = Autoplay(playInterval_, 1, *texts_);
+}
+
+// The page's texts (UTF-8 on both sides) in the reader's languages, Japanese first.
+std::vector<std::string> PageSession::InLanguage(const Words& words) const {
+    std::vector<std::string> told;
+    if (language_ != Language::English) told.push_back(words.japanese);
+    if (language_ != Language::Japanese) told.push_back(words.english);
+    return told;
 }
 
 void PageSession::AppendInstructions(std::string& screen) const {
     SetTextColor(screen, White);
-    screen += pageTexts_.dropInstruction;
-    screen += LineBreak;
-    screen += pageTexts_.dropInstructionEnglish;
-    screen += LineBreak;
+    for (const std::string& instruction : InLanguage(pageTexts_.dropInstruction)) {
+        screen += instruction;
+        screen += LineBreak;
+    }
     screen += LineBreak;
     SetTextColor(screen, Green);
-    screen += pageTexts_.demoHint;
+    const std::vector<std::string> hint = InLanguage(pageTexts_.demoHint);
+    screen += hint.front();
+    if (hint.size() > 1) screen += "  (" + hint.back() + ")";
     screen += LineBreak;
+}
+
+void PageSession::SetLanguage(Language language) {
+    language_ = language;
+    if (texts_) {
+        // In place: the display and the campaign view keep a reference to the texts.
+        *texts_ = MakeProgramTexts(OutputCharset::Utf8, language_);
+        autoplay_.SetTexts(*texts_);
+    }
+    if (display_) {
+        SetLines();
+        display_->Show(state_.Year, state_.Season);
+    } else if (shownInstead_) {
+        ShowInsteadOfTheFile(std::string(*shownInstead_));
+    }
 }
 
 void PageSession::ShowWelcome() {
     display_.reset();
+    shownInstead_ = std::string();
     std::string screen;
     SetTextColor(screen, White);
     ClearScreen(screen);
@@ -63,6 +89,7 @@ void PageSession::Open(std::span<const std::uint8_t> bytes, std::string_view nam
     } catch (const InOutError& error) {
         return ShowFailure(name, error);
     }
+    shownInstead_.reset();
     // As the console program starts: white, a cleared screen, then the first turn.
     std::string start;
     SetTextColor(start, White);
@@ -93,8 +120,9 @@ void PageSession::SetPlayerColor(std::optional<std::uint8_t> me) {
 
 void PageSession::SetLines() {
     if (ended_) {
-        display_->SetStatusLines(
-            {pageTexts_.chooseAnother, pageTexts_.chooseAnotherEnglish, std::string()});
+        std::vector<std::string> lines = InLanguage(pageTexts_.chooseAnother);
+        lines.resize(3);
+        display_->SetStatusLines(std::move(lines));
     } else {
         SetStatusLines(*display_, state_, autoplay_, &*campaign_);
     }
@@ -112,6 +140,7 @@ void PageSession::ShowFault(std::string_view what) {
 
 void PageSession::ShowInsteadOfTheFile(std::string_view line) {
     display_.reset();
+    shownInstead_ = std::string(line);
     if (ports_.tickAfter) ports_.tickAfter(std::nullopt);
     std::string screen;
     SetTextColor(screen, White);

@@ -97,6 +97,9 @@ class PageSession {
     void SetPlayInterval(std::chrono::milliseconds interval);
     // The player's colour (province_colors.h), or none: the terminal's lines speak of it.
     void SetPlayerColor(std::optional<std::uint8_t> me);
+    // The language of the terminal's lines and of the page's own texts in it; what is shown
+    // is drawn again in it.
+    void SetLanguage(Language language);
 
     bool Viewing() const { return display_.has_value(); }
     // The history shown, as the console program's --csv writes it in UTF-8; empty when none.
@@ -129,6 +132,7 @@ class PageSession {
     };
 
     void AppendInstructions(std::string& screen) const;
+    std::vector<std::string> InLanguage(const Words& words) const;
     // The program's texts and the autoplay worded from them, made when a history is first
     // given: the welcome screen needs only the page's own texts, and making the rest before
     // it would hold up the page's first screen.
@@ -164,6 +168,10 @@ class PageSession {
     std::optional<CampaignAnalysis> analysis_;  // of record_, made as it is loaded
     std::optional<CampaignView> campaign_;      // of record_, for the player's colour
     std::optional<std::uint8_t> me_;
+    Language language_ = Language::Both;
+    // What the terminal shows in place of a history: the welcome (empty) or a failure's line;
+    // none while a history is shown or before anything is.
+    std::optional<std::string> shownInstead_;
     std::chrono::milliseconds playInterval_ = PagePlayInterval;
     Autoplay autoplay_;  // off until the texts are made
     bool ended_ = false;

@@ -63,9 +63,15 @@ class PageSessionTest : public ::testing::Test {
     HistoryImage image;
     TurnRecord record;
     ProgramTexts texts = MakeProgramTexts(OutputCharset::Utf8);
-    PageTexts pageTexts = MakePageTexts();
     RecordedPage page;
 };
+
+// How the page says to give it a file, in both languages, as it starts.
+const std::string Instructions =
+    "TURN.BIN をこの画面にドロップするか、\r\n上のボタンで選択せよ。\r\n"
+    "Drop TURN.BIN on this page,\r\nor choose it with the button "
+    "above.\r\n\r\n";
+const std::string DemoHint = "「デモ」で見本の記録を表示  (Demo: a sample history)\r\n";
 
 TEST_F(PageSessionTest, WelcomeTellsHowToGiveAFile) {
     page.session.ShowWelcome();
@@ -73,12 +79,37 @@ TEST_F(PageSessionTest, WelcomeTellsHowToGiveAFile) {
     SetTextColor(expected, White);
     ClearScreen(expected);
     SetTextColor(expected, White);
-    expected += pageTexts.dropInstruction + "\r\n" + pageTexts.dropInstructionEnglish + "\r\n\r\n";
+    expected += Instructions;
     SetTextColor(expected, Green);
-    expected += pageTexts.demoHint + "\r\n";
+    expected += DemoHint;
     EXPECT_EQ(page.Output(), expected);
-    EXPECT_NE(pageTexts.dropInstruction.find("TURN.BIN をこの画面にドロップ"), std::string::npos);
     EXPECT_FALSE(page.session.Viewing());
+}
+
+// The page's language switched: what the terminal shows drawn again in it, the welcome, a
+// turn's lines and a failure alike; the turn screen itself stays the game's.
+TEST_F(PageSessionTest, TheLanguageChosenRedrawsWhatIsShown) {
+    page.session.ShowWelcome();
+    page.writes.clear();
+    page.session.SetLanguage(Language::English);
+    EXPECT_NE(
+        page.Output().find("Drop TURN.BIN on this page,\r\nor choose it with the button above."),
+        std::string::npos)
+        << page.Output();
+    EXPECT_NE(page.Output().find("Demo: a sample history\r\n"), std::string::npos);
+    EXPECT_EQ(page.Output().find("ドロップ"), std::string::npos);
+    page.session.Open(image.bytes, "TURN.BIN");
+    EXPECT_NE(page.Output().find("1/"), std::string::npos);
+    page.writes.clear();
+    page.session.SetLanguage(Language::Japanese);
+    const std::string japanese = page.Output();
+    EXPECT_NE(japanese.find("1551年  春"), std::string::npos);
+    EXPECT_NE(japanese.find("g 移動  ←→ 季"), std::string::npos) << japanese;
+    EXPECT_EQ(japanese.find("go to"), std::string::npos) << japanese;
+    page.writes.clear();
+    page.session.SetLanguage(Language::English);
+    EXPECT_NE(page.Output().find("g go to  ←→ season"), std::string::npos) << page.Output();
+    EXPECT_EQ(page.Output().find("移動"), std::string::npos);
 }
 
 TEST_F(PageSessionTest, AFileStartsAsTheConsoleProgramDoes) {
@@ -213,8 +244,9 @@ TEST_F(PageSessionTest, EscWaitsForTheTimerThenLeavesTheLastScreenAndAnInvitatio
     page.session.Expire();
     // The turn stays; the invitation takes the place of the lines under the key line.
     std::string expected;
-    const std::vector<std::string> invitation = {pageTexts.chooseAnother,
-                                                 pageTexts.chooseAnotherEnglish, ""};
+    const std::vector<std::string> invitation = {
+        "別の TURN.BIN をドロップするか、上のボタンで選択せよ。",
+        "Drop or choose another TURN.BIN to view it.", ""};
     DrawTurnScreen(expected, record, texts, 1551, 1, TurnLayout::Grid, invitation);
     EXPECT_EQ(page.Output(), expected);
     EXPECT_TRUE(page.session.Viewing());
@@ -421,10 +453,9 @@ TEST_F(PageSessionTest, AFileThatFailsToLoadIsNamedWithTheMessageAndThePageWaits
         expected += failure.message;
         expected += "\r\n\r\n";
         SetTextColor(expected, White);
-        expected +=
-            pageTexts.dropInstruction + "\r\n" + pageTexts.dropInstructionEnglish + "\r\n\r\n";
+        expected += Instructions;
         SetTextColor(expected, Green);
-        expected += pageTexts.demoHint + "\r\n";
+        expected += DemoHint;
         EXPECT_EQ(fresh.Output(), expected);
         EXPECT_FALSE(fresh.session.Viewing());
         fresh.writes.clear();
@@ -451,7 +482,7 @@ TEST_F(PageSessionTest, AFaultInAnEventIsShownAndThePageWaits) {
         fresh.writes.clear();
         EXPECT_NO_THROW(RunPageEvent(fresh.session, fault.event));
         EXPECT_NE(fresh.Output().find(fault.shown), std::string::npos) << fresh.Output();
-        EXPECT_NE(fresh.Output().find(pageTexts.demoHint), std::string::npos);
+        EXPECT_NE(fresh.Output().find(DemoHint), std::string::npos);
         EXPECT_FALSE(fresh.session.Viewing());
     }
 }

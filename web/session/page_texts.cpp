@@ -20,13 +20,11 @@ std::string InUtf8(std::string_view shiftJis) {
 PageTexts MakePageTexts() {
     PageTexts texts;
     // Each line fits the 56 columns of the turn screen.
-    const Words drop = Say("page.drop");
-    const Words demo = Say("page.demo_hint");
-    const Words another = Say("page.choose_another");
-    texts.dropInstruction = InUtf8(drop.japanese);
-    texts.dropInstructionEnglish = drop.english;
-    texts.demoHint = InUtf8(demo.japanese) + "  (" + demo.english + ")";
-    texts.chooseAnother = InUtf8(another.japanese);
-    texts.chooseAnotherEnglish = another.english;
+    const auto inUtf8 = [](const Words& words) {
+        return Words{InUtf8(words.japanese), words.english};
+    };
+    texts.dropInstruction = inUtf8(Say("page.drop"));
+    texts.demoHint = inUtf8(Say("page.demo_hint"));
+    texts.chooseAnother = inUtf8(Say("page.choose_another"));
     return texts;
 }

@@ -3,13 +3,14 @@
 import puppeteer from 'puppeteer-core';
 
 // Debian's Firefox ESR, headless, driven over WebDriver BiDi. `env`, where given, is the
-// browser's environment.
-export function launchFirefox({ env } = {}) {
+// browser's environment; `language`, the language its user prefers ("ja").
+export function launchFirefox({ env, language } = {}) {
   return puppeteer.launch({
     browser: 'firefox',
     executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
     headless: true,
     env,
+    extraPrefsFirefox: language ? { 'intl.accept_languages': language } : {},
   });
 }
 
@@ -18,13 +19,14 @@ export function launchBrowser(options = {}) {
   return process.env.TURNVIEW_BROWSER === 'firefox' ? launchFirefox(options) : launchChromium(options);
 }
 
-export function launchChromium({ env } = {}) {
+export function launchChromium({ env, language } = {}) {
   return puppeteer.launch({
     env,
     executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
     headless: true,
     args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-gpu',
       '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync'],
+      '--disable-component-update', '--disable-sync',
+      ...(language ? [`--lang=${language}`, `--accept-lang=${language}`] : [])],
   });
 }

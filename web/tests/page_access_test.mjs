@@ -241,9 +241,9 @@ test('keyboard only: Tab reaches every control and leaves the terminal; keys act
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => !document.getElementById('controls').hidden);
     await settle(page);
-    const order = await tabOrder(8);
-    assert.deepEqual(order, ['xterm-helper-textarea', 'first', 'previous', 'play', 'next', 'last',
-      'speed', 'slider']);
+    const order = await tabOrder(9);
+    assert.deepEqual(order, ['language', 'xterm-helper-textarea', 'first', 'previous', 'play',
+      'next', 'last', 'speed', 'slider']);
     // Each shows where focus is.
     for (const selector of ['#choose', '#first', '#play', '#speed', '#slider', '.xterm-helper-textarea']) {
       await page.focus(selector);
@@ -337,7 +337,7 @@ test('the header, the legend and the live region say what the terminal shows', a
   // Spoken in koku from the stored thousands, as every view words them.
   const koku = (Number(csvHistory(file).rows[1].fields[4]) * 1000).toLocaleString('en');
   const announced = await page.$eval('#announcer', (element) =>
-    [...element.querySelectorAll('span')].map((span) => [span.lang, span.textContent]));
+    [...element.querySelectorAll('span[lang]')].map((span) => [span.lang, span.textContent]));
   assert.deepEqual(announced, [
     ['ja', `1551年 夏。石高 ${kokudaka}万石、順位 ${rank}。黄 ${yellow}、白 ${white}、青 ${blue}`],
     ['en', `summer 1551, kokudaka ${koku} koku, rank ${rank}; ` +

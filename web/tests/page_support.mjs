@@ -70,10 +70,21 @@ function consoleProblem(session, message) {
 }
 
 // The page opened in a new tab, at `viewport` or as the device `emulate` names, its address
-// ending in `fragment`.
+// ending in `fragment`. Its reader chose `language` on an earlier visit, where the browser has
+// kept no choice yet: both by default, as these tests read the page; null for none, the
+// browser's language then.
 export async function openPage(session,
-  { viewport = { width: 800, height: 600 }, device, fragment = '' } = {}) {
+  { viewport = { width: 800, height: 600 }, device, fragment = '', language = 'both' } = {}) {
   const page = await session.browser.newPage();
+  if (language) {
+    await page.evaluateOnNewDocument((key, chosen) => {
+      try {
+        if (localStorage.getItem(key) === null) localStorage.setItem(key, chosen);
+      } catch {
+        // A page whose storage is refused has no earlier choice.
+      }
+    }, 'turnview-language:1', language);
+  }
   if (device) await page.emulate(device);
   else await page.setViewport(viewport);
   page.on('request', (request) => session.requests.push(request.url()));

@@ -9,6 +9,7 @@ import { encodeGif } from './gif.js';
 import { NoTurnRecorded, pictureTitle, save, sayStatus } from './save.js';
 import { FramePainter, frameSize } from './timelapse_frame.js';
 import { canRecordVideo, recordVideo } from './video.js';
+import { told } from '../language.js';
 
 const seconds = (milliseconds) => (milliseconds / 1000).toFixed(1);
 
@@ -38,13 +39,19 @@ export class TimelapseSaver {
   }
 
   // A new history's turns to choose from; the whole campaign to begin with.
-  setTurns(turns) {
+  setTurns(turns, from = 1, to = turns) {
     const options = (selected) => Array.from({ length: turns }, (_, i) => {
       const [japanese, english] = turnName(this.state.facts, i + 1);
-      return new Option(`${japanese} / ${english}`, String(i + 1), false, i + 1 === selected);
+      return new Option(told(japanese, english), String(i + 1), false, i + 1 === selected);
     });
-    this.from.replaceChildren(...options(1));
-    this.to.replaceChildren(...options(turns));
+    this.from.replaceChildren(...options(from));
+    this.to.replaceChildren(...options(to));
+  }
+
+  // The turns' names in the page's language, the ones chosen kept.
+  retell() {
+    if (this.to.options.length === 0) return;
+    this.setTurns(this.to.options.length, Number(this.from.value), Number(this.to.value));
   }
 
   // A file opened, or the demo: a timelapse being made is abandoned.
