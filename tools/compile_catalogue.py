@@ -214,18 +214,23 @@ def compile_tables(ja_path, en_path, header_path, source_path):
 
 
 def used_ids(folders, ids):
-    """The ids written as string literals in the sources under `folders`."""
-    literal = re.compile(r'"([a-z0-9_]+(?:\.[a-z0-9_]+)+)"')
+    """The ids written as string literals in the sources under `folders`, and as {{text:ID}}
+    in the page's markup."""
+    literal = re.compile(r'["\']([a-z0-9_]+(?:\.[a-z0-9_]+)+)["\']|\{\{text:([a-z0-9_.]+)\}\}')
     found = set()
     for folder in folders:
         for root, dirs, files in os.walk(folder):
-            dirs[:] = [d for d in dirs if not d.startswith(("build", ".", "node_modules"))]
+            dirs[:] = [d for d in dirs
+                       if not d.startswith(("build", ".", "node_modules")) and d != "tests"]
             for name in files:
                 # An id only a test names is not used.
-                if not name.endswith((".cpp", ".h", ".in")) or name.endswith("_test.cpp"):
+                if not name.endswith((".cpp", ".h", ".in", ".html", ".js")):
+                    continue
+                if name.endswith(("_test.cpp", "_test.mjs")):
                     continue
                 with open(os.path.join(root, name), encoding="utf-8") as source:
-                    found.update(m for m in literal.findall(source.read()) if m in ids)
+                    for quoted, marked in literal.findall(source.read()):
+                        found.update(m for m in (quoted, marked) if m in ids)
     return found
 
 

@@ -5,9 +5,11 @@
 // exactly those scripts. The font (WOFF2) is a data block like the
 // WebAssembly. The licences of the page, xterm.js, gifenc and the font go at its top, the
 // version in its footer.
+// The markup's own texts are the catalogues': each {{text:ID}} becomes the pair of spans of
+// that message, which the page's language shows one or both of.
 //   node build_page.mjs OUT VERSION LICENSE XTERM_LICENSE GIFENC_LICENSE FONT_NOTICE TEMPLATE
 //                       XTERM_CSS PAGE_CSS XTERM_JS GIFENC_JS MODULE_JS MODULE_WASM PAGE_FONT
-//                       PAGE_MAIN_JS
+//                       PAGE_MAIN_JS PAGE_CATALOGUE
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { build, transform } from 'esbuild';
@@ -15,7 +17,7 @@ import { build, transform } from 'esbuild';
 import { Theme } from '../page/theme.js';
 
 const [out, version, license, xtermLicense, gifencLicense, fontNotice, template, xtermCss, pageCss,
-  xtermJs, gifencJs, moduleJs, moduleWasm, pageFont, pageMainJs] = process.argv.slice(2);
+  xtermJs, gifencJs, moduleJs, moduleWasm, pageFont, pageMainJs, pageCatalogue] = process.argv.slice(2);
 const read = (path) => readFileSync(path, 'utf8');
 
 // Inside <script>, "</script" would end the element and "<!--" changes how it is parsed.
@@ -113,8 +115,21 @@ const parts = {
   SCRIPT_HASHES: hashes,
 };
 
+// A message of the catalogues as the markup holds a pair: its Japanese, " / " shown only with
+// both languages, its English.
+const catalogue = JSON.parse(read(pageCatalogue));
+const escapeMarkup = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+function withTexts(markup) {
+  return markup.replace(/\{\{text:([a-z0-9_.]+)\}\}/g, (placeholder, id) => {
+    if (!(id in catalogue)) throw new Error(`no message ${id} in the catalogues`);
+    const [japanese, english] = catalogue[id].map(escapeMarkup);
+    return `<span lang="ja">${japanese}</span><span class="both-only"> / </span>` +
+      `<span lang="en">${english}</span>`;
+  });
+}
+
 // A function as replacement, so "$" in the parts is never taken as a pattern.
-const page = latin1Markup(read(template)).replace(/\{\{([A-Z_]+)\}\}/g, (placeholder, name) => {
+const page = latin1Markup(withTexts(read(template))).replace(/\{\{([A-Z_]+)\}\}/g, (placeholder, name) => {
   if (!(name in parts)) throw new Error(`unknown placeholder ${placeholder}`);
   return parts[name];
 });

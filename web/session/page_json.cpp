@@ -24,8 +24,6 @@
 #include "turn_navigation.h"
 #include "turn_record.h"
 
-namespace {
-
 void AppendString(std::string& json, std::string_view text) {
     json += '"';
     for (const char c : text) {
@@ -44,6 +42,8 @@ void AppendString(std::string& json, std::string_view text) {
     }
     json += '"';
 }
+
+namespace {
 
 void AppendNumber(std::string& json, unsigned value) {
     AppendDecimal(json, value);

@@ -11,6 +11,9 @@
 #include "page_session.h"
 #include "wording.h"
 
+// `text` (UTF-8) as a JSON string, quoted and escaped, after `json`.
+void AppendString(std::string& json, std::string_view text);
+
 // The record's size, the province count with each province's names and tile, the first year,
 // the most turns a record holds, the map's size, the key codes the controls send, the palette
 // indexes of the province colours and their words, the season names in Japanese and English,
