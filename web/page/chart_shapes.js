@@ -5,6 +5,7 @@
 
 import { Theme } from './theme.js';
 import { told } from './language.js';
+import { text } from './texts.js';
 
 // The charts are drawn as wide as they stand, up to ChartWidth units (a unit a CSS pixel
 // where they are narrower), so that their labels keep their size on a phone; `width` below
@@ -26,7 +27,7 @@ export const SeriesStyles = {
 };
 // Which line is which campaign's, [Japanese, English], `names` [first, second].
 export function seriesKey([first, second]) {
-  return [`実線: ${first}、点線: ${second}`, `solid: ${first}, dotted: ${second}`];
+  return text('page.chart.second_series', { first, second });
 }
 
 // A second campaign laid beside the first: its lines dotted, in colours of their own.

@@ -3,6 +3,7 @@
 // and lost from each colour) and on the map, where the provinces that differ are outlined
 // dashed, so that it reads without colour.
 import { byId, say, sayIfNew } from './dom.js';
+import { text } from './texts.js';
 
 export class Comparison {
   // `onChange()` is called when comparing starts or stops.
@@ -27,8 +28,8 @@ export class Comparison {
     this.turn = turn;
     this.button.setAttribute('aria-pressed', String(this.comparing));
     // The button says what a press does now.
-    if (this.comparing) sayIfNew(this.button, '比較をやめる', 'Stop comparing');
-    else sayIfNew(this.button, 'この季と比べる', 'Compare with this turn');
+    if (this.comparing) sayIfNew(this.button, ...text('page.compare.stop'));
+    else sayIfNew(this.button, ...text('page.compare_with_this_turn'));
     const box = byId('comparison');
     if (!comparison) {
       box.hidden = true;
@@ -36,8 +37,7 @@ export class Comparison {
     }
     // A turn is never compared with itself: until the turn moves, the box says how to go on.
     if (comparison.from === comparison.to) {
-      say(byId('comparison-summary'), '別の季に移ると、この季と比べます。',
-        'Go to another turn to compare it with this one.');
+      say(byId('comparison-summary'), ...text('page.compare.hint'));
       byId('comparison-moves').replaceChildren();
       box.hidden = false;
       return;
@@ -57,7 +57,7 @@ export class Comparison {
   reset() {
     this.base = null;
     this.button.setAttribute('aria-pressed', 'false');
-    say(this.button, 'この季と比べる', 'Compare with this turn');
+    say(this.button, ...text('page.compare_with_this_turn'));
     byId('comparison').hidden = true;
   }
 }

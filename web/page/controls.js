@@ -4,6 +4,7 @@
 import { byId, say, setText } from './dom.js';
 import { turnName } from './wording.js';
 import { told } from './language.js';
+import { text } from './texts.js';
 
 export class Controls {
   // `actions`: press(key code), goTo(turn), setPlayInterval(ms), turnNamed(text).
@@ -33,8 +34,7 @@ export class Controls {
     const typed = byId('go-to-turn').value.trim();
     const turn = typed ? actions.turnNamed(typed) : null;
     if (turn === null) {
-      say(byId('go-to-status'), `「${typed}」は記録された季ではありません`,
-        `“${typed}” is not a recorded turn`);
+      say(byId('go-to-status'), ...text('page.go_to.not_recorded', { typed }));
       return;
     }
     byId('go-to-status').replaceChildren();

@@ -4,6 +4,7 @@
 import { legendEntries } from './changes.js';
 import { bothOnly, byId, inLanguage, say, setText, swatch } from './dom.js';
 import { printable } from './wording.js';
+import { text } from './texts.js';
 
 export class Header {
   constructor(facts) {
@@ -42,8 +43,8 @@ export class Header {
       const count = shown[me];
       const item = document.createElement('span');
       item.className = 'yours';
-      item.append(inLanguage('ja', `自分の国 ${count}`), bothOnly(),
-        inLanguage('en', `yours: ${count} ${count === 1 ? 'province' : 'provinces'}`));
+      const [japanese, english] = text('page.legend.yours', { n: count });
+      item.append(inLanguage('ja', japanese), bothOnly(), inLanguage('en', english));
       legend.append(item);
     }
   }
@@ -68,7 +69,7 @@ export class Header {
 
   // A file is being read: its name, until the read ends.
   showReading(fileName) {
-    say(byId('reading'), `読み込み中… ${printable(fileName)}`, `Reading… ${printable(fileName)}`);
+    say(byId('reading'), ...text('page.reading', { name: printable(fileName) }));
     byId('reading').hidden = false;
   }
 

@@ -31,6 +31,7 @@ import { Timeline } from './timeline.js';
 import { timelineEntries } from './timeline_entries.js';
 import { applyProvinceColours } from './theme.js';
 import { shownName } from './wording.js';
+import { text, useTexts } from './texts.js';
 
 // A read that takes longer than this says that it is under way.
 const ReadingNoticeMilliseconds = 200;
@@ -193,19 +194,14 @@ function showMyColour() {
   const said = [];
   if (state.linked !== null) {
     const count = state.linked.notes.size;
-    said.push(count === 0 ? ['リンクの色を表示しています。', 'Showing the link\'s colour.']
-      : [`リンクのメモ ${count} 件${state.linked.colour ? 'と色' : ''}を表示しています。`,
-        `Showing the link's ${count === 1 ? 'note' : `${count} notes`}` +
-        `${state.linked.colour ? ' and colour' : ''}.`]);
+    const notes = state.linked.colour ? 'page.link.showing_notes_and_colour' : 'page.link.showing_notes';
+    said.push(count === 0 ? text('page.link.showing_colour') : text(notes, { n: count }));
   }
   if (state.notesLeftOut > 0) {
-    said.push([`リンクのメモのうち ${state.notesLeftOut} 件は最後の記録の季より後なので除きました。`,
-      `${state.notesLeftOut === 1 ? 'A note' : `${state.notesLeftOut} notes`} of the link past ` +
-      `the last recorded turn ${state.notesLeftOut === 1 ? 'was' : 'were'} left out.`]);
+    said.push(text('page.link.notes_left_out', { n: state.notesLeftOut }));
   }
   if (state.notesDamaged) {
-    said.push(['リンクのメモは壊れていて読めませんでした。',
-      'The notes in the link are damaged and could not be read.']);
+    said.push(text('page.link.notes_damaged'));
   }
   if (said.length > 0) {
     say(byId('season-note-status'), said.map(([japanese]) => japanese).join(''),
@@ -220,14 +216,13 @@ function keepLinked() {
   const keptAll = state.store.keep(state.linked.notes, state.linked.colour);
   byId('keep-linked').hidden = keptAll;
   if (!keptAll) {
-    say(byId('season-note-status'), 'このブラウザーには保存できません。',
-      'They cannot be kept on this browser.');
+    say(byId('season-note-status'), ...text('page.link.cannot_keep'));
     return;
   }
   state.linked = null;
   const { notes } = state.store.shown();
   parts.notes.show(notes);
-  say(byId('season-note-status'), 'リンクのメモと色を保存しました。', 'The link\'s notes and colour are kept.');
+  say(byId('season-note-status'), ...text('page.link.kept'));
   notesChanged(notes);
 }
 
@@ -340,8 +335,7 @@ function coreRestarted() {
   else state.bridge.openDemo();
   state.bridge.goTo(turn.turn);
   if (second) state.bridge.openSecond(second.bytes);
-  parts.header.setNotes([...parts.header.notes, ['ビューアーの中核が止まったため、表示中の作戦で起動し直しました。',
-    'The viewer\'s core stopped, and was started again on the campaign shown.']]);
+  parts.header.setNotes([...parts.header.notes, text('page.core_restarted')]);
 }
 
 function failed(code, line) {
@@ -415,6 +409,7 @@ function browserStorage() {
 
 function buildParts() {
   state.facts = state.bridge.facts;
+  useTexts(state.facts.texts);
   state.store = new CampaignStore({ storage: browserStorage(), colours: MyColours,
     maxTurns: state.facts.maxTurns });
   // A name typed in the timeline's field (a region's or not) ends a region's hold on the map.

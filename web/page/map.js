@@ -10,6 +10,7 @@ import {
 } from './map_layout.js';
 import { colourFills } from './theme.js';
 import { told } from './language.js';
+import { text } from './texts.js';
 
 export class JapanMap {
   // `onChoose(province)` is called for a tile chosen: clicked, tapped, or Enter on it.
@@ -134,7 +135,7 @@ export class JapanMap {
     }
     if (changes.length === 0) {
       const item = document.createElement('li');
-      say(item, '変化なし', 'no change');
+      say(item, ...text('view.no_change'));
       list.append(item);
     }
   }

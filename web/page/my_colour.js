@@ -5,13 +5,14 @@ import { colourWords } from './changes.js';
 import { byId } from './dom.js';
 import { MyColours } from './share_link.js';
 import { told } from './language.js';
+import { text } from './texts.js';
 
 export class MyColour {
   // `changed(colour)` is called with the colour chosen ('blue', 'yellow', 'white' or null).
   constructor(facts, changed) {
     this.select = byId('my-colour');
     const words = colourWords(facts);
-    this.words = [['', '言わない', 'not said'],
+    this.words = [['', ...text('page.colour.not_said')],
       ...MyColours.map((name) => [name, ...words[facts.palette[name]]])];
     this.select.replaceChildren(...this.words.map(([value]) => {
       const option = document.createElement('option');

@@ -5,11 +5,11 @@
 // carries them.
 import { byId, say } from './dom.js';
 import { cleanNote, LongestNote } from './notes.js';
+import { text } from './texts.js';
 
-const Saved = ['メモを保存しました。', 'The note is saved.'];
-const Removed = ['メモを消しました。', 'The note is removed.'];
-const NotSaved = ['このブラウザーにはメモを保存できません。リンクには含まれます。',
-  'The note is not saved on this browser; the link still carries it.'];
+const Saved = 'page.note.saved';
+const Removed = 'page.note.removed';
+const NotSaved = 'page.note.not_saved';
 
 export class NoteField {
   // `changed(notes)` is called with the notes (a Map of turn to text) after each change;
@@ -55,9 +55,10 @@ export class NoteField {
   }
 
   // What the field says under it: [Japanese, English], or null for nothing.
-  status(words) {
-    if (words === null) byId('season-note-status').replaceChildren();
-    else say(byId('season-note-status'), ...words);
+  // The message `id` under the field, or nothing for null.
+  status(id) {
+    if (id === null) byId('season-note-status').replaceChildren();
+    else say(byId('season-note-status'), ...text(id));
   }
 
   // The season shown: its note in the field.

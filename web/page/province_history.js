@@ -6,6 +6,7 @@
 import { yearTicks } from './chart_shapes.js';
 import { byId, say, svgElement } from './dom.js';
 import { colourFills } from './theme.js';
+import { text } from './texts.js';
 
 const StripWidth = 600;
 const StripHeight = 16;
@@ -45,7 +46,9 @@ export class ProvinceHistory {
     this.province = province;
     const runs = this.histories[province] ?? [];
     const { ja, en } = this.facts.provinces[province];
-    say(byId('province-history-heading'), `${ja}の歴史`, `History of ${en}`);
+    const [japanese, english] = [text('page.history_of', { province: ja })[0],
+      text('page.history_of', { province: en })[1]];
+    say(byId('province-history-heading'), japanese, english);
     const turns = runs.length ? runs[runs.length - 1][1] : 1;
     const strip = byId('province-strip');
     strip.replaceChildren(...runs.map(([first, last, colour]) => svgElement('rect', {

@@ -3,6 +3,7 @@
 // provinces, as typing the name would, and the map to the region.
 import { colourWords } from './changes.js';
 import { bothOnly, byId, inLanguage, say, setText } from './dom.js';
+import { text } from './texts.js';
 
 export class RegionTable {
   // `choose(region)` narrows the timeline and the map to the region ({ ja, en, provinces }).
@@ -11,7 +12,7 @@ export class RegionTable {
     this.body = byId('regions-body');
     const words = colourWords(facts);
     const { blue, yellow, white } = facts.palette;
-    byId('regions-head').replaceChildren(...[['地方', 'Region'], words[blue], words[yellow],
+    byId('regions-head').replaceChildren(...[text('page.regions.region'), words[blue], words[yellow],
       words[white]].map(([ja, en]) => {
       const cell = document.createElement('th');
       cell.scope = 'col';

@@ -5,6 +5,7 @@
 // chronicle under their seasons.
 import { bothOnly, byId, inLanguage, say } from './dom.js';
 import { turnName } from './wording.js';
+import { text } from './texts.js';
 
 // The moment's place ("転機 2/5（1位）") before its sentence.
 function momentItem([turn, place, [ja, en], [placeJa, placeEn]]) {
@@ -64,7 +65,7 @@ export class Review {
     const sorted = [...this.notes].sort(([a], [b]) => a - b);
     ['ja', 'en'].forEach((lang, index) => {
       const lines = sorted.map(([turn, note]) => `- ${turnName(this.facts, turn)[index]}: ${note}`);
-      const heading = index === 0 ? 'メモ' : 'Notes';
+      const heading = text('page.chronicle.notes')[index];
       byId(`chronicle-${lang}`).textContent = lines.length
         ? `${this.chronicle[index]}\n\n${heading}:\n${lines.join('\n')}` : this.chronicle[index];
     });
@@ -76,10 +77,10 @@ export class Review {
     const status = byId('chronicle-status');
     try {
       await navigator.clipboard.writeText(text.textContent);
-      say(status, '年代記をコピーしました。', 'The chronicle is copied.');
+      say(status, ...text('page.chronicle.copied'));
     } catch {
       getSelection().selectAllChildren(text);
-      say(status, '年代記を選択しました。コピーしてください。', 'The chronicle is selected: copy it.');
+      say(status, ...text('page.chronicle.selected'));
     }
   }
 }

@@ -5,6 +5,7 @@ import { byId, say, svgElement } from './dom.js';
 import { placeTiles } from './map.js';
 import { colourFills } from './theme.js';
 import { turnName } from './wording.js';
+import { text } from './texts.js';
 
 const narrowLayout = () =>
   getComputedStyle(document.documentElement).getPropertyValue('--layout').trim() === 'narrow';
@@ -48,8 +49,8 @@ export class SecondMap {
     const turns = second.colours.length / this.facts.provinceCount;
     const at = Math.min(turn, turns);
     const [japanese, english] = turnName(this.facts, at);
-    say(byId('second-map-name'), `${second.name} の地図、${japanese}`,
-      `map of ${second.name}, ${english}`);
+    say(byId('second-map-name'), text('page.second_map.name', { name: second.name, date: japanese })[0],
+      text('page.second_map.name', { name: second.name, date: english })[1]);
     const first = (at - 1) * this.facts.provinceCount;
     this.tiles.forEach((tile, province) => {
       tile.rect.setAttribute('fill', this.fills[second.colours[first + province]]);

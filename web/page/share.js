@@ -4,6 +4,7 @@
 import { byId, say } from './dom.js';
 import { packNotes } from './notes.js';
 import { linkFragment, NotesLinkRoom, packHistory } from './share_link.js';
+import { text } from './texts.js';
 
 // The address is written once the turn has stayed this long: stepping, holding a key or
 // playing fast would otherwise rewrite it more often than some browsers allow.
@@ -137,19 +138,18 @@ export class ShareLink {
     this.field.value = address;
     byId('share-box').hidden = false;
     const status = byId('share-status');
-    const leftOut = this.notesLeftOut
-      ? ['メモは長すぎるため入っていません。', ' The notes are too long for a link: it has none.']
-      : ['', ''];
+    const leftOut = this.notesLeftOut ? text('page.share.notes_too_long') : ['', ''];
     try {
       await navigator.clipboard.writeText(address);
-      say(status, `リンクをコピーしました。${leftOut[0]}`, `The link is copied.${leftOut[1]}`);
+      const [japanese, english] = text('page.share.copied');
+      say(status, `${japanese}${leftOut[0]}`, `${english}${leftOut[1]}`);
     } catch {
       // No clipboard here (an older browser, or one that refuses the page): the link, ready
       // for the visitor's own copy.
       this.field.focus();
       this.field.select();
-      say(status, `リンクを選択しました。コピーしてください。${leftOut[0]}`,
-        `The link is selected: copy it.${leftOut[1]}`);
+      const [japanese, english] = text('page.share.selected');
+      say(status, `${japanese}${leftOut[0]}`, `${english}${leftOut[1]}`);
     }
   }
 }

@@ -11,6 +11,7 @@ import {
 } from './timeline_entries.js';
 import { turningPoints } from './turning_points.js';
 import { told } from './language.js';
+import { text } from './texts.js';
 
 export class Timeline {
   // `goTo(turn)` is called for an entry chosen; `module` (the bridge) finds the provinces a
@@ -60,11 +61,13 @@ export class Timeline {
         return option;
       })));
     const words = colourWords(this.facts);
-    const options = [['', 'すべての色', 'every colour']];
+    const options = [['', ...text('page.timeline.every_colour')]];
     for (const colour of Object.keys(words)) {
       const [ja, en] = words[colour];
-      options.push([`into-${colour}`, `${ja}になった`, `into ${en}`]);
-      options.push([`out-${colour}`, `${ja}でなくなった`, `out of ${en}`]);
+      options.push([`into-${colour}`, text('page.timeline.into', { colour: ja })[0],
+        text('page.timeline.into', { colour: en })[1]]);
+      options.push([`out-${colour}`, text('page.timeline.out_of', { colour: ja })[0],
+        text('page.timeline.out_of', { colour: en })[1]]);
     }
     this.colourSelect.replaceChildren(...options.map(([value, ja, en]) => {
       const option = document.createElement('option');
@@ -128,7 +131,7 @@ export class Timeline {
     const changes = this.entries.reduce((sum, entry) => sum + entry.changes.length, 0);
     const counted = this.module.changeCount(this.entries.length, changes);
     if (provinces !== null && provinces.length === 0) {
-      say(byId('timeline-count'), `「${typed}」という国はありません`, `no province called “${typed}”`);
+      say(byId('timeline-count'), ...text('page.timeline.no_province', { typed }));
     } else if (provinces !== null && provinces.length > 1) {
       // A name several provinces share: all of them, each named.
       const names = (key) => provinces.map((p) => this.facts.provinces[p][key]);
@@ -152,7 +155,8 @@ export class Timeline {
       if (entry.note) {
         const note = document.createElement('span');
         note.className = 'entry-note';
-        note.append(inLanguage('ja', 'メモ'), bothOnly(), inLanguage('en', 'note'), `: ${entry.note}`);
+        const [japanese, english] = text('page.timeline.note');
+        note.append(inLanguage('ja', japanese), bothOnly(), inLanguage('en', english), `: ${entry.note}`);
         button.append(note);
       }
       item.append(button);

@@ -1,6 +1,8 @@
 #include "page_json.h"
 
 #include "campaign_identity.h"
+#include "catalogue_entries.h"
+#include "catalogue_ids.h"
 #include "wording.h"
 
 #include <array>
@@ -198,6 +200,40 @@ void AppendRegions(std::string& json) {
 
 }  // namespace
 
+namespace {
+
+// A catalogue's text in UTF-8, its placeholders written back as {name}.
+std::string TextInUtf8(std::string_view text, bool shiftJis) {
+    std::string utf8(text);
+    if (shiftJis) utf8 = Utf8(text);
+    for (char& c : utf8) {
+        if (c == '\x01') c = '{';
+        if (c == '\x02') c = '}';
+    }
+    return utf8;
+}
+
+// Every message of the catalogues by its id, [Japanese, English, English for many], for the
+// words the page places itself (texts.js).
+void AppendTexts(std::string& json) {
+    AppendKey(json, "texts");
+    json += '{';
+    for (std::size_t i = 0; i < std::size(CatalogueIds); ++i) {
+        if (i > 0) json += ',';
+        AppendString(json, CatalogueIds[i]);
+        json += ":[";
+        AppendString(json, TextInUtf8(CatalogueEntries[i].japanese, true));
+        json += ',';
+        AppendString(json, TextInUtf8(CatalogueEntries[i].englishOne, false));
+        json += ',';
+        AppendString(json, TextInUtf8(CatalogueEntries[i].englishOther, false));
+        json += ']';
+    }
+    json += '}';
+}
+
+}  // namespace
+
 std::string PageFactsJson() {
     std::string json = "{";
     AppendField(json, "recordBytes", static_cast<unsigned>(TurnRecordFileBytes));
@@ -218,6 +254,7 @@ std::string PageFactsJson() {
     AppendDates(json);
     AppendProvinces(json);
     AppendRegions(json);
+    AppendTexts(json);
     json += '}';
     return json;
 }

@@ -40,9 +40,16 @@ TEST(PageFactsJson, TheFormatsFactsAndEveryProvinceOnce) {
     EXPECT_TRUE(
         Has(json, regions + "{\"ja\":\"畿内\",\"en\":\"Kinai\",\"provinces\":[33,35,36,37,38]},"))
         << json;
-    EXPECT_TRUE(
-        json.ends_with("{\"ja\":\"西海道\",\"en\":\"Saikaido\",\"provinces\":[58,59,60,61,"
-                       "62,63,64,65,66]}]}"));
+    EXPECT_TRUE(Has(json,
+                    "{\"ja\":\"西海道\",\"en\":\"Saikaido\",\"provinces\":[58,59,60,61,"
+                    "62,63,64,65,66]}]"));
+    // The catalogues' texts, the placeholders as the page fills them, the English's two forms.
+    for (const char* text : {"\"texts\":{", "\"page.demo\":[\"デモ\",\"Demo\",\"Demo\"]",
+                             "\"page.legend.yours\":[\"自分の国 {n}\",\"yours: {n} "
+                             "province\",\"yours: {n} provinces\"]",
+                             "\"view.no_change\":[\"変化なし\",\"no change\",\"no change\"]"}) {
+        EXPECT_TRUE(Has(json, text)) << text;
+    }
 }
 
 TEST(PageTurnJson, EveryFieldWithTextsEscaped) {

@@ -10,6 +10,7 @@ import {
 } from './picture.js';
 import { secondAtTurn } from '../second_campaign.js';
 import { NoTurnRecorded, pictureTitle, save, sayStatus } from './save.js';
+import { text } from '../texts.js';
 
 const PictureWidth = 700;
 const PictureScale = 2;
@@ -96,7 +97,7 @@ export function savePng(state) {
   if (!shown) return;
   // As the GIF: no picture of a history with no recorded turn.
   if (shown.recordedTurns === 0) {
-    sayStatus(...NoTurnRecorded);
+    sayStatus(...text(NoTurnRecorded));
     return;
   }
   // Named for what it holds: the turn ("TURN-1570-spring.png"), or the two campaigns side by

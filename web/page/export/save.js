@@ -14,8 +14,8 @@ export function pictureTitle(fileName) {
   return byId('picture-title').value.trim() || fileName;
 }
 
-// What a picture of a history with no recorded turn says instead.
-export const NoTurnRecorded = ['記録された季がありません。', 'No turn is recorded.'];
+// What a picture of a history with no recorded turn says instead: the message's id.
+export const NoTurnRecorded = 'page.save.no_turn';
 
 // Some browsers start reading a download a moment after the click: its URL is kept a while.
 const SaveKeepMilliseconds = 30000;

@@ -10,18 +10,23 @@ import { NoTurnRecorded, pictureTitle, save, sayStatus } from './save.js';
 import { FramePainter, frameSize } from './timelapse_frame.js';
 import { canRecordVideo, recordVideo } from './video.js';
 import { told } from '../language.js';
+import { text } from '../texts.js';
 
 const seconds = (milliseconds) => (milliseconds / 1000).toFixed(1);
 
 // What each kind of timelapse is called, in words and in its progress bar, and its file's
 // extension.
 const Kinds = {
-  gif: { ja: 'GIF', en: 'GIF', label: 'GIF', extension: 'gif',
-    making: ['GIF を作成中…', 'Making the GIF…'] },
-  video: { ja: '動画', en: 'video', label: 'WebM', extension: 'webm',
-    making: ['動画を録画中…（再生と同じ時間がかかります）',
-      'Recording the video… (it takes as long as it lasts)'] },
+  gif: { name: 'page.timelapse.gif', label: 'GIF', extension: 'gif', making: 'page.timelapse.making_gif' },
+  video: { name: 'page.timelapse.video', label: 'WebM', extension: 'webm',
+    making: 'page.timelapse.making_video' },
 };
+
+// The status in both languages, the kind's name in each.
+function sayOfKind(id, kind, values = {}) {
+  const [japaneseKind, englishKind] = text(Kinds[kind].name);
+  sayStatus(text(id, { ...values, kind: japaneseKind })[0], text(id, { ...values, kind: englishKind })[1]);
+}
 
 export class TimelapseSaver {
   constructor(state) {
@@ -84,14 +89,13 @@ export class TimelapseSaver {
       // the new one follows it.
       if (this.makingGeneration !== this.generation) {
         this.waiting = kind;
-        sayStatus('前の作成を止めています。止まりしだい作成します…',
-          'Stopping the last one; this one begins once it has stopped…');
+        sayStatus(...text('page.timelapse.waiting'));
       }
       return;
     }
     const plan = this.plan();
     if (plan.turns === 0) {
-      sayStatus(...NoTurnRecorded);
+      sayStatus(...text(NoTurnRecorded));
       return;
     }
     const generation = this.generation;
@@ -119,7 +123,7 @@ export class TimelapseSaver {
         : await recordVideo(canvas, paint, plan.delays, watch);
       if (made === null) {
         if (this.waiting === null) {
-          sayStatus('作成を中止しました。', `The ${Kinds[kind].en} was abandoned.`);
+          sayOfKind('page.timelapse.abandoned', kind);
         }
         return;
       }
@@ -127,8 +131,7 @@ export class TimelapseSaver {
     } catch (error) {
       // A browser that refused midway (out of memory, a recorder that stopped): said, and the
       // page goes on.
-      sayStatus(`${Kinds[kind].ja}を作れませんでした。`,
-        `The ${Kinds[kind].en} could not be made: ${error.message}`);
+      sayOfKind('page.timelapse.failed', kind, { reason: error.message });
     } finally {
       this.end();
       const waiting = this.waiting;
@@ -148,7 +151,7 @@ export class TimelapseSaver {
     for (const id of ['download-gif', 'download-video']) {
       byId(id).setAttribute('aria-disabled', 'true');
     }
-    sayStatus(...Kinds[kind].making);
+    sayStatus(...text(Kinds[kind].making));
   }
 
   end() {
@@ -171,7 +174,6 @@ export class TimelapseSaver {
     save(blob, name);
     const kilobytes = count(Math.ceil(blob.size / 1024));
     const lasting = seconds(delays.reduce((a, b) => a + b, 0));
-    sayStatus(`${name}: ${frames} コマ、${kilobytes} KB、${lasting} 秒`,
-      `${name}: ${frames} ${frames === 1 ? 'frame' : 'frames'}, ${kilobytes} KB, ${lasting} s`);
+    sayStatus(...text('page.timelapse.made', { name, n: frames, kilobytes, seconds: lasting }));
   }
 }
