@@ -574,8 +574,14 @@ test('a name with a right-to-left override is isolated in the header and ? in th
 test('the facts the page reads from the module are the format\'s', async () => {
   const page = await openPage(session);
   const facts = await page.evaluate(() => turnviewPage.facts);
-  const { provinces, regions, ...rest } = facts;
+  const { provinces, regions, texts, ...rest } = facts;
   assert.deepEqual(rest, Facts);
+  // The catalogues' messages, each in Japanese and the English's two forms, as the page
+  // places them.
+  assert.deepEqual(texts['page.demo'], ['デモ', 'Demo', 'Demo']);
+  assert.deepEqual(texts['page.legend.yours'],
+    ['自分の国 {n}', 'yours: {n} province', 'yours: {n} provinces']);
+  assert.ok(Object.values(texts).every((forms) => forms.length === 3 && forms.every(Boolean)));
   assert.equal(provinces.length, Facts.provinceCount);
   assert.deepEqual(provinces.find((province) => province.en === 'Owari').ja, '尾張');
   // The eight regions hold every province once.
