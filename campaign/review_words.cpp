@@ -13,8 +13,8 @@
 namespace {
 
 constexpr MessageId RegionNames[RegionCount] = {
-    "region.kinai",      "region.tokaido",  "region.tosando",  "region.hokurikudo",
-    "region.san_indo",   "region.san_yodo", "region.nankaido", "region.saikaido",
+    "region.kinai",    "region.tokaido",  "region.tosando",  "region.hokurikudo",
+    "region.san_indo", "region.san_yodo", "region.nankaido", "region.saikaido",
 };
 
 // Each turning point's words, in TurningKind's order, and how its value is worded.
@@ -26,10 +26,8 @@ Words CountWords(int value) {
     return Same(std::to_string(value));
 }
 constexpr TurningName TurningNames[] = {
-    {"turning.peak_kokudaka", KokudakaWords},
-    {"turning.best_rank", CountWords},
-    {"turning.largest_rise", KokudakaChangeWords},
-    {"turning.largest_fall", KokudakaChangeWords},
+    {"turning.peak_kokudaka", KokudakaWords},      {"turning.best_rank", CountWords},
+    {"turning.largest_rise", KokudakaChangeWords}, {"turning.largest_fall", KokudakaChangeWords},
     {"turning.most_changes", CountWords},
 };
 
@@ -107,10 +105,9 @@ Words CountWords(std::uint8_t color, int from, int to) {
 Words MoveWords(std::uint8_t color, bool into, const std::vector<std::uint8_t>& provinces) {
     Words names;
     for (const std::uint8_t province : provinces) Join(names, ProvinceWords(province));
-    return Say(into ? MessageId("moves.into_colour_listed") : MessageId("moves.out_of_colour_listed"),
-               {{"colour", ColorWords(color)},
-                {"n", Decimals(provinces.size())},
-                {"provinces", names}});
+    return Say(
+        into ? MessageId("moves.into_colour_listed") : MessageId("moves.out_of_colour_listed"),
+        {{"colour", ColorWords(color)}, {"n", Decimals(provinces.size())}, {"provinces", names}});
 }
 
 }  // namespace
@@ -213,22 +210,25 @@ Words KeyMomentWords(const CampaignAnalysis& analysis, const KeyMoment& moment,
 }
 
 Words KeyMomentPlaceWords(std::size_t index, std::size_t count, unsigned place) {
-    return Say("moment.place",
-               {{"index", Decimals(index)}, {"count", Decimals(count)}, {"place", Decimals(place)}});
+    return Say(
+        "moment.place",
+        {{"index", Decimals(index)}, {"count", Decimals(count)}, {"place", Decimals(place)}});
 }
 
 Words PeriodWords(const CampaignAnalysis& analysis, const Period& period) {
     const Words first = DateWords(period.firstTurn);
-    const Words span = period.lastTurn == period.firstTurn
-                           ? first
-                           : Say("period.span", {{"first", first}, {"last", DateWords(period.lastTurn)}});
+    const Words span =
+        period.lastTurn == period.firstTurn
+            ? first
+            : Say("period.span", {{"first", first}, {"last", DateWords(period.lastTurn)}});
     const auto from = static_cast<int>(analysis.KokudakaAt(period.firstTurn));
     const auto to = static_cast<int>(analysis.KokudakaAt(period.lastTurn));
-    return Say("period.sentence", {{"span", span},
-                                   {"trend", Say(TrendNames[static_cast<std::size_t>(period.trend)])},
-                                   {"from", KokudakaWords(from)},
-                                   {"to", KokudakaWords(to)},
-                                   {"from_figure", Same(WithCommas(static_cast<unsigned>(from) * 1000ULL))}});
+    return Say("period.sentence",
+               {{"span", span},
+                {"trend", Say(TrendNames[static_cast<std::size_t>(period.trend)])},
+                {"from", KokudakaWords(from)},
+                {"to", KokudakaWords(to)},
+                {"from_figure", Same(WithCommas(static_cast<unsigned>(from) * 1000ULL))}});
 }
 
 Words GainedLostWords(std::size_t gained, std::size_t lost) {
@@ -248,15 +248,15 @@ Words ComparisonSummaryWords(const TurnComparison& comparison) {
     const auto kokudaka = [](unsigned thousands) {
         return KokudakaWords(static_cast<int>(thousands));
     };
-    Words words = Say(
-        "compare.summary",
-        {{"from", DateWords(comparison.fromTurn)},
-         {"to", DateWords(comparison.toTurn)},
-         {"from_kokudaka", kokudaka(comparison.fromKokudaka)},
-         {"to_kokudaka", kokudaka(comparison.toKokudaka)},
-         {"change", KokudakaChangeBetweenWords(static_cast<int>(comparison.fromKokudaka),
-                                               static_cast<int>(comparison.toKokudaka))},
-         {"rank", RankChangeWords(comparison.fromRank, comparison.toRank)}});
+    Words words =
+        Say("compare.summary",
+            {{"from", DateWords(comparison.fromTurn)},
+             {"to", DateWords(comparison.toTurn)},
+             {"from_kokudaka", kokudaka(comparison.fromKokudaka)},
+             {"to_kokudaka", kokudaka(comparison.toKokudaka)},
+             {"change", KokudakaChangeBetweenWords(static_cast<int>(comparison.fromKokudaka),
+                                                   static_cast<int>(comparison.toKokudaka))},
+             {"rank", RankChangeWords(comparison.fromRank, comparison.toRank)}});
     const std::array<int, 3> before = {comparison.fromCounts.blue, comparison.fromCounts.yellow,
                                        comparison.fromCounts.white};
     const std::array<int, 3> after = {comparison.toCounts.blue, comparison.toCounts.yellow,
