@@ -113,6 +113,26 @@ std::string DocumentText(const std::string& name) {
     return whole;
 }
 
+// --help in the reader's language, with --lang before or after it or by the locale: the
+// Japanese names every option the English does, and stands alone.
+TEST(Options, HelpInTheReadersLanguage) {
+    const std::vector<std::string> options = OptionsOfHelp(RunTurnview({"--help"}).out);
+    for (const ProcessResult& japanese :
+         {RunTurnview({"--help", "--lang", "ja"}), RunTurnview({"--lang=ja", "-h"}),
+          RunTurnview({"--help"}, {.env = {{"LC_ALL", "ja_JP.UTF-8"}}})}) {
+        EXPECT_EQ(japanese.exitStatus, 0);
+        EXPECT_TRUE(japanese.out.starts_with("使い方: turnview")) << japanese.out;
+        EXPECT_EQ(japanese.out.find("Usage:"), std::string::npos);
+        EXPECT_NE(japanese.out.find("man -L ja turnview"), std::string::npos);
+        for (const std::string& option : options) {
+            EXPECT_NE(japanese.out.find(option), std::string::npos) << option;
+        }
+    }
+    const std::string both = RunTurnview({"--help", "--lang", "ja+en"}).out;
+    EXPECT_TRUE(both.starts_with("使い方: turnview")) << both;
+    EXPECT_NE(both.find("\nUsage: turnview"), std::string::npos) << both;
+}
+
 // Everything --help names, each README and each manual name too: every option, and every key
 // in the words of each document's language.
 TEST(Documentation, EveryOptionAndKeyOfHelpIsInBothReadmesAndBothManuals) {

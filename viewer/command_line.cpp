@@ -114,10 +114,30 @@ class Parser {
     Command Parse() {
         Command command = ParseAll();
         command.language = language_;
+        // --help and --version end the parsing, but speak the language asked for anywhere.
+        if (command.kind == CommandKind::Help || command.kind == CommandKind::Version) {
+            command.language = LanguageAnywhere();
+        }
         return command;
     }
 
   private:
+    // The last valid --lang among the options, whatever else they hold.
+    std::optional<Language> LanguageAnywhere() const {
+        std::optional<Language> found;
+        for (std::size_t i = 0; i < arguments_.size() && arguments_[i] != "--"; ++i) {
+            const SplitOption split = Split(arguments_[i]);
+            if (split.name != "--lang") continue;
+            std::optional<std::string_view> value = split.value;
+            if (!value && i + 1 < arguments_.size()) value = arguments_[i + 1];
+            if (value) {
+                if (const std::optional<Language> language = ParseLanguage(*value))
+                    found = language;
+            }
+        }
+        return found;
+    }
+
     Command ParseAll() {
         for (next_ = 0; next_ < arguments_.size();) {
             const std::string& argument = arguments_[next_++];

@@ -230,7 +230,8 @@ int View(const std::string& path, const ViewOptions& options, std::optional<std:
 int RunProgram(const Command& command) {
     switch (command.kind) {
         case CommandKind::Help:
-            WriteText(UsageText(SlashHelpIsHelp()));
+            WriteText(UsageText(SlashHelpIsHelp(),
+                                MakeWriting(ChooseOutputCharset(), ChosenLanguage(command))));
             return 0;
         case CommandKind::Version:
             WriteText(VersionText(ProgramBuildId()));

@@ -4,7 +4,10 @@
 #include <string>
 #include <string_view>
 
-std::string UsageText(bool slashHelp);
+#include "writing.h"
+
+// The help in the reader's language, its Windows line for /? where `slashHelp`.
+std::string UsageText(bool slashHelp, const Writing& writing);
 // "turnview VERSION", and " (build id HEX)" where the executable has a GNU build id: what a
 // failure report's addresses are to be resolved against (its debug file is named by it).
 std::string VersionText(std::string_view buildId);
