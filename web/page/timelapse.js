@@ -2,6 +2,7 @@
 // each is shown, the provinces that changed at each, and the words over each frame. Pure:
 // node's test runner loads it without a browser.
 import { turnName } from './wording.js';
+import { told } from './language.js';
 
 // A whole campaign shown at the automatic pace lasts at most this long, its last frame held.
 export const LongestTimelapse = 30000;
@@ -45,9 +46,9 @@ export function changedFlags(changes, provinceCount) {
   return changed;
 }
 
-// The words over a frame: the date, and the kokudaka and rank in the module's line, each in
-// both languages.
+// The words over a frame: the date, and the kokudaka and rank in the module's line, in the
+// page's language.
 export function frameWords(facts, turn, { line }) {
   const [japanese, english] = turnName(facts, turn);
-  return { date: `${japanese} / ${english}`, figures: line.join(' / ') };
+  return { date: told(japanese, english), figures: told(...line) };
 }

@@ -11,6 +11,7 @@ import {
 import { secondAtTurn } from '../second_campaign.js';
 import { NoTurnRecorded, pictureTitle, save, sayStatus } from './save.js';
 import { text } from '../texts.js';
+import { told } from '../language.js';
 
 const PictureWidth = 700;
 const PictureScale = 2;
@@ -24,14 +25,14 @@ function headerLines(state, shown) {
   const figure = state.figures[shown.turn - 1];
   const lines = [
     [`${printable(pictureTitle(state.fileName))} · turnview`, 18, PictureText],
-    [shown.position.join(' / '), 15, PictureText],
+    [told(...shown.position), 15, PictureText],
   ];
   if (figure) {
-    lines.push([figure.line.join(' / '), 15, PictureMuted]);
+    lines.push([told(...figure.line), 15, PictureMuted]);
   }
   if (state.second) {
     const [japanese, english] = secondAtTurn(facts, state.second, shown.turn);
-    lines.push([`⇔ ${printable(state.second.names[1])} · ${japanese} / ${english}`, 15,
+    lines.push([`⇔ ${printable(state.second.names[1])} · ${told(japanese, english)}`, 15,
       PictureMuted]);
   }
   if (state.comparison) {

@@ -12,6 +12,7 @@ import {
   paintChart, paintChartMarker, paintLegendRow, paintMap, PictureBackground, pictureFont,
   PictureMuted, PictureText,
 } from './picture.js';
+import { told } from '../language.js';
 
 const TileWidth = 80;
 const TileHeight = 32;
@@ -63,7 +64,7 @@ export class FramePainter {
     chart.fillRect(0, 0, this.size.width, ChartHeight);
     paintChart(chart, shapes, { left: 0, top: 0 });
     if (second) {
-      paintText(chart, printable(seriesKey(second.names).join(' / ')), { x: this.size.width - 10,
+      paintText(chart, printable(told(...seriesKey(second.names))), { x: this.size.width - 10,
         middle: 10, size: 13, colour: PictureMuted, align: 'end', room: this.size.width / 2 });
     }
     this.second = second;
@@ -137,7 +138,7 @@ export class FramePainter {
     paintText(context, words.date, { x: 10, middle: dateMiddle, size: 18, colour: PictureText,
       room: this.second ? size.width / 3 : size.width - 20 });
     if (this.second) {
-      const line = secondLine(this.second, frame.turn).join(' / ');
+      const line = told(...secondLine(this.second, frame.turn));
       paintText(context, `⇔ ${printable(this.second.names[1])}: ${line}`, { x: size.width - 10,
         middle: dateMiddle, size: 15, colour: PictureMuted, align: 'end', room: size.width * 0.6 });
     }
