@@ -37,10 +37,17 @@ export const SecondSeriesStyles = {
 };
 
 const Panels = [
-  { name: 'kokudaka', top: 20, height: 70, japanese: '石高（万石）', english: 'kokudaka (10,000 koku)' },
-  { name: 'rank', top: 115, height: 45, japanese: '順位（1 が上）', english: 'rank (1 at the top)' },
-  { name: 'band', top: 180, height: 45, japanese: '国', english: 'provinces' },
+  { name: 'kokudaka', top: 20, height: 70 },
+  { name: 'rank', top: 115, height: 45 },
+  { name: 'band', top: 180, height: 45 },
 ];
+
+// The panels' titles in the page's language, from the catalogues: what the callers give
+// chartShapes.
+export function chartTitles() {
+  return ['page.chart.kokudaka', 'page.chart.rank', 'page.chart.provinces']
+    .map((id) => told(...text(id)));
+}
 
 // The marker of the turn shown runs through the panels' plots only, never over a label.
 export const MarkerSpans = Panels.map((panel) => [panel.top, panel.top + panel.height]);
@@ -178,7 +185,7 @@ function gridRules(panel, width) {
 // anchor }), rules ({ rule: [from, to], stroke }), lines ({ line, stroke, dash }) and filled
 // paths ({ path, fill, stroke }).
 export function chartShapes(figures, provinceCount, fills, firstYear, turning = {},
-  width = ChartWidth, moments = [], second = null) {
+  width = ChartWidth, moments = [], second = null, titles = null) {
   const turns = chartTurns(figures, second);
   const beside = second ?? [];
   const valuesOf = (list, name) => list.map((figure) => figure[name]);
@@ -187,8 +194,8 @@ export function chartShapes(figures, provinceCount, fills, firstYear, turning = 
     rank: highestOf([...valuesOf(figures, 'rank'), ...valuesOf(beside, 'rank')]),
   };
   const shapes = [];
-  for (const panel of Panels) {
-    shapes.push({ text: told(panel.japanese, panel.english), x: ChartLeft, y: panel.top - 4 });
+  Panels.forEach((panel, i) => {
+    if (titles) shapes.push({ text: titles[i], x: ChartLeft, y: panel.top - 4 });
     shapes.push(...valueLabels(panel, scales[panel.name], provinceCount));
     if (panel.name === 'band') {
       shapes.push(...chartBand(figures, panel, provinceCount, fills, width, turns));
@@ -202,7 +209,7 @@ export function chartShapes(figures, provinceCount, fills, firstYear, turning = 
           scales[panel.name], turns), ...SecondSeriesStyles[panel.name], second: true });
       }
     }
-  }
+  });
   for (const { year, turn } of yearTicks(turns, firstYear)) {
     shapes.push({ text: String(year), x: chartX(turns, turn, width), y: YearLabelY,
       anchor: 'middle' });

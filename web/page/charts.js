@@ -2,8 +2,7 @@
 // shown, a click, tap or drag to go to the turn under it (so do the arrow keys, Home and
 // End), and a table of the figures.
 import {
-  ChartHeight, chartShapes, chartTurns, ChartWidth, chartX, MarkerSpans, NarrowestChart,
-  seriesKey, turnAtX,
+  ChartHeight, chartShapes, chartTitles, chartTurns, ChartWidth, chartX, MarkerSpans, NarrowestChart, seriesKey, turnAtX,
 } from './chart_shapes.js';
 import { byId, say, svgElement } from './dom.js';
 import { CursorColour, MarkerColour, Theme } from './theme.js';
@@ -60,7 +59,7 @@ export class Charts {
 
   shapes() {
     return chartShapes(this.figures, this.facts.provinceCount, BandFills, this.facts.firstYear,
-      this.turning, this.width, this.moments, this.second?.figures);
+      this.turning, this.width, this.moments, this.second?.figures, chartTitles());
   }
 
   // A second campaign beside the first ({ names: [first, second], figures }), or null: its

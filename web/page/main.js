@@ -348,7 +348,7 @@ function failed(code, line) {
 function linkFailed(problem) {
   state.bridge.start();
   hideCampaign();
-  parts.header.showFailure(LinkProblems[problem], '');
+  parts.header.showFailure(text(LinkProblems[problem]), '');
 }
 
 // Keys typed so far go first, so keys and controls act in the order given.

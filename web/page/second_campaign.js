@@ -7,6 +7,7 @@ import { byId, say } from './dom.js';
 import { SecondMap } from './second_map.js';
 import { LinkError, SecondCampaignDamaged, unpackHistory } from './share_link.js';
 import { shownName, turnName } from './wording.js';
+import { text } from './texts.js';
 
 // A second campaign ({ figures, recordedTo }) at turn `turn`: its kokudaka and rank, or how
 // far it is recorded, [Japanese, English], as the module words them.
@@ -60,7 +61,7 @@ export class SecondCampaign {
       if (!(error instanceof LinkError)) throw error;
       if (generation === this.generation) {
         this.close();
-        say(byId('second-status'), ...SecondCampaignDamaged);
+        say(byId('second-status'), ...text(SecondCampaignDamaged));
       }
       return;
     }

@@ -7,18 +7,14 @@
 // any history's link is refused before anything is inflated, and inflating stops as soon as
 // it has made more than a history's bytes. Pure: node's test runner loads it without a browser.
 
-// Why a link could not be shown, in the player's words.
-// What is said of a link whose second campaign could not be read; the first opens all the same.
-export const SecondCampaignDamaged = ['リンクの二つ目の記録が壊れているため、一つ目だけを表示します。',
-  'The link\'s second campaign is damaged: only the first is shown.'];
+// What is said of a link whose second campaign could not be read (the first opens all the
+// same), and why a link could not be shown: the catalogues' messages.
+export const SecondCampaignDamaged = 'page.link.second_damaged';
 
 export const LinkProblems = {
-  damaged: ['リンクが壊れています。リンクを最後までコピーしたか確かめてください。',
-    'The link is damaged: check that it was copied whole.'],
-  notHistory: ['このリンクにはターン記録が入っていません。',
-    'This link does not hold a turn history.'],
-  tooLong: ['リンクが長すぎます。ターン記録のリンクはこれほど長くなりません。',
-    'The link is too long to hold a turn history.'],
+  damaged: 'page.link.damaged',
+  notHistory: 'page.link.not_history',
+  tooLong: 'page.link.too_long',
 };
 
 // A name is shown at most this many characters; percent-encoded, a character takes at most
@@ -50,7 +46,7 @@ const InflateSlice = 256;
 
 export class LinkError extends Error {
   constructor(problem) {
-    super(LinkProblems[problem][1]);
+    super(`the link: ${problem}`);
     this.problem = problem;
   }
 }

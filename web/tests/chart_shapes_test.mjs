@@ -22,10 +22,12 @@ test('turns across the charts, and back from a point to the nearest turn', () =>
 
 test('the kokudaka highest at the top, rank 1 at the top, the band the provinces\' shares', () => {
   const figures = [figure(100, 5, 10, 20, 37), figure(200, 1, 67, 0, 0), figure(0, 3, 0, 0, 67)];
-  const shapes = chartShapes(figures, 67, Fills, 1551);
-  const titles = shapes.filter((shape) => shape.text && !shape.anchor).map((shape) => shape.text);
-  assert.deepEqual(titles, ['石高（万石） / kokudaka (10,000 koku)', '順位（1 が上） / rank (1 at the top)',
-    '国 / provinces']);
+  const given = ['kokudaka', 'rank', 'provinces'];
+  const shapes = chartShapes(figures, 67, Fills, 1551, {}, ChartWidth, [], null, given);
+  const titles = shapes.filter((shape) => shape.text && !shape.anchor);
+  // Each panel's title, as the caller words it, over the panel, top to bottom.
+  assert.deepEqual(titles.map((shape) => shape.text), given);
+  assert.ok(titles[0].y < titles[1].y && titles[1].y < titles[2].y);
   // Each panel's value axis at its left: the highest kokudaka and 0, rank 1 at the top, the
   // provinces' count; then the year.
   const axis = shapes.filter((shape) => shape.anchor).map((shape) => shape.text);

@@ -1,6 +1,8 @@
 // The PNG: the turn shown as one picture, its header's lines, the map with this turn's changes
 // outlined, the legend and the charts, at twice the size for screens that have the pixels.
-import { ChartHeight, chartShapes, chartTurns, ChartWidth } from '../chart_shapes.js';
+import {
+  ChartHeight, chartShapes, chartTitles, chartTurns, ChartWidth,
+} from '../chart_shapes.js';
 import { BandFills } from '../charts.js';
 import { TileHeight, TileWidth } from '../map_layout.js';
 import { colourFills } from '../theme.js';
@@ -85,7 +87,7 @@ export function paintPicture(state, shown) {
   paintLegend(context, facts, shown, legendTop);
   if (hasChart) {
     const shapes = chartShapes(state.figures, facts.provinceCount, BandFills, facts.firstYear,
-      state.story?.turning, ChartWidth, [], state.second?.figures);
+      state.story?.turning, ChartWidth, [], state.second?.figures, chartTitles());
     const place = { left: MapLeft + 30, top: chartTop, width: ChartWidth };
     paintChart(context, shapes, place);
     paintChartMarker(context, place, shown.turn, chartTurns(state.figures, state.second?.figures));

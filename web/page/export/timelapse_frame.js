@@ -2,7 +2,9 @@
 // kokudaka and the rank, the map with the provinces changed that turn outlined, the legend with
 // this turn's counts, and the campaign's charts with this turn marked. Wide enough for a feed,
 // its names as large as the page's.
-import { ChartHeight, chartShapes, chartTurns, chartX, seriesKey } from '../chart_shapes.js';
+import {
+  ChartHeight, chartShapes, chartTitles, chartTurns, chartX, seriesKey,
+} from '../chart_shapes.js';
 import { BandFills } from '../charts.js';
 import { secondLine } from '../second_campaign.js';
 import { colourFills, MarkerColour } from '../theme.js';
@@ -13,6 +15,7 @@ import {
   PictureMuted, PictureText,
 } from './picture.js';
 import { told } from '../language.js';
+import { text } from '../texts.js';
 
 const TileWidth = 80;
 const TileHeight = 32;
@@ -57,7 +60,7 @@ export class FramePainter {
     this.chart.width = this.size.width;
     this.chart.height = ChartHeight;
     const shapes = chartShapes(figures, facts.provinceCount, BandFills, facts.firstYear, turning,
-      this.size.width, [], second?.figures);
+      this.size.width, [], second?.figures, chartTitles());
     // Opaque, so that it covers a marker when copied over it.
     const chart = this.chart.getContext('2d');
     chart.fillStyle = PictureBackground;
@@ -156,7 +159,7 @@ export class FramePainter {
     paintLegendRow(context, this.facts, figure,
       { left: 10, middle, size: 16, square: 14, gap: 6, spacing: 20 });
     // The outline's key, at the right.
-    const key = '変化 / changed';
+    const key = told(...text('page.timelapse.changed'));
     const keyWidth = context.measureText(key).width;
     context.strokeStyle = MarkerColour;
     context.lineWidth = 3;
