@@ -76,15 +76,14 @@ function consoleProblem(session, message) {
 export async function openPage(session,
   { viewport = { width: 800, height: 600 }, device, fragment = '', language = 'both' } = {}) {
   const page = await session.browser.newPage();
-  if (language) {
-    await page.evaluateOnNewDocument((key, chosen) => {
-      try {
-        if (localStorage.getItem(key) === null) localStorage.setItem(key, chosen);
-      } catch {
-        // A page whose storage is refused has no earlier choice.
-      }
-    }, 'turnview-language:1', language);
-  }
+  // Before the page's first script, on its first document only: a reload reads what was kept.
+  const seeded = language && await page.evaluateOnNewDocument((key, chosen) => {
+    try {
+      if (localStorage.getItem(key) === null) localStorage.setItem(key, chosen);
+    } catch {
+      // A page whose storage is refused has no earlier choice.
+    }
+  }, 'turnview-language:1', language);
   if (device) await page.emulate(device);
   else await page.setViewport(viewport);
   page.on('request', (request) => session.requests.push(request.url()));
@@ -92,6 +91,7 @@ export async function openPage(session,
   page.on('pageerror', (error) => session.problems.push(error.message));
   page.on('requestfailed', (request) => session.problems.push(`request failed: ${request.url()}`));
   await page.goto(pageUrl + fragment);
+  if (seeded) await page.removeScriptToEvaluateOnNewDocument(seeded.identifier);
   await pageLoaded(page);
   return page;
 }
