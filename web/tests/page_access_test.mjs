@@ -11,7 +11,8 @@ import { test } from 'node:test';
 import { KnownDevices } from 'puppeteer-core';
 import { launchBrowser } from './headless_chromium.mjs';
 import {
-  andWaitForScreens, assertNothingFetched, catchDownloads, choose, clickInView, csvHistory,
+  andWaitForScreens, assertNothingFetched, catchDownloads, choose, chooseLanguageOnce, clickInView,
+  csvHistory,
   focusTerminal, makeHistory, nativeSnapshot, openPage, pagePath, pageUrl,
   pageSnapshot, press, rowTexts, screenshot, seriousViolations, settle, useBrowser, writeHistory,
 } from './page_support.mjs';
@@ -483,6 +484,7 @@ test('a machine without Japanese fonts shows the terminal and the map as one wit
   assert.equal(japaneseFonts(hidden), '', 'the fonts are not hidden');
 
   const bare = { ...session, browser: await launchBrowser({ env: hidden }) };
+  await chooseLanguageOnce(bare.browser, 'both');
   const pictures = [];
   const misses = [];
   try {

@@ -65,7 +65,11 @@ async function terminalRows(page) {
 }
 
 test('an English browser gets English; the switch gives Japanese at once, and a reload keeps it', async () => {
-  const page = await openPage(session, { viewport: { width: 1300, height: 900 }, language: null });
+  const page = await openPage(session, { viewport: { width: 1300, height: 900 } });
+  // A reader who has never chosen: the browser's language (English here).
+  await page.evaluate(() => localStorage.removeItem('turnview-language:1'));
+  await page.reload();
+  await pageLoaded(page);
   await assertEnglishOnly(page, 'the welcome');
   assert.match(await terminalRows(page), /Drop TURN\.BIN on this page/);
   assert.doesNotMatch(await terminalRows(page), /ドロップ/);
@@ -93,14 +97,13 @@ test('an English browser gets English; the switch gives Japanese at once, and a 
   assert.equal(await page.$eval('#language', (select) => select.value), 'both');
   assert.match(await page.$eval('header button#demo', (button) => button.innerText), /デモ \/ Demo/);
   assert.match(await terminalRows(page), /g 移動 go to/);
-  await page.evaluate(() => localStorage.clear());
   await page.close();
 });
 
 test('a Japanese browser gets Japanese, the screen-reader names included', async () => {
   const japanese = { ...session, browser: await launchBrowser({ language: 'ja' }) };
   try {
-    const page = await openPage(japanese, { viewport: { width: 1300, height: 900 }, language: null });
+    const page = await openPage(japanese, { viewport: { width: 1300, height: 900 } });
     assert.equal(await page.$eval('#language', (select) => select.value), 'ja');
     await choose(page, demoHistory);
     await assertJapaneseOnly(page, 'the demo');

@@ -45,6 +45,7 @@ export function useBrowser() {
   before(async () => {
     session.scratch = mkdtempSync(join(tmpdir(), 'turnview-page-'));
     session.browser = await launchBrowser();
+    await chooseLanguageOnce(session.browser, 'both');
   });
   after(async () => {
     await session.browser?.close();
@@ -69,21 +70,22 @@ function consoleProblem(session, message) {
   else session.problems.push(message.text());
 }
 
+// A visit before the tests', in which the reader chose `language` with the page's switch, as
+// the browser then keeps it: these tests read the page in both languages.
+export async function chooseLanguageOnce(browser, language) {
+  const page = await browser.newPage();
+  await page.goto(pageUrl);
+  await page.waitForSelector('html[data-turnview=ready]');
+  await page.evaluate((key, chosen) => localStorage.setItem(key, chosen), 'turnview-language:1',
+    language);
+  await page.close();
+}
+
 // The page opened in a new tab, at `viewport` or as the device `emulate` names, its address
-// ending in `fragment`. Its reader chose `language` on an earlier visit, where the browser has
-// kept no choice yet: both by default, as these tests read the page; null for none, the
-// browser's language then.
+// ending in `fragment`.
 export async function openPage(session,
-  { viewport = { width: 800, height: 600 }, device, fragment = '', language = 'both' } = {}) {
+  { viewport = { width: 800, height: 600 }, device, fragment = '' } = {}) {
   const page = await session.browser.newPage();
-  // Before the page's first script, on its first document only: a reload reads what was kept.
-  const seeded = language && await page.evaluateOnNewDocument((key, chosen) => {
-    try {
-      if (localStorage.getItem(key) === null) localStorage.setItem(key, chosen);
-    } catch {
-      // A page whose storage is refused has no earlier choice.
-    }
-  }, 'turnview-language:1', language);
   if (device) await page.emulate(device);
   else await page.setViewport(viewport);
   page.on('request', (request) => session.requests.push(request.url()));
@@ -91,7 +93,6 @@ export async function openPage(session,
   page.on('pageerror', (error) => session.problems.push(error.message));
   page.on('requestfailed', (request) => session.problems.push(`request failed: ${request.url()}`));
   await page.goto(pageUrl + fragment);
-  if (seeded) await page.removeScriptToEvaluateOnNewDocument(seeded.identifier);
   await pageLoaded(page);
   return page;
 }
