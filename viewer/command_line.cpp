@@ -232,30 +232,34 @@ class Parser {
         return command;
     }
 
-    std::optional<Command> TakeMe(std::optional<std::string_view> value) {
+    // An option's value parsed into `target`: the next argument where "=VALUE" gave none; a
+    // usage error naming `what` the option needs and its `choices` where the value is missing
+    // or none of them.
+    template <typename T, typename Parse>
+    std::optional<Command> TakeChoice(std::optional<std::string_view> value,
+                                      std::string_view option, std::string_view what,
+                                      std::string_view choices, Parse parse,
+                                      std::optional<T>& target) {
         if (!value && next_ < arguments_.size()) value = arguments_[next_++];
+        const std::string name(option);
         if (!value || value->empty()) {
-            return UsageError("option '--me' needs a colour: blue, yellow or white");
+            return UsageError("option '" + name + "' needs a " + std::string(what) + ": " +
+                              std::string(choices));
         }
-        me_ = ParsePlayerColor(*value);
-        if (!me_) {
-            return UsageError("invalid colour '" + ShownWord(*value) +
-                              "' for '--me' (blue, yellow or white)");
+        target = parse(*value);
+        if (!target) {
+            return UsageError("invalid " + std::string(what) + " '" + ShownWord(*value) +
+                              "' for '" + name + "' (" + std::string(choices) + ")");
         }
         return std::nullopt;
     }
 
+    std::optional<Command> TakeMe(std::optional<std::string_view> value) {
+        return TakeChoice(value, "--me", "colour", "blue, yellow or white", ParsePlayerColor, me_);
+    }
+
     std::optional<Command> TakeLanguage(std::optional<std::string_view> value) {
-        if (!value && next_ < arguments_.size()) value = arguments_[next_++];
-        if (!value || value->empty()) {
-            return UsageError("option '--lang' needs a language: ja, en or ja+en");
-        }
-        language_ = ParseLanguage(*value);
-        if (!language_) {
-            return UsageError("invalid language '" + ShownWord(*value) +
-                              "' for '--lang' (ja, en or ja+en)");
-        }
-        return std::nullopt;
+        return TakeChoice(value, "--lang", "language", "ja, en or ja+en", ParseLanguage, language_);
     }
 
     std::optional<Command> TakeAt(std::optional<std::string_view> value) {

@@ -214,12 +214,16 @@ std::string TextInUtf8(std::string_view text, bool shiftJis) {
 }
 
 // Every message of the catalogues by its id, [Japanese, English, English for many], for the
-// words the page places itself (texts.js).
+// words the page places itself (texts.js); but the console's help, which the page has no use
+// for, and whose characters its font need not carry.
 void AppendTexts(std::string& json) {
     AppendKey(json, "texts");
     json += '{';
+    bool first = true;
     for (std::size_t i = 0; i < std::size(CatalogueIds); ++i) {
-        if (i > 0) json += ',';
+        if (CatalogueIds[i].starts_with("usage.")) continue;
+        if (!first) json += ',';
+        first = false;
         AppendString(json, CatalogueIds[i]);
         json += ":[";
         AppendString(json, TextInUtf8(CatalogueEntries[i].japanese, true));
