@@ -56,9 +56,11 @@ Words Decimals(unsigned value) {
 }  // namespace
 
 Words KokudakaWords(int thousands) {
-    return Say("kokudaka.amount",
-               {{"man", Same(std::to_string(ManKoku(thousands)))},
-                {"koku", Same((thousands < 0 ? "-" : "") + KokuFigure(thousands).english)}});
+    // Built apart, as GCC 12 at -O3 takes prepending the sign for an overlapping copy.
+    std::string koku(thousands < 0 ? "-" : "");
+    koku += KokuFigure(thousands).english;
+    return Say("kokudaka.amount", {{"man", Same(std::to_string(ManKoku(thousands)))},
+                                   {"koku", Same(std::move(koku))}});
 }
 
 Words FigureWords(int thousands, unsigned rank) {

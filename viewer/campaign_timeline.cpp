@@ -138,7 +138,8 @@ std::string DescribeChanges(const CampaignAnalysis& analysis, std::uint16_t turn
         const std::size_t left = changes.size() - count - 1;
         // Room for this change, and for saying how many more there are after it.
         const std::string more =
-            left > 0 ? " " + writing(Say("view.more", {{"n", Same(std::to_string(left))}})) : "";
+            left > 0 ? After(" ", writing(Say("view.more", {{"n", Same(std::to_string(left))}})))
+                     : "";
         if (width(shown) + width(next) + width(more) > columns) break;
         shown += next;
         ++count;

@@ -154,7 +154,7 @@ std::string CampaignView::PositionLine(const ViewerState& state, std::size_t col
 
 // " ・ ", between the parts of the position line.
 std::string CampaignView::Dot() const {
-    return " " + Inline()(Say("view.dot")) + " ";
+    return After(" ", Inline()(Say("view.dot"))) + " ";
 }
 
 // What the changes' signs mean, where the reader needs it: the player's gains and losses in
@@ -162,7 +162,7 @@ std::string CampaignView::Dot() const {
 std::string CampaignView::ChangesKey() const {
     const Writing writing = texts_.Writer();
     const Words key = Say(me_ ? MessageId("view.yours_key") : MessageId("view.changes"));
-    if (writing.language == Language::Both) return " / " + writing.English(key.english);
+    if (writing.language == Language::Both) return After(" / ", writing.English(key.english));
     return me_ ? writing(Say("view.key_after", {{"key", key}})) : "";
 }
 
@@ -193,11 +193,11 @@ std::string CampaignView::ComparedLine(std::uint16_t turn, std::size_t room) con
         }
     }
     std::vector<std::string> parts = {
-        " " + in(Say("facts.kokudaka_change", {{"change", KokudakaChangeWords(change)}})),
+        After(" ", in(Say("facts.kokudaka_change", {{"change", KokudakaChangeWords(change)}}))),
         separator + in(RankChangeWords(comparison.fromRank, comparison.toRank)),
         separator + colors};
     if (texts_.language == Language::Both) {
-        parts.push_back(" / " + Say("view.compared", {{"kept", DateWords(*kept_)}}).english);
+        parts.push_back(After(" / ", Say("view.compared", {{"kept", DateWords(*kept_)}}).english));
     }
     for (const std::string& part : parts) {
         if (TextColumns(line + part, texts_.charset) > room) break;

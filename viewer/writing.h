@@ -25,5 +25,13 @@ struct Writing {
     std::string English(std::string_view utf8) const;
 };
 
+// `text` after `before`, built apart: GCC 12 at -O3 takes inserting before a string for an
+// overlapping copy.
+inline std::string After(std::string_view before, const std::string& text) {
+    std::string joined(before);
+    joined += text;
+    return joined;
+}
+
 // `charset` where it holds the program's Japanese (or only English is written), else UTF-8.
 Writing MakeWriting(const OutputCharset& charset, Language language);
