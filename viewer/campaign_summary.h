@@ -1,9 +1,9 @@
 // The whole campaign in a few lines of text (--summary): its span, the kokudaka and the rank
 // at the start, at the end and at their best, the provinces in each colour (and the player's,
-// where said), the regions at the end, a line each, the key moments ranked, each in a sentence
-// in Japanese and then in English, the periods between them, the milestones in order, and the
-// kokudaka year by year as a one-line chart on a logarithmic scale, so that an early rise
-// shows. Labels in Japanese and English; no escape sequences.
+// where said), the regions at the end, a line each, the key moments ranked, each in a sentence,
+// the periods between them, the milestones in order, and the kokudaka year by year as a
+// one-line chart on a logarithmic scale, so that an early rise shows. In the reader's language
+// (both: each line in Japanese, then in English under it); no escape sequences.
 #pragma once
 
 #include <array>
