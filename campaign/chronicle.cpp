@@ -10,17 +10,9 @@
 
 namespace {
 
-Words Decimals(unsigned long long value) {
-    return Same(std::to_string(value));
-}
-
 void Append(Words& words, const Words& more) {
     words.japanese += more.japanese;
     words.english += more.english;
-}
-
-int Mine(const ColorCounts& counts, std::uint8_t me) {
-    return me == Blue ? counts.blue : me == Yellow ? counts.yellow : counts.white;
 }
 
 // "石高 10万石、順位 21、青 40国・…" / "kokudaka 100,000 koku, rank 21, 40 provinces blue, ...",
@@ -29,7 +21,7 @@ Words StandingWords(const CampaignAnalysis& analysis, std::uint16_t turn,
                     std::optional<std::uint8_t> me) {
     const ColorCounts counts = CountColors(analysis.ColorsAt(turn));
     const Words kokudaka = KokudakaWords(static_cast<int>(analysis.KokudakaAt(turn)));
-    const Words rank = Decimals(analysis.RankAt(turn));
+    const Words rank = NumberWords(analysis.RankAt(turn));
     if (!me) {
         return Say("chronicle.standing",
                    {{"kokudaka", kokudaka}, {"rank", rank}, {"colours", ColorCountsWords(counts)}});
@@ -38,7 +30,7 @@ Words StandingWords(const CampaignAnalysis& analysis, std::uint16_t turn,
                {{"kokudaka", kokudaka},
                 {"rank", rank},
                 {"colours", ColorCountsWords(counts)},
-                {"yours", Decimals(static_cast<unsigned>(Mine(counts, *me)))}});
+                {"yours", NumberWords(static_cast<unsigned>(counts.Of(*me)))}});
 }
 
 void Paragraph(Words& text, const Words& paragraph) {
@@ -68,7 +60,7 @@ Words PeriodBody(const CampaignAnalysis& analysis, const Period& period,
         const TurnComparison comparison = analysis.Compare(period.firstTurn, period.lastTurn);
         const GainsAndLosses split = SplitForPlayer(comparison.changed, *me);
         words = SayCount("chronicle.period_gains", split.gained.size(),
-                         {{"lost", Decimals(split.lost.size())}});
+                         {{"lost", NumberWords(split.lost.size())}});
     } else {
         words = Say("chronicle.at_its_end", {{"colours", ColorCountsWords(CountColors(last))}});
     }
@@ -82,7 +74,7 @@ Words PeriodBody(const CampaignAnalysis& analysis, const Period& period,
 
 Words KeyMomentLine(const CampaignAnalysis& analysis, const KeyMoment& moment,
                     std::optional<std::uint8_t> me) {
-    return Say("chronicle.key_moment", {{"place", Decimals(moment.place)},
+    return Say("chronicle.key_moment", {{"place", NumberWords(moment.place)},
                                         {"moment", KeyMomentWords(analysis, moment, me)}});
 }
 
@@ -90,8 +82,8 @@ Words KeyMomentLine(const CampaignAnalysis& analysis, const KeyMoment& moment,
 
 Words ColorCountsWords(const ColorCounts& counts) {
     return SayCount("chronicle.colour_counts", static_cast<unsigned>(counts.blue),
-                    {{"yellow", Decimals(static_cast<unsigned>(counts.yellow))},
-                     {"white", Decimals(static_cast<unsigned>(counts.white))}});
+                    {{"yellow", NumberWords(static_cast<unsigned>(counts.yellow))},
+                     {"white", NumberWords(static_cast<unsigned>(counts.white))}});
 }
 
 Words ChronicleWords(const CampaignAnalysis& analysis, std::optional<std::uint8_t> me) {

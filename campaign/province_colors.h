@@ -23,6 +23,10 @@ struct ColorCounts {
     int blue = 0;
     int yellow = 0;
     int white = 0;
+    // How many are `color` (Blue, Yellow or White).
+    int Of(std::uint8_t color) const {
+        return color == Blue ? blue : color == Yellow ? yellow : white;
+    }
     bool operator==(const ColorCounts&) const = default;
 };
 

@@ -23,7 +23,7 @@ struct TurningName {
     Words (*value)(int);
 };
 Words CountWords(int value) {
-    return Same(std::to_string(value));
+    return NumberWords(value);
 }
 constexpr TurningName TurningNames[] = {
     {"turning.peak_kokudaka", KokudakaWords},      {"turning.best_rank", CountWords},
@@ -34,10 +34,6 @@ constexpr TurningName TurningNames[] = {
 // In Trend's order.
 constexpr MessageId TrendNames[] = {"trend.growth", "trend.standstill", "trend.decline",
                                     "trend.ups_and_downs"};
-
-Words Decimals(unsigned long long value) {
-    return Same(std::to_string(value));
-}
 
 // Adds `part` to the list of facts `words`, after the list's separator when it says something.
 void Join(Words& words, const Words& part) {
@@ -94,10 +90,10 @@ Words Reasons(const CampaignAnalysis& analysis, std::uint16_t turn) {
 constexpr std::array<std::uint8_t, 3> ColorOrder = {Blue, Yellow, White};
 
 // "青 30→31（+1）" / "blue 30→31 (+1)".
-Words CountWords(std::uint8_t color, int from, int to) {
+Words ColorCountWords(std::uint8_t color, int from, int to) {
     return Say("count.colour_change", {{"colour", ColorWords(color)},
-                                       {"from", Decimals(static_cast<unsigned>(from))},
-                                       {"to", Decimals(static_cast<unsigned>(to))},
+                                       {"from", NumberWords(static_cast<unsigned>(from))},
+                                       {"to", NumberWords(static_cast<unsigned>(to))},
                                        {"change", Same(SignedCount(to - from))}});
 }
 
@@ -107,7 +103,9 @@ Words MoveWords(std::uint8_t color, bool into, const std::vector<std::uint8_t>& 
     for (const std::uint8_t province : provinces) Join(names, ProvinceWords(province));
     return Say(
         into ? MessageId("moves.into_colour_listed") : MessageId("moves.out_of_colour_listed"),
-        {{"colour", ColorWords(color)}, {"n", Decimals(provinces.size())}, {"provinces", names}});
+        {{"colour", ColorWords(color)},
+         {"n", NumberWords(provinces.size())},
+         {"provinces", names}});
 }
 
 }  // namespace
@@ -127,7 +125,7 @@ Words ProvinceListWords(std::span<const std::uint8_t> provinces) {
                     {{"list", words}, {"name", ProvinceWords(provinces[i])}});
     }
     if (named == provinces.size()) return words;
-    return Say("list.names_more", {{"list", words}, {"n", Decimals(provinces.size() - named)}});
+    return Say("list.names_more", {{"list", words}, {"n", NumberWords(provinces.size() - named)}});
 }
 
 Words ChangeWords(const ProvinceChange& change, std::optional<std::uint8_t> me) {
@@ -210,9 +208,9 @@ Words KeyMomentWords(const CampaignAnalysis& analysis, const KeyMoment& moment,
 }
 
 Words KeyMomentPlaceWords(std::size_t index, std::size_t count, unsigned place) {
-    return Say(
-        "moment.place",
-        {{"index", Decimals(index)}, {"count", Decimals(count)}, {"place", Decimals(place)}});
+    return Say("moment.place", {{"index", NumberWords(index)},
+                                {"count", NumberWords(count)},
+                                {"place", NumberWords(place)}});
 }
 
 Words PeriodWords(const CampaignAnalysis& analysis, const Period& period) {
@@ -232,7 +230,7 @@ Words PeriodWords(const CampaignAnalysis& analysis, const Period& period) {
 }
 
 Words GainedLostWords(std::size_t gained, std::size_t lost) {
-    return Say("yours.gained_lost", {{"gained", Decimals(gained)}, {"lost", Decimals(lost)}});
+    return Say("yours.gained_lost", {{"gained", NumberWords(gained)}, {"lost", NumberWords(lost)}});
 }
 
 Words TurningPointWords(TurningKind kind, const TurningPoint& point) {
@@ -257,12 +255,9 @@ Words ComparisonSummaryWords(const TurnComparison& comparison) {
              {"change", KokudakaChangeBetweenWords(static_cast<int>(comparison.fromKokudaka),
                                                    static_cast<int>(comparison.toKokudaka))},
              {"rank", RankChangeWords(comparison.fromRank, comparison.toRank)}});
-    const std::array<int, 3> before = {comparison.fromCounts.blue, comparison.fromCounts.yellow,
-                                       comparison.fromCounts.white};
-    const std::array<int, 3> after = {comparison.toCounts.blue, comparison.toCounts.yellow,
-                                      comparison.toCounts.white};
-    for (std::size_t i = 0; i < ColorOrder.size(); ++i) {
-        Join(words, CountWords(ColorOrder[i], before[i], after[i]));
+    for (const std::uint8_t color : ColorOrder) {
+        Join(words, ColorCountWords(color, comparison.fromCounts.Of(color),
+                                    comparison.toCounts.Of(color)));
     }
     return words;
 }

@@ -49,10 +49,6 @@ Words KokuFigure(int thousands) {
     return Same(WithCommas(Magnitude(thousands) * 1000ULL));
 }
 
-Words Decimals(unsigned value) {
-    return Same(Decimal(value));
-}
-
 }  // namespace
 
 Words KokudakaWords(int thousands) {
@@ -65,7 +61,7 @@ Words KokudakaWords(int thousands) {
 
 Words FigureWords(int thousands, unsigned rank) {
     return Say("figures.of_turn",
-               {{"kokudaka", KokudakaWords(thousands)}, {"rank", Decimals(rank)}});
+               {{"kokudaka", KokudakaWords(thousands)}, {"rank", NumberWords(rank)}});
 }
 
 Words KokudakaChangeWords(int thousands) {
@@ -75,7 +71,7 @@ Words KokudakaChangeWords(int thousands) {
         return Say("kokudaka.small_change", {{"sign", sign}, {"koku", KokuFigure(thousands)}});
     }
     return Say("kokudaka.change", {{"sign", sign},
-                                   {"man", Decimals(Magnitude(ManKoku(thousands)))},
+                                   {"man", NumberWords(Magnitude(ManKoku(thousands)))},
                                    {"koku", KokuFigure(thousands)}});
 }
 
@@ -87,7 +83,7 @@ Words KokudakaChangeBetweenWords(int fromThousands, int toThousands) {
     // differ by less (or more) than it.
     if (shown != 0) {
         words.japanese = Say("kokudaka.change", {{"sign", Same(std::string(Sign(shown)))},
-                                                 {"man", Decimals(Magnitude(shown))},
+                                                 {"man", NumberWords(Magnitude(shown))},
                                                  {"koku", KokuFigure(difference)}})
                              .japanese;
     }
@@ -107,8 +103,8 @@ Words SeasonWords(std::uint8_t season) {
 }
 
 Words DateWords(std::uint16_t turn) {
-    return Say("date.season",
-               {{"year", Decimals(YearOfTurn(turn))}, {"season", SeasonWords(SeasonOfTurn(turn))}});
+    return Say("date.season", {{"year", NumberWords(YearOfTurn(turn))},
+                               {"season", SeasonWords(SeasonOfTurn(turn))}});
 }
 
 Words NoTurnRecordedWords() {
@@ -149,10 +145,11 @@ Words ColorSinceWords(std::uint8_t province, std::uint8_t color, std::uint16_t s
 }
 
 Words RankChangeWords(unsigned from, unsigned to) {
-    const std::initializer_list<Argument> ranks = {{"from", Decimals(from)}, {"to", Decimals(to)}};
+    const std::initializer_list<Argument> ranks = {{"from", NumberWords(from)},
+                                                   {"to", NumberWords(to)}};
     if (from == to) return Say("rank.change", ranks);
     const bool better = to < from;
-    const Words steps = Decimals(better ? from - to : to - from);
+    const Words steps = NumberWords(better ? from - to : to - from);
     return Say(better ? MessageId("rank.change_up") : MessageId("rank.change_down"),
-               {{"from", Decimals(from)}, {"to", Decimals(to)}, {"steps", steps}});
+               {{"from", NumberWords(from)}, {"to", NumberWords(to)}, {"steps", steps}});
 }

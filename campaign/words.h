@@ -13,3 +13,8 @@ struct Words {
 inline Words Same(std::string text) {
     return {text, text};
 }
+
+// A count or a figure in decimal, alike in both languages.
+inline Words NumberWords(long long value) {
+    return Same(std::to_string(value));
+}

@@ -67,16 +67,15 @@ class Summary {
     std::string Line(const Words& words, std::string_view indent = "") const {
         return texts_.writing.Line(words, indent);
     }
-    static Words Number(unsigned value) { return Same(std::to_string(value)); }
 
     // The figure at the first and last turns, and the best one with the turn it first came
     // (the analysis's, from the stored figures).
     Words FirstLastBest(MessageId id, std::uint16_t turns,
                         unsigned (Summary::*value)(std::uint16_t) const, std::uint16_t best,
                         std::string_view bestName) const {
-        return Say(id, {{"first", Number((this->*value)(1))},
-                        {"last", Number((this->*value)(turns))},
-                        {bestName, Number((this->*value)(best))},
+        return Say(id, {{"first", NumberWords((this->*value)(1))},
+                        {"last", NumberWords((this->*value)(turns))},
+                        {bestName, NumberWords((this->*value)(best))},
                         {"when", DateWords(best)}});
     }
 
@@ -93,9 +92,9 @@ class Summary {
     // "青 2、黄 3、白 0" / "blue 2, yellow 3, white 0"
     static Words Counts(const ColorCounts& counts) {
         return Say("summary.colour_counts",
-                   {{"blue", Number(static_cast<unsigned>(counts.blue))},
-                    {"yellow", Number(static_cast<unsigned>(counts.yellow))},
-                    {"white", Number(static_cast<unsigned>(counts.white))}});
+                   {{"blue", NumberWords(static_cast<unsigned>(counts.blue))},
+                    {"yellow", NumberWords(static_cast<unsigned>(counts.yellow))},
+                    {"white", NumberWords(static_cast<unsigned>(counts.white))}});
     }
     Words Counts(std::uint16_t turn) const {
         return Counts(
@@ -106,11 +105,9 @@ class Summary {
         out_ += Line(Say("summary.provinces", {{"first", Counts(1)}, {"last", Counts(turns)}}));
     }
 
-    int Mine(const ColorCounts& counts) const {
-        return *me_ == Blue ? counts.blue : *me_ == Yellow ? counts.yellow : counts.white;
-    }
+    int Mine(const ColorCounts& counts) const { return counts.Of(*me_); }
     Words MineAt(std::uint16_t turn) const {
-        return Number(static_cast<unsigned>(Mine(CountColors(analysis_.ColorsAt(turn)))));
+        return NumberWords(static_cast<unsigned>(Mine(CountColors(analysis_.ColorsAt(turn)))));
     }
 
     // "自分の国（黄）: 最初 3、最後 42、最多 45（...）"

@@ -179,17 +179,11 @@ std::string CampaignView::ComparedLine(std::uint16_t turn, std::size_t room) con
         const GainsAndLosses split = SplitForPlayer(comparison.changed, *me_);
         colors = in(GainedLostWords(split.gained.size(), split.lost.size()));
     } else {
-        const auto counts = [](const ColorCounts& c) {
-            return std::array{c.blue, c.yellow, c.white};
-        };
-        const auto from = counts(comparison.fromCounts);
-        const auto to = counts(comparison.toCounts);
-        const std::array<std::uint8_t, 3> order = {Blue, Yellow, White};
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            if (i > 0) colors += ' ';
-            colors += in(ColorWords(order[i]));
+        for (const std::uint8_t color : {Blue, Yellow, White}) {
+            if (!colors.empty()) colors += ' ';
+            colors += in(ColorWords(color));
             colors += ' ';
-            colors += SignedCount(static_cast<int>(to[i]) - static_cast<int>(from[i]));
+            colors += SignedCount(comparison.toCounts.Of(color) - comparison.fromCounts.Of(color));
         }
     }
     std::vector<std::string> parts = {
@@ -219,7 +213,7 @@ std::size_t CampaignView::Changes(std::uint16_t turn) const {
 // "自分の国 42 ・ " / "yours 42 ・ ": how many provinces are the player's.
 void CampaignView::AppendYours(std::string& line, std::uint16_t turn) const {
     const ColorCounts counts = CountColors(analysis_.ColorsAt(turn));
-    const int mine = *me_ == Blue ? counts.blue : *me_ == Yellow ? counts.yellow : counts.white;
+    const int mine = counts.Of(*me_);
     line += Inline()(Say("view.yours_count", {{"n", Same(std::to_string(mine))}}));
     line += Dot();
 }
