@@ -44,7 +44,7 @@ export class JapanMap {
     const group = svgElement('g', { class: 'tile', role: 'img', tabindex: index ? '-1' : '0' });
     const title = svgElement('title', {});
     const rect = svgElement('rect', {});
-    const text = svgElement('text', { lang: 'ja', 'aria-hidden': 'true' });
+    const text = svgElement('text', { lang: 'ja', class: 'any-language', 'aria-hidden': 'true' });
     group.append(title, rect, text);
     this.svg.append(group);
     const tile = { group, title, rect, text, name: ja, column, row, words: ['', ''],

@@ -17,7 +17,7 @@ export class SecondMap {
     this.svg = byId('second-map');
     this.tiles = facts.provinces.map(({ ja, column, row }) => {
       const rect = svgElement('rect', {});
-      const text = svgElement('text', { lang: 'ja' });
+      const text = svgElement('text', { lang: 'ja', class: 'any-language' });
       this.svg.append(rect, text);
       return { rect, text, name: ja, column, row };
     });

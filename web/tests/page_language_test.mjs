@@ -40,6 +40,9 @@ async function assertEnglishOnly(page, what) {
   assert.equal(lang, 'en', what);
   assert.deepEqual(texts.filter((text) => Kana.test(text)), [], what);
   assert.ok(!languages.includes('ja'), what);
+  // The choices of every list, which a closed list does not render.
+  const options = await page.$$eval('option:not(.any-language)', (all) => all.map((o) => o.text));
+  assert.deepEqual(options.filter((text) => Kana.test(text)), [], what);
 }
 
 async function assertJapaneseOnly(page, what) {
@@ -76,6 +79,9 @@ test('an English browser gets English; the switch gives Japanese at once, and a 
   await choose(page, demoHistory);
   await assertEnglishOnly(page, 'the demo');
   assert.match(await terminalRows(page), /g go to/);
+  // The tiles keep the game's names of the provinces, as its screen does.
+  assert.ok(await page.$$eval('#map .tile text', (texts) => texts.length === 67 &&
+    texts.every((text) => text.checkVisibility() && text.textContent !== '')));
   assert.deepEqual(await seriousViolations(page), []);
 
   await switchLanguage(page, -1);

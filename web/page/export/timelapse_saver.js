@@ -35,12 +35,14 @@ export class TimelapseSaver {
     this.making = false;
     this.makingGeneration = 0;  // the generation the timelapse being made belongs to
     this.waiting = null;        // the kind asked for while an abandoned one stops
+    this.pace = byId('timelapse-pace');
     this.from = byId('timelapse-from');
     this.to = byId('timelapse-to');
     byId('download-gif').addEventListener('click', () => this.make('gif'));
     const video = byId('download-video');
     video.hidden = !canRecordVideo();
     video.addEventListener('click', () => this.make('video'));
+    this.retell();
   }
 
   // A new history's turns to choose from; the whole campaign to begin with.
@@ -53,8 +55,10 @@ export class TimelapseSaver {
     this.to.replaceChildren(...options(to));
   }
 
-  // The turns' names in the page's language, the ones chosen kept.
+  // Words in the page's language: the automatic pace, and the turns' names, the ones chosen
+  // kept.
   retell() {
+    this.pace.options[0].textContent = told(...text('page.timelapse.auto'));
     if (this.to.options.length === 0) return;
     this.setTurns(this.to.options.length, Number(this.from.value), Number(this.to.value));
   }
@@ -71,7 +75,7 @@ export class TimelapseSaver {
     const colours = state.bridge.historyColours();
     const turns = colours.length / provinceCount;
     const range = turnRange(Number(this.from.value), Number(this.to.value), turns);
-    const delays = frameDelays(range.frames, byId('timelapse-pace').value);
+    const delays = frameDelays(range.frames, this.pace.value);
     const frame = (i) => {
       const turn = range.first + i;
       const changed = changedFlags(state.changesByTurn.get(turn) ?? [], provinceCount);
