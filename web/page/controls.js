@@ -6,12 +6,16 @@ import { turnName } from './wording.js';
 import { told } from './language.js';
 import { text } from './texts.js';
 
+// The turn the go-to field gives as its example: summer 1570.
+const ExampleTurn = 78;
+
 export class Controls {
   // `actions`: press(key code), goTo(turn), setPlayInterval(ms), turnNamed(text).
   constructor(facts, actions) {
     this.facts = facts;
     this.box = byId('controls');
     this.slider = byId('slider');
+    this.retell();
     this.playButton = byId('play');
     this.lastTurn = 1;
     const { keys } = facts;
@@ -39,6 +43,11 @@ export class Controls {
     }
     byId('go-to-status').replaceChildren();
     actions.goTo(turn);
+  }
+
+  // The go-to field's example, a season as the page's language writes it (summer 1570).
+  retell() {
+    byId('go-to-turn').placeholder = told(...turnName(this.facts, ExampleTurn));
   }
 
   show(shown) {

@@ -609,6 +609,7 @@ function languageChosen(chosen) {
   state.bridge?.setLanguage(ModuleLanguages[chosen]);
   if (!parts) return;
   parts.colour.retell();
+  parts.controls.retell();
   parts.timeline.retell();
   parts.timelapse.retell();
   retell();

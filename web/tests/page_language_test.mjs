@@ -43,6 +43,8 @@ async function assertEnglishOnly(page, what) {
   // The choices of every list, which a closed list does not render.
   const options = await page.$$eval('option:not(.any-language)', (all) => all.map((o) => o.text));
   assert.deepEqual(options.filter((text) => Kana.test(text)), [], what);
+  const hints = await page.$$eval('[placeholder]', (all) => all.map((field) => field.placeholder));
+  assert.deepEqual(hints.filter((text) => Kana.test(text)), [], what);
 }
 
 async function assertJapaneseOnly(page, what) {
