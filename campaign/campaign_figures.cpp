@@ -5,6 +5,8 @@
 #include <string>
 
 #include "catalogue.h"
+#include "found_color.h"
+#include "milestones.h"
 #include "province_colors.h"
 
 namespace {
@@ -79,7 +81,30 @@ std::vector<Row> Rows(std::optional<std::uint8_t> me) {
         {Say("figure.yellow_at_end"), atLastTurn(Yellow)},
         {Say("figure.white_at_end"), atLastTurn(White)},
     };
-    if (me) rows.push_back({Say("figure.yours_at_end"), atLastTurn(*me)});
+    // The player's colour as said, else as found in each campaign: two campaigns may be
+    // played in two colours.
+    const auto yours =
+        [=](const std::function<FigureValue(const CampaignAnalysis&, std::uint8_t)>& figure) {
+            return Figure([=](const CampaignAnalysis& a) {
+                const std::optional<std::uint8_t> color = ChoosePlayerColor(a, me).color;
+                return recorded(a) && color ? figure(a, *color) : FigureValue{};
+            });
+        };
+    const auto milestone = [=](MilestoneKind kind) {
+        return yours([=](const CampaignAnalysis& a, std::uint8_t color) {
+            for (const Milestone& m : FindMilestones(a, color)) {
+                if (m.kind == kind) return FigureValue{std::nullopt, m.turn};
+            }
+            return FigureValue{};
+        });
+    };
+    rows.push_back(
+        {Say("figure.yours_at_end"), yours([=](const CampaignAnalysis& a, std::uint8_t color) {
+             const ProvinceColors& colors = a.ColorsAt(last(a));
+             return Number(std::count(colors.begin(), colors.end(), color));
+         })});
+    rows.push_back({Say("figure.capital_won"), milestone(MilestoneKind::CapitalWon)});
+    rows.push_back({Say("figure.all_provinces"), milestone(MilestoneKind::AllProvinces)});
     for (const unsigned man : {100U, 500U, 1000U}) {
         rows.push_back(
             {Say("figure.first_at_kokudaka",
@@ -90,6 +115,17 @@ std::vector<Row> Rows(std::optional<std::uint8_t> me) {
         rows.push_back({Say("figure.first_at_rank", {{"rank", Same(std::to_string(rank))}}),
                         firstAtRank(rank)});
     }
+    const auto change = [](bool rise) {
+        return Figure([=](const CampaignAnalysis& a) {
+            const std::optional<TurningPoints> points = a.Turning();
+            const std::optional<TurningPoint> point =
+                points ? (rise ? points->largestRise : points->largestFall) : std::nullopt;
+            if (!point) return FigureValue{};
+            return FigureValue{ManKoku(point->value), point->turn};
+        });
+    };
+    rows.push_back({Say("figure.largest_gain"), change(true)});
+    rows.push_back({Say("figure.largest_fall"), change(false)});
     return rows;
 }
 

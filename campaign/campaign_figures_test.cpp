@@ -39,8 +39,10 @@ TEST(CampaignFigures, EachCampaignsFiguresWithWhenAndNoneWhereNever) {
     for (const auto& [name, values] : expected) {
         EXPECT_EQ(RowNamed(rows, name).values, values) << name;
     }
-    // Without a colour said, no row of the player's.
-    EXPECT_THROW(RowNamed(CompareCampaignFigures(a, b), "yours at the end"), std::out_of_range);
+    // Without a colour said, none found in a campaign whose provinces never change: nothing
+    // of the player's.
+    EXPECT_EQ(RowNamed(CompareCampaignFigures(a, b), "yours at the end").values,
+              (std::array<FigureValue, 2>{none, none}));
 }
 
 TEST(CampaignFigures, ValuesInWords) {

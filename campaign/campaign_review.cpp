@@ -7,14 +7,17 @@
 namespace {
 
 constexpr std::uint16_t NearSeasons = 2;
+constexpr unsigned RecordInFull = 200;
 
 struct Scale {
+    unsigned peak = 1;
     unsigned worstRank = 1;
 };
 
 Scale ScaleOf(const CampaignAnalysis& analysis) {
     Scale scale;
     for (std::uint16_t turn = 1; turn <= analysis.RecordedTurns(); ++turn) {
+        scale.peak = std::max(scale.peak, analysis.KokudakaAt(turn));
         scale.worstRank = std::max(scale.worstRank, analysis.RankAt(turn));
     }
     return scale;
@@ -36,14 +39,13 @@ std::size_t ProvincesMoved(const CampaignAnalysis& analysis, std::uint16_t turn,
     return split.gained.size() + split.lost.size();
 }
 
-unsigned Score(const CampaignAnalysis& analysis, std::uint16_t turn, std::optional<std::uint8_t> me,
-               const Scale& scale) {
-    if (turn < 2 || turn > analysis.RecordedTurns()) return 0;
+// The season's figures against the campaign's scale, weighed by what followed.
+unsigned FigureScore(const CampaignAnalysis& analysis, std::uint16_t turn,
+                     std::optional<std::uint8_t> me, const Scale& scale) {
     const auto before = static_cast<std::uint16_t>(turn - 1);
-    const unsigned larger = std::max({analysis.KokudakaAt(turn), analysis.KokudakaAt(before), 1U});
     const long long kokudaka =
         Magnitude(Difference(analysis.KokudakaAt(turn), analysis.KokudakaAt(before))) * 1000 /
-        larger;
+        scale.peak;
     const long long rank = Magnitude(Difference(analysis.RankAt(turn), analysis.RankAt(before))) *
                            500 / scale.worstRank;
     const auto provinces =
@@ -52,22 +54,51 @@ unsigned Score(const CampaignAnalysis& analysis, std::uint16_t turn, std::option
     return static_cast<unsigned>(sum * (1000 + HeldShare(analysis, turn)) / 2000);
 }
 
+unsigned Score(const CampaignAnalysis& analysis, const CampaignReview& review, std::uint16_t turn,
+               std::optional<std::uint8_t> me, const Scale& scale) {
+    const unsigned figures = FigureScore(analysis, turn, me, scale);
+    unsigned score = figures;
+    for (const Milestone& milestone : review.milestones) {
+        if (milestone.turn != turn) continue;
+        // A record counts as far as the change it records does: the largest gain of a
+        // steady climb is no turning point.
+        score += IsRecordMilestone(milestone.kind)
+                     ? MilestoneWeight(milestone) * std::min(figures, RecordInFull) / RecordInFull
+                     : MilestoneWeight(milestone);
+    }
+    for (const Chapter& chapter : review.chapters) {
+        if (chapter.firstTurn == turn) score += ChapterOpening;
+    }
+    return score;
+}
+
+std::size_t ChapterOf(const CampaignReview& review, std::uint16_t turn) {
+    for (std::size_t i = 0; i < review.chapters.size(); ++i) {
+        if (turn <= review.chapters[i].lastTurn) return i;
+    }
+    return review.chapters.size();
+}
+
 std::vector<KeyMoment> FindKeyMoments(const CampaignAnalysis& analysis,
+                                      const CampaignReview& review,
                                       std::optional<std::uint8_t> me) {
     const Scale scale = ScaleOf(analysis);
     std::vector<KeyMoment> candidates;
     for (std::uint16_t turn = 2; turn <= analysis.RecordedTurns(); ++turn) {
-        const unsigned score = Score(analysis, turn, me, scale);
+        const unsigned score = Score(analysis, review, turn, me, scale);
         if (score >= KeyMomentThreshold) candidates.push_back({turn, 0, score});
     }
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const KeyMoment& a, const KeyMoment& b) { return a.score > b.score; });
     std::vector<KeyMoment> chosen;
+    std::vector<std::size_t> inChapter(review.chapters.size() + 1, 0);
     for (const KeyMoment& candidate : candidates) {
         const bool near = std::any_of(chosen.begin(), chosen.end(), [&](const KeyMoment& moment) {
             return Magnitude(static_cast<long long>(moment.turn) - candidate.turn) <= NearSeasons;
         });
-        if (near) continue;
+        std::size_t& count = inChapter[ChapterOf(review, candidate.turn)];
+        if (near || count == MostKeyMomentsAChapter) continue;
+        ++count;
         chosen.push_back(
             {candidate.turn, static_cast<unsigned>(chosen.size() + 1), candidate.score});
         if (chosen.size() == MostKeyMoments) break;
@@ -75,20 +106,6 @@ std::vector<KeyMoment> FindKeyMoments(const CampaignAnalysis& analysis,
     std::sort(chosen.begin(), chosen.end(),
               [](const KeyMoment& a, const KeyMoment& b) { return a.turn < b.turn; });
     return chosen;
-}
-
-Trend TrendOf(const CampaignAnalysis& analysis, std::uint16_t first, std::uint16_t last) {
-    const long long from = analysis.KokudakaAt(first);
-    const long long to = analysis.KokudakaAt(last);
-    if (to > from && to * 10 >= from * 11) return Trend::Growth;
-    if (to < from && to * 10 <= from * 9) return Trend::Decline;
-    for (std::uint16_t turn = first; turn <= last; ++turn) {
-        const long long then = analysis.KokudakaAt(turn);
-        if (then * 10 >= from * 11 || then * 10 <= from * 9) {
-            if (then != from) return Trend::UpsAndDowns;
-        }
-    }
-    return Trend::Standstill;
 }
 
 }  // namespace
@@ -104,24 +121,22 @@ unsigned HeldShare(const CampaignAnalysis& analysis, std::uint16_t turn) {
     return static_cast<unsigned>(std::clamp(standing * 1000 / change, 0LL, 1000LL));
 }
 
-unsigned SeasonScore(const CampaignAnalysis& analysis, std::uint16_t turn,
-                     std::optional<std::uint8_t> me) {
-    return Score(analysis, turn, me, ScaleOf(analysis));
-}
-
 CampaignReview ReviewCampaign(const CampaignAnalysis& analysis, std::optional<std::uint8_t> me) {
     CampaignReview review;
-    const std::uint16_t turns = analysis.RecordedTurns();
-    if (turns == 0) return review;
-    review.moments = FindKeyMoments(analysis, me);
-    std::uint16_t first = 1;
-    const auto close = [&](std::uint16_t last) {
-        review.periods.push_back({first, last, TrendOf(analysis, first, last)});
-    };
-    for (const KeyMoment& moment : review.moments) {
-        close(static_cast<std::uint16_t>(moment.turn - 1));
-        first = moment.turn;
-    }
-    close(turns);
+    if (analysis.RecordedTurns() == 0) return review;
+    review.milestones = FindMilestones(analysis, me);
+    review.chapters = FindChapters(analysis, me, review.milestones);
+    review.moments = FindKeyMoments(analysis, review, me);
     return review;
+}
+
+std::vector<Milestone> MilestonesAt(const CampaignReview& review, std::uint16_t turn) {
+    std::vector<Milestone> reached;
+    for (const Milestone& milestone : review.milestones) {
+        if (milestone.turn == turn && MilestoneWeight(milestone) > 0) reached.push_back(milestone);
+    }
+    std::stable_sort(reached.begin(), reached.end(), [](const Milestone& a, const Milestone& b) {
+        return MilestoneWeight(a) > MilestoneWeight(b);
+    });
+    return reached;
 }

@@ -1,24 +1,25 @@
-// The campaign reviewed as a game is: the few seasons that changed it most (its key moments),
-// ranked, and the periods between them named by what they were.
+// The campaign reviewed as a game is: its milestones, its chapters (chapters.h) and the few
+// seasons that changed it most (its key moments), ranked in the scale of the whole campaign.
 //
-// How much a season t changed the campaign, in thousandths (the measure the ranking uses):
-//   kokudaka   |k(t) - k(t-1)| * 1000 / max(k(t-1), k(t)): the change against the larger of
-//              the two figures, so a small domain that doubles counts as much as a large one;
+// How much a season t changed the campaign, in thousandths:
+//   kokudaka   |k(t) - k(t-1)| * 1000 / P, P the campaign's peak: the change against all the
+//              campaign ever held, so that +20万石 at 23万石 counts for little beside +40万石
+//              at 800万石 or a fall of a third from the peak;
 //   rank       |r(t) - r(t-1)| * 500 / R, R the campaign's worst rank (a rank counts half);
 //   provinces  n * 1000 / 67, n the provinces that changed colour (with the player's colour
-//              said, only those the player gained or lost);
+//              known, only those the player gained or lost);
 // summed, then weighed by what followed: the share h (0 to 1) of the kokudaka's change still
 // standing a year later (four seasons on, or at the campaign's last turn) makes the sum count
-// (1 + h) / 2. A season is a key moment when that reaches 150 (say, a kokudaka 18% higher that
-// held, or 10 provinces and a rank of 20 moving by 2): at most five of them, the highest
-// first, and none within two seasons of a higher one (a collapse over two seasons is one
-// moment, told at its larger season). A campaign of steady change has none, and says so.
+// (1 + h) / 2. To that come what the season did to the campaign's course: the weight of each
+// milestone it reached (MilestoneWeight: rank 1, the capital, all 67, the largest fall, ...;
+// a record, such as the largest gain or the peak, in proportion to the season's own measure
+// up to 200, so that the largest gain of a steady climb is no turning point), and
+// ChapterOpening where it opens a chapter.
 //
-// Periods run from the first turn to the turn before the first key moment, from each key
-// moment to the turn before the next, and from the last to the campaign's end. One whose
-// kokudaka ends at least a tenth above its start is growth, a tenth below a decline; one that
-// ends within a tenth of its start is a standstill where every season of it stayed within a
-// tenth of the start, and ups and downs where one went further.
+// A season is a key moment when that reaches KeyMomentThreshold: at most MostKeyMoments of
+// them, the highest first, none within two seasons of a higher one (a collapse over two seasons
+// is one moment, told at its larger season) and at most two in a chapter, so that every part
+// of the campaign has its say. A campaign of steady change has none, and says so.
 #pragma once
 
 #include <cstdint>
@@ -26,9 +27,13 @@
 #include <vector>
 
 #include "campaign_analysis.h"
+#include "chapters.h"
+#include "milestones.h"
 
 inline constexpr unsigned KeyMomentThreshold = 150;
-inline constexpr std::size_t MostKeyMoments = 5;
+inline constexpr unsigned ChapterOpening = 100;
+inline constexpr std::size_t MostKeyMoments = 8;
+inline constexpr std::size_t MostKeyMomentsAChapter = 2;
 
 struct KeyMoment {
     std::uint16_t turn;
@@ -37,27 +42,18 @@ struct KeyMoment {
     bool operator==(const KeyMoment&) const = default;
 };
 
-enum class Trend : std::uint8_t { Growth, Standstill, Decline, UpsAndDowns };
-
-struct Period {
-    std::uint16_t firstTurn;
-    std::uint16_t lastTurn;
-    Trend trend;
-    bool operator==(const Period&) const = default;
-};
-
 struct CampaignReview {
-    std::vector<KeyMoment> moments;  // in the order of the turns
-    std::vector<Period> periods;     // the whole campaign, in order; none without a turn
+    std::vector<Milestone> milestones;  // FindMilestones's
+    std::vector<Chapter> chapters;      // the whole campaign, in order; none without a turn
+    std::vector<KeyMoment> moments;     // in the order of the turns
 };
 
-// `me` is the player's colour, where said.
+// `me` is the player's colour, where known.
 CampaignReview ReviewCampaign(const CampaignAnalysis& analysis, std::optional<std::uint8_t> me);
 
 // The thousandths of the kokudaka change at `turn` (from the turn before) still standing a
 // year later, or at the campaign's last turn: h above; 1000 for no change.
 unsigned HeldShare(const CampaignAnalysis& analysis, std::uint16_t turn);
 
-// The season's measure, as above; 0 for the first turn.
-unsigned SeasonScore(const CampaignAnalysis& analysis, std::uint16_t turn,
-                     std::optional<std::uint8_t> me);
+// The milestones reached at `turn`, most telling first: what a key moment names first.
+std::vector<Milestone> MilestonesAt(const CampaignReview& review, std::uint16_t turn);

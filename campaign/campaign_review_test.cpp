@@ -5,7 +5,9 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <set>
 
+#include "chapter_words.h"
 #include "made_campaign.h"
 #include "review_words.h"
 #include "shift_jis.h"
@@ -15,11 +17,6 @@
 inline void PrintTo(const KeyMoment& moment, std::ostream* out) {
     *out << "{turn " << moment.turn << ", place " << moment.place << ", score " << moment.score
          << "}";
-}
-
-inline void PrintTo(const Period& period, std::ostream* out) {
-    *out << "{" << period.firstTurn << " to " << period.lastTurn << ", trend "
-         << static_cast<int>(period.trend) << "}";
 }
 
 namespace {
@@ -38,31 +35,42 @@ std::uint8_t Steady(std::uint16_t) {
     return 10;
 }
 
+std::vector<std::uint16_t> TurnsOf(const std::vector<KeyMoment>& moments) {
+    std::vector<std::uint16_t> turns;
+    for (const KeyMoment& moment : moments) turns.push_back(moment.turn);
+    return turns;
+}
+
+// The moment ranked first.
+std::uint16_t FirstPlaced(const std::vector<KeyMoment>& moments) {
+    for (const KeyMoment& moment : moments) {
+        if (moment.place == 1) return moment.turn;
+    }
+    return 0;
+}
+
+CampaignReview Reviewed(const Campaign& campaign, std::optional<std::uint8_t> me = std::nullopt) {
+    const TurnRecord record = campaign.image.Decoded();
+    return ReviewCampaign(CampaignAnalysis(record), me);
+}
+
 struct ReviewCase {
     const char* name;
     Campaign campaign;
-    std::vector<KeyMoment> moments;
-    std::vector<Period> periods;
+    std::vector<std::uint16_t> moments;  // their turns
 };
 
-// Each worked by hand from the measure in campaign_review.h.
-TEST(CampaignReview, KeyMomentsAndPeriodsOfSmallCampaigns) {
-    using enum Trend;
+TEST(CampaignReview, KeyMomentsOfSmallCampaigns) {
     const ReviewCase cases[] = {
-        // +10 a season on a peak of 490: 20 thousandths a season, far below 150.
+        // +10 a season on a peak of 490: far below a key moment.
         {"a steady climb has no turning point",
          Shaped(
              40, [](std::uint16_t t) { return static_cast<std::uint16_t>(90 + 10 * t); }, Steady),
-         {},
-         {{1, 40, Growth}}},
-        // 1,000 to 500: 500 of the peak, held (the fall still stands a year later).
+         {}},
         {"one sudden fall",
          Shaped(
              20, [](std::uint16_t t) { return t < 11 ? 1000 : 500; }, Steady),
-         {{11, 1, 500}},
-         {{1, 10, Standstill}, {11, 20, Standstill}}},
-        // The rise (100 to 820): 720 of 820, 878, held, and first; the collapse (1,000 to
-        // 200): 800, held; the years between grow by 180, more than a tenth of the peak.
+         {11}},
         {"a rise, growth, then a collapse",
          Shaped(
              24,
@@ -72,55 +80,61 @@ TEST(CampaignReview, KeyMomentsAndPeriodsOfSmallCampaigns) {
                  return 200;
              },
              Steady),
-         {{6, 1, 878}, {16, 2, 800}},
-         {{1, 5, Standstill}, {6, 15, Growth}, {16, 24, Standstill}}},
-        // Undone within the year, the rise counts half (333 * 1/2); the fall, held, whole and
-        // first; the rise lies two seasons from it and is not told apart.
-        {"a rise undone within a year",
-         Shaped(
-             12, [](std::uint16_t t) { return t >= 5 && t < 7 ? 1500 : 1000; }, Steady),
-         {{7, 1, 333}},
-         {{1, 6, Growth}, {7, 12, Standstill}}},
-        // A rank from 20 to 10 at 500 / 20 a step: 250, with the kokudaka unchanged.
+         {6, 16}},
         {"a rank that jumps",
          Shaped(
              8, [](std::uint16_t) { return 300; },
              [](std::uint16_t t) -> std::uint8_t { return t < 4 ? 20 : 10; }),
-         {{4, 1, 250}},
-         {{1, 3, Standstill}, {4, 8, Standstill}}},
-        // Up by 50 a season to 1,150, then back: 43 thousandths at most, no key moment; it ends
-        // where it began, but went 15 % above it on the way.
-        {"ups and downs that end where they began",
+         {4}},
+        {"ups and downs of a few percent",
          Shaped(
              7,
              [](std::uint16_t t) {
                  return static_cast<std::uint16_t>(t <= 4 ? 950 + 50 * t : 1350 - 50 * t);
              },
              Steady),
-         {},
-         {{1, 7, UpsAndDowns}}},
-        // Within a tenth of the start throughout: a standstill.
-        {"a standstill that wavers",
-         Shaped(
-             6, [](std::uint16_t t) { return static_cast<std::uint16_t>(t % 2 ? 1000 : 1090); },
-             Steady),
-         {},
-         {{1, 6, Standstill}}},
+         {}},
         {"one recorded turn",
          Shaped(
              1, [](std::uint16_t) { return 50; }, Steady),
-         {},
-         {{1, 1, Standstill}}},
-        {"no recorded turn", Campaign(0), {}, {}},
+         {}},
+        {"no recorded turn", Campaign(0), {}},
     };
     for (const ReviewCase& test : cases) {
         SCOPED_TRACE(test.name);
-        const TurnRecord record = test.campaign.image.Decoded();
-        const CampaignAnalysis analysis(record);
-        const CampaignReview review = ReviewCampaign(analysis, std::nullopt);
-        EXPECT_EQ(review.moments, test.moments);
-        EXPECT_EQ(review.periods, test.periods);
+        EXPECT_EQ(TurnsOf(Reviewed(test.campaign).moments), test.moments);
     }
+}
+
+// A change counts in the scale of all the campaign ever held: a doubling at 23万石 is a small
+// thing beside +40万石 at 80万石, though it is the larger against the season before.
+TEST(CampaignReview, ChangesWeighedAgainstTheWholeCampaign) {
+    const Campaign campaign = Shaped(
+        60,
+        [](std::uint16_t t) -> std::uint16_t {
+            if (t <= 10) return 23;
+            if (t <= 40) return static_cast<std::uint16_t>(46 + (t - 10) * 25);
+            return t < 45 ? 800 : 1200;
+        },
+        Steady);
+    const std::vector<KeyMoment> moments = Reviewed(campaign).moments;
+    EXPECT_EQ(FirstPlaced(moments), 45U);
+    const std::vector<std::uint16_t> turns = TurnsOf(moments);
+    EXPECT_EQ(std::count(turns.begin(), turns.end(), 11), 0);
+}
+
+// What a season did to the campaign's milestones counts beside its figures: rank 1 reached by
+// one step on a steady climb is a key moment, and its sentence says so first.
+TEST(CampaignReview, AMilestoneMakesAMoment) {
+    const Campaign campaign = Shaped(
+        40, [](std::uint16_t t) { return static_cast<std::uint16_t>(1000 + 10 * t); },
+        [](std::uint16_t t) -> std::uint8_t { return t >= 30 ? 1 : 2; });
+    const TurnRecord record = campaign.image.Decoded();
+    const CampaignAnalysis analysis(record);
+    const CampaignReview review = ReviewCampaign(analysis, std::nullopt);
+    ASSERT_EQ(TurnsOf(review.moments), (std::vector<std::uint16_t>{30}));
+    EXPECT_TRUE(KeyMomentWords(analysis, review, review.moments[0], std::nullopt)
+                    .english.starts_with("summer 1558: rank 1 reached — kokudaka +10,000 koku"));
 }
 
 TEST(CampaignReview, OneProvinceIsNoTurningPointButManyAre) {
@@ -128,35 +142,89 @@ TEST(CampaignReview, OneProvinceIsNoTurningPointButManyAre) {
                             12, [](std::uint16_t) { return 400; }, Steady)
                             .StateFrom(5, 17, 1);
     for (std::uint8_t province = 30; province < 42; ++province) campaign.StateFrom(9, province, 1);
-    const TurnRecord record = campaign.image.Decoded();
-    const CampaignAnalysis analysis(record);
-    // 12 provinces: 12,000 / 67 = 179; one: 14.
-    EXPECT_EQ(SeasonScore(analysis, 5, std::nullopt), 14U);
-    EXPECT_EQ(ReviewCampaign(analysis, std::nullopt).moments,
-              (std::vector<KeyMoment>{{9, 1, 179}}));
+    EXPECT_EQ(TurnsOf(Reviewed(campaign).moments), (std::vector<std::uint16_t>{9}));
     // The player is white: the twelve went from blue to yellow, none of them the player's.
-    EXPECT_TRUE(ReviewCampaign(analysis, White).moments.empty());
-    EXPECT_EQ(ReviewCampaign(analysis, Yellow).moments, (std::vector<KeyMoment>{{9, 1, 179}}));
+    EXPECT_TRUE(Reviewed(campaign, White).moments.empty());
+    // The player is yellow: the one province is the first won and held, a milestone.
+    EXPECT_EQ(TurnsOf(Reviewed(campaign, Yellow).moments), (std::vector<std::uint16_t>{5, 9}));
 }
 
-TEST(CampaignReview, AtMostFiveMomentsTheLargestKept) {
-    // Rises and falls of growing size, six seasons apart, each held: from 600 of 2,600 (230) to
-    // 1,100 of 2,800 (392).
-    Campaign campaign(40);
+TEST(CampaignReview, SpreadOverTheChaptersAtMostTwoAChapter) {
+    // Rises and falls of growing size, six seasons apart, each held.
+    Campaign campaign(80);
     std::uint16_t kokudaka = 2000;
-    const std::pair<std::uint16_t, int> swings[] = {{5, 600},   {11, -700}, {17, 800},
-                                                    {23, -900}, {29, 1000}, {35, -1100}};
-    for (std::uint16_t turn = 1; turn <= 40; ++turn) {
+    std::vector<std::pair<std::uint16_t, int>> swings;
+    for (std::uint16_t when = 5, i = 0; when < 80; when += 6, ++i) {
+        swings.push_back({when, (i % 2 ? -1 : 1) * (600 + 50 * i)});
+    }
+    for (std::uint16_t turn = 1; turn <= 80; ++turn) {
         for (const auto& [when, change] : swings) {
             if (when == turn) kokudaka = static_cast<std::uint16_t>(kokudaka + change);
         }
         campaign.Figure(turn, kokudaka, 5);
     }
+    const CampaignReview review = Reviewed(campaign);
+    ASSERT_FALSE(review.moments.empty());
+    EXPECT_LE(review.moments.size(), MostKeyMoments);
+    std::vector<unsigned> places;
+    for (std::size_t i = 0; i < review.moments.size(); ++i) {
+        const KeyMoment& moment = review.moments[i];
+        places.push_back(moment.place);
+        if (i > 0) {
+            EXPECT_GT(moment.turn, review.moments[i - 1].turn + 2U);
+        }
+        std::size_t inChapter = 0;
+        for (const KeyMoment& other : review.moments) {
+            for (const Chapter& chapter : review.chapters) {
+                const auto in = [&](std::uint16_t t) {
+                    return t >= chapter.firstTurn && t <= chapter.lastTurn;
+                };
+                if (in(moment.turn) && in(other.turn)) ++inChapter;
+            }
+        }
+        EXPECT_LE(inChapter, MostKeyMomentsAChapter);
+    }
+    std::sort(places.begin(), places.end());
+    for (std::size_t i = 0; i < places.size(); ++i) EXPECT_EQ(places[i], i + 1);
+    // More than one chapter has its say.
+    std::set<std::size_t> chapters;
+    for (const KeyMoment& moment : review.moments) {
+        for (std::size_t c = 0; c < review.chapters.size(); ++c) {
+            if (moment.turn <= review.chapters[c].lastTurn) {
+                chapters.insert(c);
+                break;
+            }
+        }
+    }
+    EXPECT_GT(chapters.size(), 1U);
+}
+
+// A disaster that costs the capital and a third of the domain at the height of a campaign is
+// its first key moment, told by what it cost first.
+TEST(CampaignReview, TheDisasterThatCostTheCapital) {
+    std::vector<unsigned> held(100);
+    std::vector<std::uint8_t> order;
+    for (std::uint8_t p = 0; p < ProvinceCount; ++p) {
+        if (p != CapitalProvince) order.push_back(p);
+        if (order.size() == 35) order.push_back(CapitalProvince);
+    }
+    for (std::size_t t = 1; t <= 100; ++t) {
+        held[t - 1] = t < 60 ? static_cast<unsigned>(1 + t * 50 / 59) : t < 70 ? 51 : 33;
+    }
+    const Campaign campaign = PlayedCampaign(held, White, order);
     const TurnRecord record = campaign.image.Decoded();
-    const CampaignReview review = ReviewCampaign(CampaignAnalysis(record), std::nullopt);
-    EXPECT_EQ(review.moments,
-              (std::vector<KeyMoment>{
-                  {11, 5, 269}, {17, 4, 296}, {23, 3, 333}, {29, 2, 357}, {35, 1, 392}}));
+    const CampaignAnalysis analysis(record);
+    const CampaignReview review = ReviewCampaign(analysis, White);
+    ASSERT_EQ(FirstPlaced(review.moments), 70U);
+    const KeyMoment& disaster =
+        *std::find_if(review.moments.begin(), review.moments.end(),
+                      [](const KeyMoment& moment) { return moment.turn == 70; });
+    const std::string words = KeyMomentWords(analysis, review, disaster, White).english;
+    EXPECT_TRUE(words.starts_with(
+        "summer 1568: lost the capital, Yamashiro; the largest fall of a season — kokudaka "))
+        << words;
+    // The capital is named first among the provinces lost, never hidden among the rest.
+    EXPECT_NE(words.find("lost Yamashiro, "), std::string::npos) << words;
 }
 
 // Whether a key moment's change held is judged on the seasons recorded after it: undone when
@@ -196,7 +264,8 @@ TEST(ReviewWords, HeldOrUndoneAsTheRecordedSeasonsShow) {
             Steady);
         const TurnRecord record = campaign.image.Decoded();
         const CampaignAnalysis analysis(record);
-        const std::string words = KeyMomentWords(analysis, {7, 1, 0}, std::nullopt).english;
+        const CampaignReview review = ReviewCampaign(analysis, std::nullopt);
+        const std::string words = KeyMomentWords(analysis, review, {7, 1, 0}, std::nullopt).english;
         EXPECT_TRUE(words.ends_with(std::string(c.said) + ")")) << words;
     }
 }
@@ -217,8 +286,9 @@ TEST(ReviewWords, WhatFollowedAMomentIsWhatTheRecordShows) {
         }
         const TurnRecord record = campaign.image.Decoded();
         const CampaignAnalysis analysis(record);
-        for (const KeyMoment& moment : ReviewCampaign(analysis, std::nullopt).moments) {
-            const Words said = KeyMomentWords(analysis, moment, std::nullopt);
+        const CampaignReview review = ReviewCampaign(analysis, std::nullopt);
+        for (const KeyMoment& moment : review.moments) {
+            const Words said = KeyMomentWords(analysis, review, moment, std::nullopt);
             const std::string& words = said.english;
             SCOPED_TRACE(words);
             const unsigned before =
@@ -274,21 +344,26 @@ TEST(ReviewWords, AKeyMomentInASentence) {
     ASSERT_EQ(review.moments.size(), 1U);
     const KeyMoment moment = review.moments[0];
     EXPECT_EQ(moment.turn, 8U);
-    EXPECT_EQ(KeyMomentWords(analysis, moment, std::nullopt).english,
-              "winter 1552: kokudaka +390,000 koku, rank 9 to 6 (up 3), Owari and Mino into "
-              "yellow (the largest rise, the peak kokudaka, the best rank, held a year later)");
-    EXPECT_EQ(KeyMomentWords(analysis, moment, Yellow).english,
-              "winter 1552: kokudaka +390,000 koku, rank 9 to 6 (up 3), gained Owari and Mino "
-              "(the largest rise, the peak kokudaka, the best rank, held a year later)");
-    EXPECT_EQ(KeyMomentWords(analysis, moment, Blue).english,
-              "winter 1552: kokudaka +390,000 koku, rank 9 to 6 (up 3), lost Owari and Mino, no "
-              "longer held all of Tokaido, no longer held all of Tosando (the largest rise, the "
-              "peak kokudaka, the best rank, held a year later)");
-    EXPECT_EQ(KeyMomentWords(analysis, moment, Yellow).japanese,
-              ShiftJis("1552年 冬: 石高 +39万石、順位 9→6 (↑3)、尾張・美濃を得る（最大の増加、"
-                       "最高の石高、最高の順位、一年後も保つ）"));
-    EXPECT_EQ(PeriodWords(analysis, review.periods[0]).english,
-              "spring 1551 to autumn 1552: standstill, kokudaka 120,000 to 120,000 koku");
+    EXPECT_EQ(KeyMomentWords(analysis, review, moment, std::nullopt).english,
+              "winter 1552: best rank 6; the largest gain of a season — kokudaka +390,000 koku, "
+              "rank 9 to 6 (up 3), Owari and Mino into yellow (held a year later)");
+    EXPECT_EQ(KeyMomentWords(analysis, review, moment, Yellow).english,
+              "winter 1552: best rank 6; the largest gain of a season — kokudaka +390,000 koku, "
+              "rank 9 to 6 (up 3), gained Owari and Mino (held a year later)");
+    EXPECT_EQ(KeyMomentWords(analysis, review, moment, Blue).english,
+              "winter 1552: best rank 6; the largest gain of a season — kokudaka +390,000 koku, "
+              "rank 9 to 6 (up 3), lost Owari and Mino, no longer held all of Tokaido, no longer "
+              "held all of Tosando (held a year later)");
+    EXPECT_EQ(KeyMomentWords(analysis, review, moment, Yellow).japanese,
+              ShiftJis("1552年 冬: 最高の順位 6位、一季で最大の増加。石高 +39万石、順位 9→6 (↑3)、"
+                       "尾張・美濃を得る（一年後も保つ）"));
+    // The chapter before it: what it was at its start is no milestone of it.
+    EXPECT_EQ(ChapterWords(review.chapters[0], false).english,
+              "spring 1551 to autumn 1552: a plateau — kokudaka 120,000 to 120,000 koku, rank 9 "
+              "to 9, 0 provinces changed colour");
+    EXPECT_EQ(ChapterWords(review.chapters[1], true).english,
+              "winter 1552 to winter 1553: a rise (best rank 6) — kokudaka 120,000 to 510,000 "
+              "koku, rank 9 to 6, gained 0 provinces, lost 0");
     EXPECT_EQ(KeyMomentPlaceWords(1, 1, 1).english, "key moment 1 of 1, ranked 1");
 }
 
@@ -296,7 +371,8 @@ TEST(ReviewWords, ProvinceListsAndWholeRegions) {
     const std::uint8_t five[] = {17, 18, 19, 20, 32};
     EXPECT_EQ(ProvinceListWords(five).english, "Owari, Mino, Ise, Kai and Iga");
     const std::uint8_t six[] = {17, 18, 19, 20, 32, 33};
-    EXPECT_EQ(ProvinceListWords(six).english, "Owari, Mino, Ise, Kai and 2 more");
+    // The capital first, never among those left unnamed.
+    EXPECT_EQ(ProvinceListWords(six).english, "Yamashiro, Owari, Mino, Ise and 2 more");
     ProvinceColors before{};
     before.fill(Blue);
     ProvinceColors after = before;

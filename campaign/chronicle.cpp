@@ -1,9 +1,12 @@
 #include "chronicle.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
-#include "campaign_review.h"
 #include "catalogue.h"
+#include "chapter_words.h"
+#include "milestone_words.h"
 #include "player_color.h"
 #include "review_words.h"
 #include "screen_control.h"
@@ -13,6 +16,14 @@ namespace {
 void Append(Words& words, const Words& more) {
     words.japanese += more.japanese;
     words.english += more.english;
+}
+
+// Sentences one after another: "。" ends a Japanese one, ". " an English one (in the texts);
+// between them a space in English only.
+void AddSentence(Words& paragraph, const Words& sentence) {
+    if (sentence.english.empty()) return;
+    if (!paragraph.english.empty()) paragraph.english += ' ';
+    Append(paragraph, sentence);
 }
 
 // "石高 10万石、順位 21、青 40国・…" / "kokudaka 100,000 koku, rank 21, 40 provinces blue, ...",
@@ -33,49 +44,99 @@ Words StandingWords(const CampaignAnalysis& analysis, std::uint16_t turn,
                 {"yours", NumberWords(static_cast<unsigned>(counts.Of(*me)))}});
 }
 
-void Paragraph(Words& text, const Words& paragraph) {
-    Append(text, paragraph);
-    Append(text, Same("\n\n"));
+Words ColourSentence(const PlayerColor& player) {
+    switch (player.source) {
+        case ColorSource::Said:
+            return Say("chronicle.colour_said", {{"colour", ColorWords(*player.color)}});
+        case ColorSource::Found:
+            return Say("chronicle.colour_found", {{"colour", ColorWords(*player.color)}});
+        case ColorSource::Unknown:
+            break;
+    }
+    return Say("chronicle.colour_unknown");
 }
 
-Words Opening(const CampaignAnalysis& analysis, std::optional<std::uint8_t> me) {
-    return Say("chronicle.began",
-               {{"date", DateWords(1)}, {"standing", StandingWords(analysis, 1, me)}});
-}
-
-Words Ending(const CampaignAnalysis& analysis, std::optional<std::uint8_t> me) {
+Words Opening(const CampaignAnalysis& analysis, const CampaignReview& review,
+              const PlayerColor& player) {
     const std::uint16_t last = analysis.RecordedTurns();
-    return Say("chronicle.ended",
-               {{"date", DateWords(last)}, {"standing", StandingWords(analysis, last, me)}});
+    Words paragraph =
+        SayCount("chronicle.opening", last, {{"first", DateWords(1)}, {"last", DateWords(last)}});
+    AddSentence(paragraph, SayCount("chronicle.chapters", review.chapters.size()));
+    AddSentence(paragraph, Say("chronicle.began_with",
+                               {{"standing", StandingWords(analysis, 1, player.color)}}));
+    AddSentence(paragraph, ColourSentence(player));
+    if (review.moments.empty()) AddSentence(paragraph, Say("chronicle.no_key_moment"));
+    return paragraph;
 }
 
-// What the period won and lost, from its first turn to its last, and the regions that became
-// one colour in it.
-Words PeriodBody(const CampaignAnalysis& analysis, const Period& period,
-                 std::optional<std::uint8_t> me) {
-    Words words;
-    const ProvinceColors& first = analysis.ColorsAt(period.firstTurn);
-    const ProvinceColors& last = analysis.ColorsAt(period.lastTurn);
-    if (me) {
-        const TurnComparison comparison = analysis.Compare(period.firstTurn, period.lastTurn);
-        const GainsAndLosses split = SplitForPlayer(comparison.changed, *me);
-        words = SayCount("chronicle.period_gains", split.gained.size(),
-                         {{"lost", NumberWords(split.lost.size())}});
-    } else {
-        words = Say("chronicle.at_its_end", {{"colours", ColorCountsWords(CountColors(last))}});
+Words FiguresAt(MessageId id, unsigned kokudaka, unsigned rank) {
+    return Say(
+        id, {{"kokudaka", KokudakaWords(static_cast<int>(kokudaka))}, {"rank", NumberWords(rank)}});
+}
+
+bool IsKeyMoment(const CampaignReview& review, std::uint16_t turn) {
+    return std::any_of(review.moments.begin(), review.moments.end(),
+                       [&](const KeyMoment& moment) { return moment.turn == turn; });
+}
+
+// Whether a milestone is worth a line of the chapter: the peak; a season's largest gain or
+// fall where it moved a twentieth of the peak; any other that weighs as much as a first province
+// (a year's record, a threshold of 100万石 do not). Not where the campaign stood at its start.
+bool Telling(const Milestone& milestone, unsigned peak) {
+    constexpr unsigned Weighs = 150;
+    if (milestone.turn == 1) return false;
+    if (milestone.kind == MilestoneKind::Peak) return true;
+    if (IsRecordMilestone(milestone.kind)) {
+        const auto change = static_cast<unsigned>(std::abs(milestone.value));
+        return MilestoneWeight(milestone) >= Weighs && change * 20 >= peak;
     }
-    const Words regions = RegionMovesWords(first, last, me);
+    return MilestoneWeight(milestone) >= Weighs;
+}
+
+unsigned PeakOf(const CampaignReview& review) {
+    for (const Milestone& milestone : review.milestones) {
+        if (milestone.kind == MilestoneKind::Peak) return static_cast<unsigned>(milestone.value);
+    }
+    return 0;
+}
+
+// The chapter's telling milestones, dated, but those a key moment of it names.
+Words MilestonesIn(const CampaignReview& review, const Chapter& chapter) {
+    const unsigned peak = PeakOf(review);
+    Words list;
+    for (const Milestone& milestone : review.milestones) {
+        if (milestone.turn < chapter.firstTurn || milestone.turn > chapter.lastTurn) continue;
+        if (!Telling(milestone, peak) || IsKeyMoment(review, milestone.turn)) continue;
+        if (!list.english.empty()) Append(list, Say("list.semicolon"));
+        Append(list, DatedMilestoneWords(milestone));
+    }
+    if (list.english.empty()) return {};
+    return Say("chronicle.chapter_milestones", {{"milestones", list}});
+}
+
+Words ChapterParagraph(const CampaignAnalysis& analysis, const CampaignReview& review,
+                       const Chapter& chapter, std::optional<std::uint8_t> me) {
+    Words paragraph = FiguresAt("chronicle.chapter_began", chapter.fromKokudaka, chapter.fromRank);
+    AddSentence(paragraph, me ? SayCount("chronicle.chapter_gains", chapter.gained,
+                                         {{"lost", NumberWords(chapter.lost)}})
+                              : SayCount("chronicle.chapter_changed", chapter.changed));
+    const auto before =
+        static_cast<std::uint16_t>(chapter.firstTurn > 1 ? chapter.firstTurn - 1 : 1);
+    const Words regions =
+        RegionMovesWords(analysis.ColorsAt(before), analysis.ColorsAt(chapter.lastTurn), me);
     if (!regions.english.empty()) {
-        Append(words, Same(" "));
-        Append(words, Say("chronicle.regions", {{"regions", regions}}));
+        AddSentence(paragraph, Say("chronicle.regions", {{"regions", regions}}));
     }
-    return words;
-}
-
-Words KeyMomentLine(const CampaignAnalysis& analysis, const KeyMoment& moment,
-                    std::optional<std::uint8_t> me) {
-    return Say("chronicle.key_moment", {{"place", NumberWords(moment.place)},
-                                        {"moment", KeyMomentWords(analysis, moment, me)}});
+    AddSentence(paragraph, MilestonesIn(review, chapter));
+    for (const KeyMoment& moment : review.moments) {
+        if (moment.turn < chapter.firstTurn || moment.turn > chapter.lastTurn) continue;
+        AddSentence(paragraph, Say("chronicle.key_moment",
+                                   {{"place", NumberWords(moment.place)},
+                                    {"moment", KeyMomentWords(analysis, review, moment, me)}}));
+    }
+    AddSentence(paragraph,
+                FiguresAt("chronicle.chapter_ended", chapter.toKokudaka, chapter.toRank));
+    return paragraph;
 }
 
 }  // namespace
@@ -86,25 +147,33 @@ Words ColorCountsWords(const ColorCounts& counts) {
                      {"white", NumberWords(static_cast<unsigned>(counts.white))}});
 }
 
-Words ChronicleWords(const CampaignAnalysis& analysis, std::optional<std::uint8_t> me) {
+std::vector<ChronicleBlock> TellChronicle(const CampaignAnalysis& analysis,
+                                          const CampaignReview& review, const PlayerColor& player) {
+    using enum ChronicleBlock::Kind;
+    const std::uint16_t last = analysis.RecordedTurns();
+    if (last == 0) return {{Paragraph, Say("chronicle.no_turn")}};
+    std::vector<ChronicleBlock> blocks{{Paragraph, Opening(analysis, review, player)}};
+    for (const Chapter& chapter : review.chapters) {
+        blocks.push_back({Heading, ChapterNameWords(chapter), chapter.firstTurn, chapter.lastTurn});
+        blocks.push_back({Paragraph, ChapterParagraph(analysis, review, chapter, player.color)});
+    }
+    blocks.push_back({Paragraph, Say("chronicle.ended",
+                                     {{"date", DateWords(last)},
+                                      {"standing", StandingWords(analysis, last, player.color)}})});
+    return blocks;
+}
+
+Words ChronicleMarkdown(const std::vector<ChronicleBlock>& blocks) {
     Words text;
-    if (analysis.RecordedTurns() == 0) {
-        Paragraph(text, Say("chronicle.no_turn"));
-        return text;
+    for (const ChronicleBlock& block : blocks) {
+        if (block.kind == ChronicleBlock::Kind::Heading) Append(text, Same("## "));
+        Append(text, block.words);
+        Append(text, Same("\n\n"));
     }
-    const CampaignReview review = ReviewCampaign(analysis, me);
-    Paragraph(text, Opening(analysis, me));
-    if (review.moments.empty()) Paragraph(text, Say("chronicle.no_key_moment"));
-    for (const Period& period : review.periods) {
-        Words heading = Same("## ");
-        Append(heading, PeriodWords(analysis, period));
-        Paragraph(text, heading);
-        for (const KeyMoment& moment : review.moments) {
-            if (moment.turn == period.firstTurn)
-                Paragraph(text, KeyMomentLine(analysis, moment, me));
-        }
-        Paragraph(text, PeriodBody(analysis, period, me));
-    }
-    Paragraph(text, Ending(analysis, me));
     return text;
+}
+
+Words ChronicleWords(const CampaignAnalysis& analysis, const PlayerColor& player) {
+    return ChronicleMarkdown(
+        TellChronicle(analysis, ReviewCampaign(analysis, player.color), player));
 }

@@ -10,6 +10,10 @@
 
 namespace {
 
+PlayerColor Said(std::optional<std::uint8_t> me) {
+    return {me, me ? ColorSource::Said : ColorSource::Unknown};
+}
+
 // Twelve seasons: the home provinces go yellow in summer 1552 with a rise from 200 to 800; a
 // fall to 300 in winter 1553.
 Campaign HomeProvincesWon() {
@@ -22,25 +26,29 @@ Campaign HomeProvincesWon() {
     return campaign;
 }
 
-TEST(Chronicle, TellsTheCampaignPeriodByPeriod) {
+TEST(Chronicle, TellsTheCampaignChapterByChapter) {
     const TurnRecord record = HomeProvincesWon().image.Decoded();
     const CampaignAnalysis analysis(record);
-    EXPECT_EQ(ChronicleWords(analysis, Yellow).english,
-              "The campaign began in spring 1551: kokudaka 200,000 koku, rank 12, 67 provinces "
-              "blue, 0 yellow and 0 white, 0 of them yours.\n\n"
-              "## spring 1551 to spring 1552: standstill, kokudaka 200,000 to 200,000 koku\n\n"
-              "In this period: gained 0 provinces, lost 0.\n\n"
-              "## summer 1552 to autumn 1553: standstill, kokudaka 800,000 to 800,000 koku\n\n"
-              "**Key moment, ranked 1:** summer 1552: kokudaka +600,000 koku, rank 12 to 4 (up "
-              "8), gained Yamashiro, Settsu, Kawachi, Izumi and Yamato, won all of Kinai (the "
-              "largest rise, the peak kokudaka, the best rank, held a year later).\n\n"
-              "In this period: gained 0 provinces, lost 0.\n\n"
-              "## winter 1553: standstill, kokudaka 300,000 to 300,000 koku\n\n"
-              "**Key moment, ranked 2:** winter 1553: kokudaka -500,000 koku (the largest "
-              "fall).\n\n"
-              "In this period: gained 0 provinces, lost 0.\n\n"
+    EXPECT_EQ(ChronicleWords(analysis, Said(Yellow)).english,
+              "The record runs from spring 1551 to winter 1553, 12 seasons. It is told in 2 "
+              "chapters. It began with kokudaka 200,000 koku, rank 12, 67 provinces blue, 0 "
+              "yellow and 0 white, 0 of them yours. Yours are the yellow provinces.\n\n"
+              "## spring 1551 to autumn 1553: a rise (took the capital, Yamashiro)\n\n"
+              "It began at 200,000 koku, rank 12. It gained 5 provinces and lost 0. Regions: "
+              "won all of Kinai. Key moment, ranked 1: summer 1552: took the capital, "
+              "Yamashiro; best rank 4 — kokudaka +600,000 koku, rank 12 to 4 (up 8), gained "
+              "Yamashiro, Settsu, Kawachi, Izumi and Yamato, won all of Kinai (held a year "
+              "later). It ended at 800,000 koku, rank 4.\n\n"
+              "## winter 1553: a disaster (largest fall in a season -500,000 koku)\n\n"
+              "It began at 800,000 koku, rank 4. It gained 0 provinces and lost 0. Key moment, "
+              "ranked 2: winter 1553: the largest fall of a season; the largest fall of a year — "
+              "kokudaka -500,000 koku. It ended at 300,000 koku, rank 4.\n\n"
               "It ended in winter 1553: kokudaka 300,000 koku, rank 4, 62 provinces blue, 5 "
               "yellow and 0 white, 5 of them yours.\n\n");
+    // Found rather than said, it says how.
+    const std::string found = ChronicleWords(analysis, {Yellow, ColorSource::Found}).english;
+    EXPECT_NE(found.find("Yours are the yellow provinces, found from the kokudaka"),
+              std::string::npos);
 }
 
 TEST(Chronicle, DeterministicAndNamesEveryKeyMomentInBothLanguages) {
@@ -48,8 +56,8 @@ TEST(Chronicle, DeterministicAndNamesEveryKeyMomentInBothLanguages) {
     const CampaignAnalysis analysis(record);
     for (const std::optional<std::uint8_t> me :
          {std::optional<std::uint8_t>(), std::optional(Blue)}) {
-        const Words text = ChronicleWords(analysis, me);
-        EXPECT_EQ(ChronicleWords(analysis, me), text);
+        const Words text = ChronicleWords(analysis, Said(me));
+        EXPECT_EQ(ChronicleWords(analysis, Said(me)), text);
         const CampaignReview review = ReviewCampaign(analysis, me);
         ASSERT_FALSE(review.moments.empty());
         for (const KeyMoment& moment : review.moments) {
@@ -68,11 +76,11 @@ TEST(Chronicle, ACampaignWithoutATurningPointSaysSo) {
         campaign.Figure(turn, static_cast<std::uint16_t>(1000 + turn), 3);
     }
     const TurnRecord record = campaign.image.Decoded();
-    const Words text = ChronicleWords(CampaignAnalysis(record), std::nullopt);
-    EXPECT_NE(text.english.find("\n\nThere was no turning point.\n\n"), std::string::npos)
+    const Words text = ChronicleWords(CampaignAnalysis(record), Said(std::nullopt));
+    EXPECT_NE(text.english.find(" There was no turning point.\n\n"), std::string::npos)
         << text.english;
     const TurnRecord none = Campaign(0).image.Decoded();
-    EXPECT_EQ(ChronicleWords(CampaignAnalysis(none), std::nullopt).english,
+    EXPECT_EQ(ChronicleWords(CampaignAnalysis(none), Said(std::nullopt)).english,
               "No turn is recorded.\n\n");
 }
 

@@ -53,6 +53,23 @@ Words MilestoneWords(const Milestone& m) {
     return {};
 }
 
+Words MilestoneLeadWords(const Milestone& milestone) {
+    switch (milestone.kind) {
+        case MilestoneKind::LargestGain:
+            return Say("milestone.lead.largest_gain");
+        case MilestoneKind::LargestFall:
+            return Say("milestone.lead.largest_fall");
+        case MilestoneKind::LargestYearGain:
+            return Say("milestone.lead.largest_year_gain");
+        case MilestoneKind::LargestYearFall:
+            return Say("milestone.lead.largest_year_fall");
+        case MilestoneKind::Peak:
+            return Say("milestone.lead.peak");
+        default:
+            return MilestoneWords(milestone);
+    }
+}
+
 Words DatedMilestoneWords(const Milestone& milestone) {
     return Say("milestone.dated",
                {{"date", DateWords(milestone.turn)}, {"milestone", MilestoneWords(milestone)}});

@@ -33,7 +33,11 @@ void FigureMilestones(const CampaignAnalysis& analysis, std::vector<Milestone>& 
         }
     }
     DropPassedAtOnce(found, MilestoneKind::RankReached);
-    if (!first) {
+    // The best rank where rank 1 never was, unless a threshold reached says it already.
+    const bool said = !found.empty() && found.back().kind == MilestoneKind::RankReached &&
+                      found.back().turn == points.bestRank.turn &&
+                      found.back().value == points.bestRank.value;
+    if (!first && !said) {
         found.push_back({MilestoneKind::BestRank, points.bestRank.turn, points.bestRank.value});
     }
     for (const unsigned man : {100U, 500U, 1000U}) {
@@ -136,6 +140,42 @@ void ProvinceMilestones(const CampaignAnalysis& analysis, std::uint8_t me,
 }
 
 }  // namespace
+
+bool IsRecordMilestone(MilestoneKind kind) {
+    using enum MilestoneKind;
+    return kind == LargestGain || kind == LargestFall || kind == LargestYearGain ||
+           kind == LargestYearFall || kind == Peak;
+}
+
+unsigned MilestoneWeight(const Milestone& milestone) {
+    switch (milestone.kind) {
+        case MilestoneKind::AllProvinces:
+            return 500;
+        case MilestoneKind::RankReached:
+            return milestone.value == 1 ? 400 : milestone.value == 3 ? 200 : 100;
+        case MilestoneKind::CapitalWon:
+        case MilestoneKind::CapitalLost:
+            return 350;
+        case MilestoneKind::BestRank:
+        case MilestoneKind::LargestFall:
+            return 300;
+        case MilestoneKind::LargestGain:
+            return 250;
+        case MilestoneKind::KokudakaReached:
+            return milestone.value < 1000 ? 100 : 200;
+        case MilestoneKind::RegionWhole:
+        case MilestoneKind::MostProvinces:
+        case MilestoneKind::FirstProvince:
+            return 150;
+        case MilestoneKind::LargestYearGain:
+        case MilestoneKind::LargestYearFall:
+        case MilestoneKind::Peak:
+            return 100;
+        case MilestoneKind::End:
+            return 0;
+    }
+    return 0;
+}
 
 std::vector<Milestone> FindMilestones(const CampaignAnalysis& analysis,
                                       std::optional<std::uint8_t> me) {

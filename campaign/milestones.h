@@ -40,6 +40,15 @@ struct Milestone {
     bool operator==(const Milestone&) const = default;
 };
 
+// How much a milestone says of the campaign, in the thousandths the key moments are scored in
+// (campaign_review.h): all 67 most, then rank 1 and the capital, the largest fall and gain of a
+// season, down to the thresholds of the figures; the end nothing, being no change.
+unsigned MilestoneWeight(const Milestone& milestone);
+
+// The largest gains and falls and the peak: records of the figures, which every campaign
+// sets somewhere, however calm.
+bool IsRecordMilestone(MilestoneKind kind);
+
 // The capital's province, 山城.
 inline constexpr std::uint8_t CapitalProvince = 33;
 

@@ -61,9 +61,9 @@ TEST(Milestones, ThePlayersProvinces) {
     const std::vector<std::string> said = Said(campaign, Yellow);
     const std::vector<std::string> expected = {
         "winter 1551: first province won and held: Owari",
-        "summer 1552: took Yamashiro (Kyoto)",
+        "summer 1552: took the capital, Yamashiro",
         "summer 1552: all of Kinai held",
-        "spring 1553: lost Yamashiro (Kyoto)",
+        "spring 1553: lost the capital, Yamashiro",
         "winter 1553: all 67 provinces held",
         "winter 1553: most provinces held: 67",
     };
@@ -74,7 +74,7 @@ TEST(Milestones, ThePlayersProvinces) {
     for (const std::string& milestone : Said(campaign, std::nullopt)) {
         EXPECT_EQ(std::find(expected.begin(), expected.end(), milestone), expected.end());
     }
-    // The Japanese says the same: 1552年 夏: 山城（京）を得る.
+    // The Japanese says the same: 1552年 夏: 京の山城を得る.
     const TurnRecord record = campaign.image.Decoded();
     const std::vector<Milestone> found = FindMilestones(CampaignAnalysis(record), Yellow);
     const auto won = std::find_if(found.begin(), found.end(), [](const Milestone& m) {
@@ -82,7 +82,7 @@ TEST(Milestones, ThePlayersProvinces) {
     });
     ASSERT_NE(won, found.end());
     EXPECT_EQ(EncodeTextOrMarks(DatedMilestoneWords(*won).japanese, OutputCharset::Utf8),
-              "1552年 夏: 山城（京）を得る");
+              "1552年 夏: 京の山城を得る");
 }
 
 TEST(Milestones, NoneWithoutARecordedTurnAndTheEndAlone) {

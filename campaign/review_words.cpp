@@ -1,5 +1,6 @@
 #include "review_words.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "catalogue.h"
+#include "milestone_words.h"
 #include "player_color.h"
 #include "screen_control.h"
 
@@ -31,36 +33,14 @@ constexpr TurningName TurningNames[] = {
     {"turning.most_changes", CountWords},
 };
 
-// In Trend's order.
-constexpr MessageId TrendNames[] = {"trend.growth", "trend.standstill", "trend.decline",
-                                    "trend.ups_and_downs"};
-
-// Adds `part` to the list of facts `words`, after the list's separator when it says something.
-void Join(Words& words, const Words& part) {
-    if (part.english.empty()) return;
-    if (words.english.empty()) {
-        words = part;
-        return;
-    }
-    const Words comma = Say("list.comma");
-    words.japanese += comma.japanese + part.japanese;
-    words.english += comma.english + part.english;
-}
-
 long long Difference(unsigned to, unsigned from) {
     return static_cast<long long>(to) - static_cast<long long>(from);
 }
 
-// Why the moment matters besides its figures: the campaign's records it sets, and whether its
-// change of kokudaka still stood a year later.
+// Whether the moment's change of kokudaka still stood a year later.
 Words Reasons(const CampaignAnalysis& analysis, std::uint16_t turn) {
     Words reasons;
-    const auto add = [&](MessageId reason) { Join(reasons, Say(reason)); };
-    const std::optional<TurningPoints> points = analysis.Turning();
-    if (points->largestRise && points->largestRise->turn == turn) add("reason.largest_rise");
-    if (points->largestFall && points->largestFall->turn == turn) add("reason.largest_fall");
-    if (points->peakKokudaka.turn == turn) add("reason.peak_kokudaka");
-    if (points->bestRank.turn == turn) add("reason.best_rank");
+    const auto add = [&](MessageId reason) { JoinFacts(reasons, Say(reason)); };
     const auto before = static_cast<std::uint16_t>(turn - 1);
     const long long change = Difference(analysis.KokudakaAt(turn), analysis.KokudakaAt(before));
     if (change == 0) return reasons;
@@ -87,6 +67,42 @@ Words Reasons(const CampaignAnalysis& analysis, std::uint16_t turn) {
     return reasons;
 }
 
+// What changed at `turn`: the kokudaka, the rank, the provinces, the regions; with `first`,
+// the first of them alone.
+Words MomentFacts(const CampaignAnalysis& analysis, std::uint16_t turn,
+                  std::optional<std::uint8_t> me, bool first = false) {
+    const auto before = static_cast<std::uint16_t>(turn - 1);
+    Words facts;
+    const long long difference = Difference(analysis.KokudakaAt(turn), analysis.KokudakaAt(before));
+    if (difference != 0) {
+        facts = Say("facts.kokudaka_change",
+                    {{"change", KokudakaChangeWords(static_cast<int>(difference))}});
+    }
+    if (first && !facts.english.empty()) return facts;
+    if (analysis.RankAt(turn) != analysis.RankAt(before)) {
+        JoinFacts(facts, RankChangeWords(analysis.RankAt(before), analysis.RankAt(turn)));
+    }
+    if (first && !facts.english.empty()) return facts;
+    JoinFacts(facts, ProvinceMovesWords(analysis.ChangesAt(turn), me));
+    if (first && !facts.english.empty()) return facts;
+    JoinFacts(facts, RegionMovesWords(analysis.ColorsAt(before), analysis.ColorsAt(turn), me));
+    return facts;
+}
+
+// A key moment names at most this many of its milestones before its figures.
+constexpr std::size_t MostMilestonesLed = 2;
+
+// The milestones reached at `turn`, the most telling first, as a key moment names them.
+Words MomentLead(const CampaignReview& review, std::uint16_t turn) {
+    Words lead;
+    const std::vector<Milestone> reached = MilestonesAt(review, turn);
+    for (std::size_t i = 0; i < std::min<std::size_t>(reached.size(), MostMilestonesLed); ++i) {
+        const Words item = MilestoneLeadWords(reached[i]);
+        lead = i == 0 ? item : Say("list.items", {{"list", lead}, {"item", item}});
+    }
+    return lead;
+}
+
 constexpr std::array<std::uint8_t, 3> ColorOrder = {Blue, Yellow, White};
 
 // "青 30→31（+1）" / "blue 30→31 (+1)".
@@ -100,7 +116,7 @@ Words ColorCountWords(std::uint8_t color, int from, int to) {
 // "黄になった 2: 尾張、美濃" / "into yellow, 2: Owari, Mino".
 Words MoveWords(std::uint8_t color, bool into, const std::vector<std::uint8_t>& provinces) {
     Words names;
-    for (const std::uint8_t province : provinces) Join(names, ProvinceWords(province));
+    for (const std::uint8_t province : provinces) JoinFacts(names, ProvinceWords(province));
     return Say(
         into ? MessageId("moves.into_colour_listed") : MessageId("moves.out_of_colour_listed"),
         {{"colour", ColorWords(color)},
@@ -110,12 +126,27 @@ Words MoveWords(std::uint8_t color, bool into, const std::vector<std::uint8_t>& 
 
 }  // namespace
 
+void JoinFacts(Words& words, const Words& part) {
+    if (part.english.empty()) return;
+    if (words.english.empty()) {
+        words = part;
+        return;
+    }
+    const Words comma = Say("list.comma");
+    words.japanese += comma.japanese + part.japanese;
+    words.english += comma.english + part.english;
+}
+
 Words RegionWords(Region region) {
     return Say(RegionNames[static_cast<std::size_t>(region)]);
 }
 
-Words ProvinceListWords(std::span<const std::uint8_t> provinces) {
+Words ProvinceListWords(std::span<const std::uint8_t> listed) {
     constexpr std::size_t MostNamed = 4;
+    // The capital first: a long list must never hide it among the ones left unnamed.
+    std::vector<std::uint8_t> provinces(listed.begin(), listed.end());
+    std::stable_partition(provinces.begin(), provinces.end(),
+                          [](std::uint8_t province) { return province == CapitalProvince; });
     const std::size_t named = provinces.size() > MostNamed + 1 ? MostNamed : provinces.size();
     if (named == 0) return {};
     Words words = ProvinceWords(provinces[0]);
@@ -142,10 +173,10 @@ Words ProvinceMovesWords(std::span<const ProvinceChange> changes, std::optional<
     if (me) {
         const GainsAndLosses split = SplitForPlayer(changes, *me);
         if (!split.gained.empty()) {
-            Join(words, Say("moves.gained", {{"provinces", ProvinceListWords(split.gained)}}));
+            JoinFacts(words, Say("moves.gained", {{"provinces", ProvinceListWords(split.gained)}}));
         }
         if (!split.lost.empty()) {
-            Join(words, Say("moves.lost", {{"provinces", ProvinceListWords(split.lost)}}));
+            JoinFacts(words, Say("moves.lost", {{"provinces", ProvinceListWords(split.lost)}}));
         }
         return words;
     }
@@ -155,8 +186,8 @@ Words ProvinceMovesWords(std::span<const ProvinceChange> changes, std::optional<
             if (change.to == color) reached.push_back(change.province);
         }
         if (!reached.empty()) {
-            Join(words, Say("moves.into_colour", {{"provinces", ProvinceListWords(reached)},
-                                                  {"colour", ColorWords(color)}}));
+            JoinFacts(words, Say("moves.into_colour", {{"provinces", ProvinceListWords(reached)},
+                                                       {"colour", ColorWords(color)}}));
         }
     }
     return words;
@@ -171,62 +202,51 @@ Words RegionMovesWords(const ProvinceColors& before, const ProvinceColors& after
         const Words name = RegionWords(region);
         if (is && is != was) {
             if (!me) {
-                Join(words, Say("region.whole_into_colour",
-                                {{"region", name}, {"colour", ColorWords(*is)}}));
+                JoinFacts(words, Say("region.whole_into_colour",
+                                     {{"region", name}, {"colour", ColorWords(*is)}}));
             } else if (*is == *me) {
-                Join(words, Say("region.won_whole", {{"region", name}}));
+                JoinFacts(words, Say("region.won_whole", {{"region", name}}));
             }
         }
         if (me && was == me && is != me) {
-            Join(words, Say("region.no_longer_whole", {{"region", name}}));
+            JoinFacts(words, Say("region.no_longer_whole", {{"region", name}}));
         }
     }
     return words;
 }
 
-Words KeyMomentWords(const CampaignAnalysis& analysis, const KeyMoment& moment,
-                     std::optional<std::uint8_t> me) {
+Words KeyMomentWords(const CampaignAnalysis& analysis, const CampaignReview& review,
+                     const KeyMoment& moment, std::optional<std::uint8_t> me) {
     const std::uint16_t turn = moment.turn;
-    const auto before = static_cast<std::uint16_t>(turn - 1);
-    Words facts;
-    const long long difference = Difference(analysis.KokudakaAt(turn), analysis.KokudakaAt(before));
-    if (difference != 0) {
-        facts = Say("facts.kokudaka_change",
-                    {{"change", KokudakaChangeWords(static_cast<int>(difference))}});
-    }
-    if (analysis.RankAt(turn) != analysis.RankAt(before)) {
-        Join(facts, RankChangeWords(analysis.RankAt(before), analysis.RankAt(turn)));
-    }
-    Join(facts, ProvinceMovesWords(analysis.ChangesAt(turn), me));
-    Join(facts, RegionMovesWords(analysis.ColorsAt(before), analysis.ColorsAt(turn), me));
+    const Words facts = MomentFacts(analysis, turn, me);
     const Words reasons = Reasons(analysis, turn);
-    if (reasons.english.empty()) {
-        return Say("moment.sentence", {{"date", DateWords(turn)}, {"facts", facts}});
+    const Words lead = MomentLead(review, turn);
+    const Words date = DateWords(turn);
+    if (lead.english.empty()) {
+        if (reasons.english.empty()) {
+            return Say("moment.sentence", {{"date", date}, {"facts", facts}});
+        }
+        return Say("moment.sentence_with_reasons",
+                   {{"date", date}, {"facts", facts}, {"reasons", reasons}});
     }
-    return Say("moment.sentence_with_reasons",
-               {{"date", DateWords(turn)}, {"facts", facts}, {"reasons", reasons}});
+    if (reasons.english.empty()) {
+        return Say("moment.sentence_led", {{"date", date}, {"lead", lead}, {"facts", facts}});
+    }
+    return Say("moment.sentence_led_with_reasons",
+               {{"date", date}, {"lead", lead}, {"facts", facts}, {"reasons", reasons}});
+}
+
+Words KeyMomentHeadlineWords(const CampaignAnalysis& analysis, const CampaignReview& review,
+                             const KeyMoment& moment, std::optional<std::uint8_t> me) {
+    Words lead = MomentLead(review, moment.turn);
+    if (lead.english.empty()) lead = MomentFacts(analysis, moment.turn, me, true);
+    return Say("moment.sentence", {{"date", DateWords(moment.turn)}, {"facts", lead}});
 }
 
 Words KeyMomentPlaceWords(std::size_t index, std::size_t count, unsigned place) {
     return Say("moment.place", {{"index", NumberWords(index)},
                                 {"count", NumberWords(count)},
                                 {"place", NumberWords(place)}});
-}
-
-Words PeriodWords(const CampaignAnalysis& analysis, const Period& period) {
-    const Words first = DateWords(period.firstTurn);
-    const Words span =
-        period.lastTurn == period.firstTurn
-            ? first
-            : Say("period.span", {{"first", first}, {"last", DateWords(period.lastTurn)}});
-    const auto from = static_cast<int>(analysis.KokudakaAt(period.firstTurn));
-    const auto to = static_cast<int>(analysis.KokudakaAt(period.lastTurn));
-    return Say("period.sentence",
-               {{"span", span},
-                {"trend", Say(TrendNames[static_cast<std::size_t>(period.trend)])},
-                {"from", KokudakaWords(from)},
-                {"to", KokudakaWords(to)},
-                {"from_figure", Same(WithCommas(static_cast<unsigned>(from) * 1000ULL))}});
 }
 
 Words GainedLostWords(std::size_t gained, std::size_t lost) {
@@ -256,8 +276,8 @@ Words ComparisonSummaryWords(const TurnComparison& comparison) {
                                                    static_cast<int>(comparison.toKokudaka))},
              {"rank", RankChangeWords(comparison.fromRank, comparison.toRank)}});
     for (const std::uint8_t color : ColorOrder) {
-        Join(words, ColorCountWords(color, comparison.fromCounts.Of(color),
-                                    comparison.toCounts.Of(color)));
+        JoinFacts(words, ColorCountWords(color, comparison.fromCounts.Of(color),
+                                         comparison.toCounts.Of(color)));
     }
     return words;
 }

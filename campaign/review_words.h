@@ -14,10 +14,13 @@
 #include "regions.h"
 #include "wording.h"
 
+// Adds `part` to the list of facts `words`, after the list's separator ("、" / ", "), when it
+// says something.
+void JoinFacts(Words& words, const Words& part);
 // "畿内" / "Kinai", "東海道" / "Tokaido".
 Words RegionWords(Region region);
 // "尾張・美濃" / "Owari and Mino"; past four names, "尾張・美濃・伊勢・甲斐ほか3国" / "Owari, Mino,
-// Ise, Kai and 3 more".
+// Ise, Kai and 3 more"; the capital (山城) first wherever it is in the list.
 Words ProvinceListWords(std::span<const std::uint8_t> provinces);
 // "尾張 白→黄" / "Owari white→yellow" (the English arrow in UTF-8): a province's change of
 // colour; with `me`, one into or out of the player's colour says so, "尾張 白→黄（得る）" /
@@ -31,16 +34,18 @@ Words ProvinceMovesWords(std::span<const ProvinceChange> changes, std::optional<
 // all the player's and is no longer, "畿内全域を保てず" / "no longer held all of Kinai".
 Words RegionMovesWords(const ProvinceColors& before, const ProvinceColors& after,
                        std::optional<std::uint8_t> me);
-// "1573年 秋: 石高 +39万石、順位 9→6 (↑3)、尾張・美濃を得る（最大の増加、一年後も保つ）" /
-// "autumn 1573: kokudaka +390,000 koku, rank 9 to 6 (up 3), gained Owari and Mino (the largest
-// rise, held a year later)".
-Words KeyMomentWords(const CampaignAnalysis& analysis, const KeyMoment& moment,
-                     std::optional<std::uint8_t> me);
+// "1573年 秋: 最大の増加 +39万石 — 石高 +39万石、順位 9→6 (↑3)、尾張・美濃を得る（一年後も保つ）"
+// / "autumn 1573: largest gain in a season +390,000 koku — kokudaka +390,000 koku, rank 9 to 6
+// (up 3), gained Owari and Mino (held a year later)": the milestones the season reached lead,
+// the most telling first (the capital, rank 1, ...), then its figures and what followed.
+Words KeyMomentWords(const CampaignAnalysis& analysis, const CampaignReview& review,
+                     const KeyMoment& moment, std::optional<std::uint8_t> me);
+// The same in short, where a line has no room for it all: its season and what it reached
+// ("1585年 冬: 順位 1 位に届く" / "winter 1585: rank 1 reached"), or the first of its figures.
+Words KeyMomentHeadlineWords(const CampaignAnalysis& analysis, const CampaignReview& review,
+                             const KeyMoment& moment, std::optional<std::uint8_t> me);
 // "転機 2/5（1位）" / "key moment 2 of 5, ranked 1": the moment's place in time and in rank.
 Words KeyMomentPlaceWords(std::size_t index, std::size_t count, unsigned place);
-// "1551年 春から 1573年 夏まで: 成長、石高 10万石→120万石" / "spring 1551 to summer 1573:
-// growth, kokudaka 100,000 to 1,200,000 koku".
-Words PeriodWords(const CampaignAnalysis& analysis, const Period& period);
 // "自分の国: 15国を得て 2国を失う" / "yours: gained 15, lost 2": the player's provinces
 // between two turns, counted.
 Words GainedLostWords(std::size_t gained, std::size_t lost);

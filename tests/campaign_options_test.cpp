@@ -290,7 +290,7 @@ void ExpectKeyMomentFigures(const std::string& section, const std::vector<CsvTur
             EXPECT_NE(line.find(expected), std::string::npos) << line << " / " << expected;
         }
     }
-    EXPECT_LE(moments, 5);
+    EXPECT_LE(moments, 8);
 }
 
 // The summary's head as the CSV's rows give it: the recorded seasons, the kokudaka first, last
@@ -397,20 +397,33 @@ TEST(SummaryOption, ItsFiguresAreTheCsvsOwn) {
         EXPECT_EQ(summary.exitStatus, 0);
         EXPECT_EQ(summary.err, "");
         const std::vector<CsvTurn> turns = ParseCsv(csv.out);
-        // The figures' lines, the regions', then the key moments and periods, and the chart.
-        const std::string head =
-            ExpectedHead(turns) + RegionLines(ProvinceNamesOf(csv.out), turns.back());
+        // The figures' lines, the player's (their colour found or not), the regions', then
+        // the milestones, the chapters, the key moments, and the chart.
+        const std::string head = ExpectedHead(turns);
         SCOPED_TRACE("file " + std::to_string(file));
         ASSERT_TRUE(summary.out.starts_with(head)) << summary.out;
+        std::istringstream after(summary.out.substr(head.size()));
+        std::string yours[2];
+        std::getline(after, yours[0]);
+        std::getline(after, yours[1]);
+        EXPECT_TRUE(yours[0].starts_with("自分の国")) << yours[0];
+        EXPECT_TRUE(yours[1].starts_with("yours")) << yours[1];
+        const std::string regions = RegionLines(ProvinceNamesOf(csv.out), turns.back());
+        const std::size_t regionsAt = head.size() + yours[0].size() + yours[1].size() + 2;
+        ASSERT_EQ(summary.out.substr(regionsAt, regions.size()), regions);
         const std::size_t chart = summary.out.rfind("年ごとの石高");
         ASSERT_NE(chart, std::string::npos) << summary.out;
         ExpectChartFollowsTheYears(summary.out.substr(chart), turns);
-        const std::string review = summary.out.substr(head.size(), chart - head.size());
-        EXPECT_TRUE(review.starts_with("転機:\nkey moments:\n") ||
-                    review.starts_with("転機: なし\nkey moments: none\n"))
+        const std::string review =
+            summary.out.substr(regionsAt + regions.size(), chart - regionsAt - regions.size());
+        EXPECT_TRUE(review.starts_with("節目:\nmilestones:\n")) << review;
+        EXPECT_NE(review.find("\n章:\nchapters:\n"), std::string::npos) << review;
+        const std::size_t moments = review.find("転機");
+        ASSERT_NE(moments, std::string::npos) << review;
+        EXPECT_TRUE(review.substr(moments).starts_with("転機:\nkey moments:\n") ||
+                    review.substr(moments).starts_with("転機: なし\nkey moments: none\n"))
             << review;
-        EXPECT_NE(review.find("\n時期:\nperiods:\n"), std::string::npos) << review;
-        ExpectKeyMomentFigures(review.substr(0, review.find("時期:\nperiods:")), turns);
+        ExpectKeyMomentFigures(review.substr(moments), turns);
     }
 }
 
@@ -547,7 +560,7 @@ TEST(CompareOption, EachColumnIsItsCampaignsCsv) {
         for (std::string cell; std::getline(split, cell, '\t');) cells.push_back(cell);
         rows.push_back(cells);
     }
-    ASSERT_EQ(rows.size(), 15U) << compared.out;
+    ASSERT_EQ(rows.size(), 19U) << compared.out;
     EXPECT_EQ(rows[0], (std::vector<std::string>{"", "ONE.BIN", "TWO.BIN"}));
     for (std::size_t column = 0; column < 2; ++column) {
         const std::vector<CsvTurn> turns = ParseCsv(RunTurnview({"--csv", paths[column]}).out);
@@ -560,6 +573,29 @@ TEST(CompareOption, EachColumnIsItsCampaignsCsv) {
         const auto count = [&](int colour) {
             return std::to_string(std::count(last.begin(), last.end(), colour));
         };
+        // Yellow's: the capital (the 34th column) first won, all 67 first held, after the
+        // first turn.
+        std::string capital = "-", all = "-";
+        for (std::size_t t = 1; t < turns.size(); ++t) {
+            const std::vector<int> now = ShownColours(turns[t]);
+            const bool held = ShownColours(turns[t - 1])[33] == 1;
+            if (capital == "-" && now[33] == 1 && !held) capital = Named(turns[t]).en;
+            if (all == "-" && std::count(now.begin(), now.end(), 1) == 67) all = Named(turns[t]).en;
+        }
+        // The season's largest gain and fall, the first of them, in 万石 toward zero.
+        std::size_t gain = 0, fall = 0;
+        const auto change = [&](std::size_t t) {
+            return static_cast<long>(turns[t].thousands) -
+                   static_cast<long>(turns[t - 1].thousands);
+        };
+        for (std::size_t t = 1; t < turns.size(); ++t) {
+            if (change(t) > 0 && (gain == 0 || change(t) > change(gain))) gain = t;
+            if (change(t) < 0 && (fall == 0 || change(t) < change(fall))) fall = t;
+        }
+        const auto record = [&](std::size_t t) {
+            return t == 0 ? std::string("-")
+                          : std::to_string(change(t) / 10) + " (" + Named(turns[t]).en + ")";
+        };
         const std::vector<std::string> expected = {
             std::to_string(turns.size()),
             std::to_string(turns.front().kokudaka),
@@ -570,11 +606,15 @@ TEST(CompareOption, EachColumnIsItsCampaignsCsv) {
             count(1),
             count(2),
             count(1),
+            capital,
+            all,
             FirstNamed(turns, [](const CsvTurn& t) { return t.thousands >= 1000; }),
             FirstNamed(turns, [](const CsvTurn& t) { return t.thousands >= 5000; }),
             FirstNamed(turns, [](const CsvTurn& t) { return t.thousands >= 10000; }),
             FirstNamed(turns, [](const CsvTurn& t) { return t.rank <= 10; }),
             FirstNamed(turns, [](const CsvTurn& t) { return t.rank <= 1; }),
+            record(gain),
+            record(fall),
         };
         for (std::size_t row = 1; row < rows.size(); ++row) {
             ASSERT_EQ(rows[row].size(), 3U) << compared.out;
@@ -617,13 +657,13 @@ TEST(SummaryOption, ThePeakIsTheHighestStoredFigure) {
     const std::string path = dir.Write("TIE.BIN", image.bytes);
     const ProcessResult summary = RunTurnview({"--summary", path});
     EXPECT_NE(summary.out.find("peak 472 (autumn 1551)"), std::string::npos) << summary.out;
-    EXPECT_NE(summary.out.find("  1. summer 1551: kokudaka +4,621,000 koku"), std::string::npos)
-        << summary.out;
+    EXPECT_NE(summary.out.find("  1. summer 1551: "), std::string::npos) << summary.out;
+    EXPECT_NE(summary.out.find(" — kokudaka +4,621,000 koku"), std::string::npos) << summary.out;
     // In 万石, the difference of the figures shown: 10万石 to 472万石.
     const ProcessResult japanese = RunTurnview({"--summary", "--lang", "ja", path});
     EXPECT_NE(japanese.out.find("最高 472（1551年 秋）"), std::string::npos) << japanese.out;
-    EXPECT_NE(japanese.out.find("  1. 1551年 夏: 石高 +462万石"), std::string::npos)
-        << japanese.out;
+    EXPECT_NE(japanese.out.find("  1. 1551年 夏: "), std::string::npos) << japanese.out;
+    EXPECT_NE(japanese.out.find("。石高 +462万石"), std::string::npos) << japanese.out;
 }
 
 TEST(SummaryOption, ShiftJisHasNoBlockElementsSoTheChartIsAscii) {
@@ -644,26 +684,24 @@ TEST(SummaryOption, OneRecordedTurnIsOneTurnWithNoTurningPoint) {
     const ProcessResult summary = RunTurnview({"--summary", Campaign(dir, 1)});
     EXPECT_EQ(summary.exitStatus, 0);
     EXPECT_NE(summary.out.find(", 1 turn\n"), std::string::npos) << summary.out;
-    // No key moment, one period, the one season; its milestones: rank 1 (the fixture's), the
-    // peak and the end, all at that season.
-    EXPECT_NE(summary.out.find("key moments: none\n"
-                               "periods:\n"
-                               "  spring 1551: standstill, kokudaka 0 to 0 koku\n"
-                               "milestones:\n"
-                               "  spring 1551: rank 1 reached\n"),
-              std::string::npos)
-        << summary.out;
-    EXPECT_NE(summary.out.find("  spring 1551: the record ends: kokudaka 0 koku\n"
+    // Its milestones: rank 1 (the fixture's), the peak and the end, all at that season; one
+    // chapter, the one season; no key moment.
+    EXPECT_NE(summary.out.find("milestones:\n"
+                               "  spring 1551: rank 1 reached\n"
+                               "  spring 1551: peak kokudaka 0 koku\n"
+                               "  spring 1551: the record ends: kokudaka 0 koku\n"
+                               "chapters:\n"
+                               "  spring 1551: a plateau — kokudaka 0 to 0 koku, rank 1 to 1, 0 "
+                               "provinces changed colour\n"
+                               "key moments: none\n"
                                "kokudaka by year"),
               std::string::npos)
         << summary.out;
     const ProcessResult japanese = RunTurnview({"--summary", "--lang", "ja", Campaign(dir, 1)});
     EXPECT_NE(japanese.out.find("、1季\n"), std::string::npos) << japanese.out;
-    EXPECT_NE(japanese.out.find("転機: なし\n"
-                                "時期:\n"
-                                "  1551年 春: 停滞、石高 0万石→0万石\n"
-                                "節目:\n"
-                                "  1551年 春: 順位 1 位に届く\n"),
+    EXPECT_NE(japanese.out.find("章:\n"
+                                "  1551年 春: 横ばい。石高 0万石→0万石、順位 1→1、0国の色が変わる\n"
+                                "転機: なし\n"),
               std::string::npos)
         << japanese.out;
     // Its one year at nothing: the lowest step.
@@ -906,8 +944,13 @@ TEST(MeOption, WithoutItEveryOutputIsAsBefore) {
     TempDir dir;
     std::mt19937 random(1561);
     const std::string path = dir.Write("TURN.BIN", RandomCampaign(random).bytes);
+    // Random colours follow no kokudaka: no colour is found, and the summary says so and
+    // speaks of colours.
     const ProcessResult summary = RunTurnview({"--summary", path});
-    EXPECT_EQ(summary.out.find("yours"), std::string::npos);
+    EXPECT_NE(summary.out.find("\nyours: no colour follows the kokudaka clearly (name it with "
+                               "--me)\n"),
+              std::string::npos)
+        << summary.out;
     EXPECT_EQ(summary.out.find("gained"), std::string::npos);
     const ProcessResult timeline = RunTurnview({"--timeline", path});
     EXPECT_EQ(timeline.out.find("gained"), std::string::npos);
@@ -982,8 +1025,8 @@ TEST(ChronicleOption, SameBytesEveryRunAndEveryKeyMomentInBothLanguages) {
             std::string beforeDate;
             std::string other;  // the other language's heading, never written
         } languages[] = {
-            {"ja", "# " + name + " 年代記\n\n", "** ", ": chronicle\n"},
-            {"en", "# " + name + ": chronicle\n\n", ":** ", " 年代記\n"},
+            {"ja", "# " + name + " 年代記\n\n", "位）: ", ": chronicle\n"},
+            {"en", "# " + name + ": chronicle\n\n", ": ", " 年代記\n"},
         };
         for (const auto& language : languages) {
             SCOPED_TRACE(language.language);
@@ -1295,8 +1338,9 @@ TEST_F(CampaignKeysInTerminal, WideHintsAndWhyPgDnStopped) {
     session_->Send("\x1B[6~");  // PgDn
     ASSERT_TRUE(ShowsTurn("1553年  秋", "11/40 ・ "));
     // Both languages do not fit 120 columns: the Japanese alone.
-    EXPECT_EQ(Screen().RowText(PositionRow),
-              "11/40 ・ 転機 1/1（1位）: 1553年 秋: 順位 21→7 (↑14)（最高の順位）");
+    EXPECT_EQ(
+        Screen().RowText(PositionRow),
+        "11/40 ・ 転機 1/1（1位）: 1553年 秋: 最高の順位 7位、順位 10 位に届く。順位 21→7 (↑14)");
     session_->Send("\x1B[C");  // Right: the reason goes with the move that found it
     ASSERT_TRUE(ShowsTurn("1553年  冬", "12/40 ・ "));
     EXPECT_EQ(Screen().RowText(PositionRow).find("最高"), std::string::npos);

@@ -2,6 +2,7 @@
 
 #include "catalogue.h"
 #include "chronicle.h"
+#include "found_color.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ std::string Heading(std::string_view name, std::string_view afterName) {
 
 std::string FormatChronicle(const CampaignAnalysis& analysis, std::string_view name,
                             const Writing& writing, std::optional<std::uint8_t> me) {
-    const Words chronicle = ChronicleWords(analysis, me);
+    const Words chronicle = ChronicleWords(analysis, ChoosePlayerColor(analysis, me));
     // The file's name as it is shown, outside the Japanese that is converted.
     const Words afterName = Say("chronicle.after_name");
     std::string text;

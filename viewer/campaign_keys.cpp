@@ -48,11 +48,13 @@ std::vector<std::uint16_t> NotableTurns(const CampaignAnalysis& analysis,
 
 std::optional<NotableWords> WhyNotable(const CampaignAnalysis& analysis, std::uint16_t turn,
                                        std::optional<std::uint8_t> me) {
-    const std::vector<KeyMoment> moments = ReviewCampaign(analysis, me).moments;
+    const CampaignReview review = ReviewCampaign(analysis, me);
+    const std::vector<KeyMoment>& moments = review.moments;
     for (std::size_t i = 0; i < moments.size(); ++i) {
         if (moments[i].turn != turn) continue;
         return NotableWords{turn, KeyMomentPlaceWords(i + 1, moments.size(), moments[i].place),
-                            KeyMomentWords(analysis, moments[i], me)};
+                            KeyMomentWords(analysis, review, moments[i], me),
+                            KeyMomentHeadlineWords(analysis, review, moments[i], me)};
     }
     return std::nullopt;
 }

@@ -49,6 +49,7 @@ struct NotableWords {
     std::uint16_t turn;
     Words place;
     Words sentence;
+    Words headline;  // the sentence in short
 };
 // nullopt for a turn that is no key moment.
 std::optional<NotableWords> WhyNotable(const CampaignAnalysis& analysis, std::uint16_t turn,

@@ -115,19 +115,20 @@ TEST(CampaignKeys, OneWriteAKeyAndDownIsNoP) {
 }
 
 TEST(CampaignKeys, PageDownAndUpStopAtTheKeyMomentsAndSayWhich) {
-    // The rank jumps from 20 to 10 at turn 4 and to 2 at turn 9, the kokudaka stays: two key
-    // moments, the first the larger. Turn 2's step of one place is none.
+    // The rank jumps from 20 to 10 at turn 4 and to 2, the campaign's best, at turn 9, the
+    // kokudaka stays: two key moments, the second the greater. Turn 2's step of one place is
+    // none.
     Campaign campaign(12, {20, 19, 20, 10, 10, 10, 10, 10, 2, 2, 2, 2});
     CampaignAnalysis analysis(campaign.record);
     EXPECT_EQ(NotableTurns(analysis, std::nullopt), (std::vector<std::uint16_t>{4, 9}));
     EXPECT_EQ(campaign.Keys(1, PageDown), 4);
-    // 転機 1/2（1位）: 1551年 冬: 順位 20→10 (↑10)
-    EXPECT_NE(campaign.writes.back().find("転機 1/2（1位）: 1551年 冬: 順位 20→10 (↑10)"),
+    // At 80 columns the sentence in short: 転機 1/2（2位）: 1551年 冬: 順位 10 位に届く
+    EXPECT_NE(campaign.writes.back().find("転機 1/2（2位）: 1551年 冬: 順位 10 位に届く"),
               std::string::npos)
         << campaign.writes.back();
     EXPECT_EQ(campaign.Keys(4, PageDown), 9);
     EXPECT_EQ(campaign.Keys(12, PageUp), 9);
-    EXPECT_NE(campaign.writes.back().find("転機 2/2（2位）"), std::string::npos);
+    EXPECT_NE(campaign.writes.back().find("転機 2/2（1位）"), std::string::npos);
     EXPECT_EQ(campaign.beeps, 0);
     EXPECT_EQ(campaign.Keys(5, PageUp + PageUp), 4);
     EXPECT_EQ(campaign.beeps, 1);

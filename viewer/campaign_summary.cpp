@@ -7,6 +7,8 @@
 #include "campaign_analysis.h"
 #include "campaign_review.h"
 #include "catalogue.h"
+#include "chapter_words.h"
+#include "found_color.h"
 #include "milestone_words.h"
 #include "milestones.h"
 #include "province_colors.h"
@@ -34,8 +36,13 @@ void AddRamp(SummaryTexts& texts, const OutputCharset& charset) {
 
 class Summary {
   public:
-    Summary(const TurnRecord& record, const SummaryTexts& texts, std::optional<std::uint8_t> me)
-        : record_(record), texts_(texts), analysis_(record), me_(me) {}
+    Summary(const TurnRecord& record, const SummaryTexts& texts, std::optional<std::uint8_t> said)
+        : record_(record),
+          texts_(texts),
+          analysis_(record),
+          player_(ChoosePlayerColor(analysis_, said)),
+          me_(player_.color),
+          review_(ReviewCampaign(analysis_, me_)) {}
 
     std::string Format() {
         const std::uint16_t turns = CountRecordedTurns(record_);
@@ -45,10 +52,11 @@ class Summary {
         KokudakaLine(turns);
         RankLine(turns);
         ColorsLine(turns);
-        if (me_) YoursLine(turns);
+        YoursLine(turns);
         RegionLines(turns);
-        KeyMomentLines();
         MilestoneLines();
+        ChapterLines();
+        KeyMomentLines();
         ChartLine(turns);
         return out_;
     }
@@ -110,8 +118,13 @@ class Summary {
         return NumberWords(static_cast<unsigned>(Mine(CountColors(analysis_.ColorsAt(turn)))));
     }
 
-    // "自分の国（黄）: 最初 3、最後 42、最多 45（...）"
+    // "自分の国（黄）: 最初 3、最後 42、最多 45（...）", the colour found where not said; where
+    // no colour follows the kokudaka, that said.
     void YoursLine(std::uint16_t turns) {
+        if (!me_) {
+            out_ += Line(Say("summary.yours_unknown"));
+            return;
+        }
         std::uint16_t most = 1;
         for (std::uint16_t turn = 2; turn <= turns; ++turn) {
             if (Mine(CountColors(analysis_.ColorsAt(turn))) >
@@ -119,11 +132,13 @@ class Summary {
                 most = turn;
             }
         }
-        out_ += Line(Say("summary.yours", {{"colour", ColorWords(*me_)},
-                                           {"first", MineAt(1)},
-                                           {"last", MineAt(turns)},
-                                           {"most", MineAt(most)},
-                                           {"when", DateWords(most)}}));
+        const bool found = player_.source == ColorSource::Found;
+        out_ += Line(Say(found ? MessageId("summary.yours_found") : MessageId("summary.yours"),
+                         {{"colour", ColorWords(*me_)},
+                          {"first", MineAt(1)},
+                          {"last", MineAt(turns)},
+                          {"most", MineAt(most)},
+                          {"when", DateWords(most)}}));
     }
 
     // A heading, then "  畿内: 青 2、黄 3、白 0" for each region at the last turn.
@@ -139,32 +154,34 @@ class Summary {
         }
     }
 
-    // The key moments, the one that changed the campaign most first; then the periods in
-    // order.
+    // The key moments, the one that changed the campaign most first.
     void KeyMomentLines() {
-        const CampaignReview review = ReviewCampaign(analysis_, me_);
-        out_ += Line(Say(review.moments.empty() ? MessageId("summary.key_moments_none")
-                                                : MessageId("summary.key_moments")));
-        std::vector<KeyMoment> ranked = review.moments;
+        out_ += Line(Say(review_.moments.empty() ? MessageId("summary.key_moments_none")
+                                                 : MessageId("summary.key_moments")));
+        std::vector<KeyMoment> ranked = review_.moments;
         std::sort(ranked.begin(), ranked.end(),
                   [](const KeyMoment& a, const KeyMoment& b) { return a.place < b.place; });
         for (const KeyMoment& moment : ranked) {
             out_ += "  ";
             AppendDecimal(out_, moment.place);
             out_ += ". ";
-            out_ += Line(KeyMomentWords(analysis_, moment, me_), "     ");
+            out_ += Line(KeyMomentWords(analysis_, review_, moment, me_), "     ");
         }
-        out_ += Line(Say("summary.periods"));
-        for (const Period& period : review.periods) {
+    }
+
+    // The chapters in order.
+    void ChapterLines() {
+        out_ += Line(Say("summary.chapters"));
+        for (const Chapter& chapter : review_.chapters) {
             out_ += "  ";
-            out_ += Line(PeriodWords(analysis_, period), "  ");
+            out_ += Line(ChapterWords(chapter, me_.has_value()), "  ");
         }
     }
 
     // The milestones in the order of their seasons.
     void MilestoneLines() {
         out_ += Line(Say("summary.milestones"));
-        for (const Milestone& milestone : FindMilestones(analysis_, me_)) {
+        for (const Milestone& milestone : review_.milestones) {
             out_ += "  ";
             out_ += Line(DatedMilestoneWords(milestone), "  ");
         }
@@ -198,7 +215,9 @@ class Summary {
     const TurnRecord& record_;
     const SummaryTexts& texts_;
     const CampaignAnalysis analysis_;
-    std::optional<std::uint8_t> me_;
+    const PlayerColor player_;
+    const std::optional<std::uint8_t> me_;
+    const CampaignReview review_;
     std::string out_;
 };
 

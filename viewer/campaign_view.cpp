@@ -5,6 +5,7 @@
 
 #include "campaign_timeline.h"
 #include "catalogue.h"
+#include "found_color.h"
 #include "player_color.h"
 #include "review_words.h"
 #include "screen_control.h"
@@ -31,16 +32,21 @@ Writing CampaignView::Inline() const {
 std::string CampaignView::FittedWhy(const NotableWords& why, std::size_t used,
                                     std::size_t columns) const {
     const Writing writing = texts_.Writer();
-    const auto told = [&](Language language) {
+    const auto told = [&](Language language, const Words& sentence) {
         const Writing in{language, writing.charset};
-        return in(why.place) + ": " + in(why.sentence);
+        return in(why.place) + ": " + in(sentence);
     };
+    // The whole sentence where it fits, else its headline: never the place alone while the
+    // line has room for what happened.
     std::vector<std::string> tellings;
-    if (writing.language == Language::Both) {
-        tellings = {told(Language::Japanese) + " / " + told(Language::English),
-                    told(Language::Japanese)};
-    } else {
-        tellings = {told(writing.language)};
+    for (const Words* sentence : {&why.sentence, &why.headline}) {
+        if (writing.language == Language::Both) {
+            tellings.push_back(told(Language::Japanese, *sentence) + " / " +
+                               told(Language::English, *sentence));
+            tellings.push_back(told(Language::Japanese, *sentence));
+        } else {
+            tellings.push_back(told(writing.language, *sentence));
+        }
     }
     for (const std::string& telling : tellings) {
         if (used + TextColumns(telling, texts_.charset) <= columns) return telling;
@@ -50,7 +56,10 @@ std::string CampaignView::FittedWhy(const NotableWords& why, std::size_t used,
 
 CampaignView::CampaignView(const TurnRecord& record, const ProgramTexts& texts,
                            std::optional<std::uint8_t> me)
-    : texts_(texts), analysis_(record), me_(me), notable_(NotableTurns(analysis_, me)) {}
+    : texts_(texts),
+      analysis_(record),
+      me_(ChoosePlayerColor(analysis_, me).color),
+      notable_(NotableTurns(analysis_, me_)) {}
 
 KeyOutcome CampaignView::TakeKey(ViewerState& state, std::uint8_t code,
                                  const std::function<void()>& beep) {

@@ -70,7 +70,7 @@ Result GuardedQuery(const std::function<Result()>& query) {
 }
 
 // The player's colour as the page passes it: a palette colour, or none for anything else.
-std::optional<std::uint8_t> PlayerColor(int me) {
+std::optional<std::uint8_t> SaidColor(int me) {
     const bool said = me == Blue || me == Yellow || me == White;
     return said ? std::optional(static_cast<std::uint8_t>(me)) : std::nullopt;
 }
@@ -208,7 +208,7 @@ EMSCRIPTEN_KEEPALIVE const char* turnview_page_campaign(int me) {
     static std::string campaign;
     campaign = GuardedQuery<std::string>([me] {
         const CampaignAnalysis* analysis = TheSession().Analysis();
-        return analysis ? CampaignJson(*analysis, PlayerColor(me)) : std::string("{}");
+        return analysis ? CampaignJson(*analysis, SaidColor(me)) : std::string("{}");
     });
     return campaign.c_str();
 }
@@ -226,7 +226,7 @@ EMSCRIPTEN_KEEPALIVE const char* turnview_page_compare(int fromTurn, int toTurn,
         if (!recorded(fromTurn) || !recorded(toTurn)) return std::string("{}");
         return ComparisonJson(analysis->Compare(static_cast<std::uint16_t>(fromTurn),
                                                 static_cast<std::uint16_t>(toTurn)),
-                              PlayerColor(me));
+                              SaidColor(me));
     });
     return comparison.c_str();
 }
@@ -317,7 +317,7 @@ EMSCRIPTEN_KEEPALIVE const char* turnview_page_campaign_figures(int me) {
     json = GuardedQuery<std::string>([me] {
         const CampaignAnalysis* first = TheSession().Analysis();
         if (!first || !Second) return std::string("{}");
-        return CampaignFiguresJson(*first, Second->Analysis(), PlayerColor(me));
+        return CampaignFiguresJson(*first, Second->Analysis(), SaidColor(me));
     });
     return json.c_str();
 }
@@ -344,7 +344,7 @@ EMSCRIPTEN_KEEPALIVE const char* turnview_page_find_provinces(const char* typed)
 
 // `me`: the player's colour as the facts' palette names it, 0 for none.
 EMSCRIPTEN_KEEPALIVE void turnview_page_set_player_color(int me) {
-    Guarded([me] { TheSession().SetPlayerColor(PlayerColor(me)); });
+    Guarded([me] { TheSession().SetPlayerColor(SaidColor(me)); });
 }
 
 // `language`: 0 Japanese, 1 English, 2 both, as the page's switch has them.

@@ -13,8 +13,12 @@
 
 #include "autoplay.h"
 #include "campaign_review.h"
+#include "catalogue.h"
+#include "chapter_words.h"
 #include "chronicle.h"
+#include "found_color.h"
 #include "io_error.h"
+#include "milestone_words.h"
 #include "page_session.h"
 #include "player_color.h"
 #include "province_map.h"
@@ -321,12 +325,16 @@ void AppendPoint(std::string& json, std::string_view name, const std::optional<T
     json += ']';
 }
 
-// The key moments, [turn, place, [the sentence in Japanese, in English], [which moment it is]]
-// in the order of the turns; the periods, [first turn, last turn, [their words]]; and the words for
-// no key moment where there is none.
-void AppendReview(std::string& json, const CampaignAnalysis& analysis,
+// The chapters' kinds as the page names them, in ChapterKind's order.
+constexpr std::string_view ChapterKindNames[] = {"rise",     "plateau",  "fall",
+                                                 "recovery", "windfall", "disaster"};
+
+// The review: the key moments, [turn, place, [the sentence in Japanese, in English], [which
+// moment it is]] in the order of the turns; the chapters, [first turn, last turn, kind, [their
+// name], [their figures]]; the milestones, [turn, [the milestone dated]]; and the words for no
+// key moment where there is none.
+void AppendReview(std::string& json, const CampaignAnalysis& analysis, const CampaignReview& review,
                   std::optional<std::uint8_t> me) {
-    const CampaignReview review = ReviewCampaign(analysis, me);
     AppendKey(json, "review");
     json += '{';
     AppendKey(json, "moments");
@@ -339,37 +347,100 @@ void AppendReview(std::string& json, const CampaignAnalysis& analysis,
         json += ',';
         AppendNumber(json, moment.place);
         json += ',';
-        AppendWords(json, KeyMomentWords(analysis, moment, me));
+        AppendWords(json, KeyMomentWords(analysis, review, moment, me));
         json += ',';
         AppendWords(json, KeyMomentPlaceWords(i + 1, review.moments.size(), moment.place));
         json += ']';
     }
     json += ']';
-    AppendKey(json, "periods");
+    AppendKey(json, "chapters");
     json += '[';
-    bool first = true;
-    for (const Period& period : review.periods) {
-        if (!first) json += ',';
-        first = false;
+    for (const Chapter& chapter : review.chapters) {
+        if (json.back() != '[') json += ',';
         json += '[';
-        AppendNumber(json, period.firstTurn);
+        AppendNumber(json, chapter.firstTurn);
         json += ',';
-        AppendNumber(json, period.lastTurn);
+        AppendNumber(json, chapter.lastTurn);
         json += ',';
-        AppendWords(json, PeriodWords(analysis, period));
+        AppendString(json, ChapterKindNames[static_cast<std::size_t>(chapter.kind)]);
+        json += ',';
+        AppendWords(json, ChapterNameWords(chapter));
+        json += ',';
+        AppendWords(json, ChapterFactsWords(chapter, me.has_value()));
         json += ']';
     }
     json += ']';
-    if (review.moments.empty() && !review.periods.empty()) {
+    AppendKey(json, "milestones");
+    json += '[';
+    for (const Milestone& milestone : review.milestones) {
+        if (json.back() != '[') json += ',';
+        json += '[';
+        AppendNumber(json, milestone.turn);
+        json += ',';
+        AppendWords(json, DatedMilestoneWords(milestone));
+        json += ']';
+    }
+    json += ']';
+    if (review.moments.empty() && !review.chapters.empty()) {
         AppendNamedWords(json, "none", NoKeyMomentWords());
     }
     json += '}';
 }
 
+// Whose colour the story speaks of: {"colour": its palette colour or null, "source": "said",
+// "found" or "unknown", "words": how the page says it}.
+void AppendPlayer(std::string& json, const PlayerColor& player) {
+    constexpr std::string_view Sources[] = {"said", "found", "unknown"};
+    AppendKey(json, "player");
+    json += '{';
+    AppendKey(json, "colour");
+    if (player.color) {
+        AppendNumber(json, *player.color);
+    } else {
+        json += "null";
+    }
+    AppendKey(json, "source");
+    AppendString(json, Sources[static_cast<std::size_t>(player.source)]);
+    const Words words =
+        player.color ? Say(player.source == ColorSource::Found ? MessageId("page.colour.found")
+                                                               : MessageId("page.colour.said"),
+                           {{"colour", ColorWords(*player.color)}})
+                     : Say("page.colour.unknown");
+    AppendNamedWords(json, "words", words);
+    json += '}';
+}
+
+// The chronicle as Markdown, [Japanese, English], and as blocks the page lays out: [kind
+// ("heading" or "paragraph"), first turn, last turn (a chapter's, 0 for none), [the words]].
+void AppendChronicle(std::string& json, const CampaignAnalysis& analysis,
+                     const CampaignReview& review, const PlayerColor& player) {
+    const std::vector<ChronicleBlock> blocks = TellChronicle(analysis, review, player);
+    AppendNamedWords(json, "chronicle", ChronicleMarkdown(blocks));
+    AppendKey(json, "chronicleBlocks");
+    json += '[';
+    for (const ChronicleBlock& block : blocks) {
+        if (json.back() != '[') json += ',';
+        json += '[';
+        AppendString(json, block.kind == ChronicleBlock::Kind::Heading ? "heading" : "paragraph");
+        json += ',';
+        AppendNumber(json, block.firstTurn);
+        json += ',';
+        AppendNumber(json, block.lastTurn);
+        json += ',';
+        AppendWords(json, block.words);
+        json += ']';
+    }
+    json += ']';
+}
+
 }  // namespace
 
-std::string CampaignJson(const CampaignAnalysis& analysis, std::optional<std::uint8_t> me) {
+std::string CampaignJson(const CampaignAnalysis& analysis, std::optional<std::uint8_t> said) {
+    const PlayerColor player = ChoosePlayerColor(analysis, said);
+    const std::optional<std::uint8_t> me = player.color;
+    const CampaignReview review = ReviewCampaign(analysis, me);
     std::string json = "{";
+    AppendPlayer(json, player);
     AppendKey(json, "changes");
     json += '[';
     for (std::uint16_t turn = 2; turn <= analysis.RecordedTurns(); ++turn) {
@@ -420,8 +491,8 @@ std::string CampaignJson(const CampaignAnalysis& analysis, std::optional<std::ui
         AppendPoint(json, "mostChanges", points->mostChanges, TurningKind::MostChanges);
     }
     json += '}';
-    AppendReview(json, analysis, me);
-    AppendNamedWords(json, "chronicle", ChronicleWords(analysis, me));
+    AppendReview(json, analysis, review, me);
+    AppendChronicle(json, analysis, review, player);
     AppendKey(json, "turnDigests");
     json += '"' + TurnDigestsText(analysis) + '"';
     json += '}';

@@ -27,10 +27,11 @@ std::string PageTurnJson(const PageTurn& turn);
 // English]] in order, each province's history as runs of one colour ([first turn, last turn,
 // colour]), and the turning points as [turn, value, [the point in Japanese, in English]]
 // (kokudaka in thousands of koku as stored), those the campaign has; the review (its key
-// moments and periods, in words) and the chronicle; all told of the player's colour `me`
-// where said; and "turnDigests", what tells the campaign from others (campaign_identity.h).
+// moments, chapters and milestones, in words) and the chronicle; all told of the player's
+// colour, `said` or else found ("player" says which); and "turnDigests", what tells the
+// campaign from others (campaign_identity.h).
 std::string CampaignJson(const CampaignAnalysis& analysis,
-                         std::optional<std::uint8_t> me = std::nullopt);
+                         std::optional<std::uint8_t> said = std::nullopt);
 
 // Two turns compared: {"from", "to", "changed": [[province, from, to], ...], and at both ends
 // the counts of blue, yellow and white, the kokudaka (thousands of koku) and the rank, and

@@ -99,7 +99,9 @@ TEST(CampaignJson, ChangesInOrderAndTheTurningPointsThereAre) {
     const TurnRecord record = image.Decoded();
     const std::string json = CampaignJson(CampaignAnalysis(record));
     EXPECT_TRUE(
-        json.starts_with("{\"changes\":[[2,5,1,14,[\"常陸 青→黄\",\"Hitachi blue→yellow\"]],"
+        json.starts_with("{\"player\":{\"colour\":null,\"source\":\"unknown\",\"words\":"
+                         "[\"石高に沿う色なし\",\"no colour follows the kokudaka clearly\"]},"
+                         "\"changes\":[[2,5,1,14,[\"常陸 青→黄\",\"Hitachi blue→yellow\"]],"
                          "[3,5,14,1,[\"常陸 黄→青\",\"Hitachi yellow→blue\"]],"
                          "[3,66,1,15,[\"薩摩 青→白\",\"Satsuma blue→white\"]]],\"histories\":"
                          "[[[1,3,1,[\"青 1551年 春から（3季）\",\"blue since spring 1551 "
@@ -124,28 +126,45 @@ TEST(CampaignJson, ChangesInOrderAndTheTurningPointsThereAre) {
             "\"mostChanges\":[3,2,[\"最多の変化 2国（1551年 秋）\","
             "\"most provinces changed: 2, autumn 1551\"]]},\"review\":{"))
         << json;
-    // The fall of 60 of 100 is a key moment; half of it won back a season later, and the record
-    // ends there.
+    // The fall of 60 of 100 is a key moment, led by the record it sets; half of it won back a
+    // season later, and the record ends there.
     EXPECT_TRUE(Has(json,
-                    "\"review\":{\"moments\":[[2,1,[\"1551年 夏: 石高 -6万石、常陸が黄に"
-                    "（最大の減少、一年を待たずに記録が終わる）\",\"summer 1551: kokudaka -60,000 "
-                    "koku, Hitachi into yellow (the largest fall, the record ends before a year "
-                    "has passed)\"],[\"転機 1/1（1位）\",\"key moment 1 of 1, ranked 1\"]]],"))
+                    "\"review\":{\"moments\":[[2,1,[\"1551年 夏: 一季で最大の減少。石高 -6万石、"
+                    "常陸が黄に（一年を待たずに記録が終わる）\",\"summer 1551: the largest fall "
+                    "of a season — kokudaka -60,000 koku, Hitachi into yellow (the record ends "
+                    "before a year has passed)\"],[\"転機 1/1（1位）\",\"key moment 1 of 1, "
+                    "ranked 1\"]]],"))
+        << json;
+    // Two chapters: the fall, whose one change counts, then the windfall.
+    EXPECT_TRUE(Has(json,
+                    "\"chapters\":[[1,2,\"fall\",[\"1551年 春から 1551年 夏まで: 衰退（一季で最大の"
+                    "減少 -6万石）\",\"spring 1551 to summer 1551: a fall (largest fall in a "
+                    "season -60,000 koku)\"],[\"石高 10万石→4万石、順位 1→1、1国の色が変わる\","
+                    "\"kokudaka 100,000 to 40,000 koku, rank 1 to 1, 1 province changed colour\"]],"
+                    "[3,3,\"windfall\","))
         << json;
     EXPECT_TRUE(Has(json,
-                    "\"periods\":[[1,1,[\"1551年 春: 停滞、石高 10万石→10万石\",\"spring 1551: "
-                    "standstill, kokudaka 100,000 to 100,000 koku\"]],"))
+                    "\"milestones\":[[1,[\"1551年 春: 順位 1 位に届く\",\"spring 1551: rank 1 "
+                    "reached\"]],"))
         << json;
     // Last, the campaign's three turns' digests, eight hex digits each.
     const std::size_t digests = json.find(",\"turnDigests\":\"");
     ASSERT_NE(digests, std::string::npos) << json;
-    EXPECT_TRUE(json.substr(0, digests).ends_with("\\u000a\\u000a\"]")) << json;
     EXPECT_EQ(json.size() - digests, std::string(",\"turnDigests\":\"\"}").size() + 24) << json;
-    EXPECT_TRUE(Has(json, ",\"chronicle\":[\"1551年 春に始まる: 石高 10万石")) << json;
+    // The chronicle as Markdown, then in blocks: the opening, a heading and a paragraph a
+    // chapter, the ending.
+    EXPECT_TRUE(Has(json, ",\"chronicle\":[\"1551年 春から1551年 秋まで3季の記録。")) << json;
+    EXPECT_TRUE(Has(json, "\\u000a\\u000a## 1551年 春から 1551年 夏まで: 衰退")) << json;
+    EXPECT_TRUE(Has(json, ",\"chronicleBlocks\":[[\"paragraph\",0,0,[\"1551年 春から")) << json;
+    EXPECT_TRUE(Has(json, "[\"heading\",1,2,[\"1551年 春から 1551年 夏まで: 衰退")) << json;
+    EXPECT_TRUE(Has(json, "[\"heading\",3,3,[\"1551年 秋: 躍進")) << json;
     HistoryImage none;
     const std::string empty = CampaignJson(CampaignAnalysis(none.Decoded()));
-    EXPECT_TRUE(empty.starts_with("{\"changes\":[],\"histories\":[[],[],")) << empty;
-    EXPECT_TRUE(Has(empty, "[]],\"turning\":{},\"review\":{\"moments\":[],\"periods\":[]},"))
+    EXPECT_TRUE(empty.starts_with("{\"player\":{\"colour\":null,")) << empty;
+    EXPECT_TRUE(Has(empty, ",\"changes\":[],\"histories\":[[],[],")) << empty;
+    EXPECT_TRUE(Has(empty,
+                    "[]],\"turning\":{},\"review\":{\"moments\":[],\"chapters\":[],"
+                    "\"milestones\":[]},"))
         << empty;
 }
 

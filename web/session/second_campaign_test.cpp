@@ -57,7 +57,7 @@ TEST(SecondCampaign, BothCampaignsFiguresAsRowsInUtf8) {
                          "\"values\":[[\"1\",\"1\"],[\"0\",\"0\"]]},"))
         << json;
     EXPECT_NE(json.find("{\"name\":[\"1位 到達\",\"first at rank 1\"],"
-                        "\"values\":[[\"1551年 春\",\"spring 1551\"],[\"-\",\"-\"]]}]}"),
+                        "\"values\":[[\"1551年 春\",\"spring 1551\"],[\"-\",\"-\"]]},"),
               std::string::npos)
         << json;
 }
