@@ -139,11 +139,19 @@ function shown(turn) {
   parts.second.mark(turn.turn);
 }
 
-// The campaign's story, told of the player's colour where said.
+// The campaign's story, told of the player's colour where said, else of the one the module
+// finds; the map marks that colour's gains and losses, and the choice says which it is.
 function tellStory() {
   state.story = state.bridge.campaign(myColourCode());
   state.changesByTurn = new Map(timelineEntries(state.story.changes)
     .map(({ turn, changes }) => [turn, changes]));
+  parts.map.setMine(storyColourCode());
+  parts.colour.showFound(state.story.player);
+}
+
+// The colour the story speaks of, said or found, as the module names it; or null.
+function storyColourCode() {
+  return state.story?.player?.colour ?? myColourCode();
 }
 
 // The player's colour as the module names it, or null.
@@ -270,7 +278,6 @@ function retell() {
   if (!state.shown) return;
   tellStory();
   parts.review.show(state.story);
-  parts.map.setMine(myColourCode());
   parts.timeline.show(state.story);
   parts.timeline.mark(state.shown.turn);
   parts.map.show(state.shown, state.changesByTurn.get(state.shown.turn) ?? []);
@@ -286,7 +293,7 @@ function compare() {
   const { comparison } = parts;
   const turn = state.shown.turn;
   state.comparison = comparison.comparing
-    ? state.bridge.compare(comparison.base, turn, myColourCode()) : null;
+    ? state.bridge.compare(comparison.base, turn, storyColourCode()) : null;
   comparison.show(turn, state.comparison);
   parts.map.compare(state.comparison
     ? new Set(state.comparison.changed.map(([province]) => province)) : null);

@@ -2,7 +2,7 @@
 // file does not say. Kept for the campaign on this browser (campaign_store.js) and carried in
 // the link; the review, the chronicle and the legend speak of the player once it is said.
 import { colourWords } from './changes.js';
-import { byId } from './dom.js';
+import { byId, say } from './dom.js';
 import { MyColours } from './share_link.js';
 import { told } from './language.js';
 import { text } from './texts.js';
@@ -38,6 +38,17 @@ export class MyColour {
   show(colour) {
     this.select.value = colour ?? '';
     byId('my-colour-field').hidden = false;
+  }
+
+  // Beside the choice, whose colour the story speaks of where none is chosen: the one found
+  // from the kokudaka, or none; `player` as the module gives it with the campaign.
+  showFound(player) {
+    const found = byId('my-colour-found');
+    if (!player || player.source === 'said') {
+      found.replaceChildren();
+    } else {
+      say(found, ...player.words);
+    }
   }
 
   hide() {

@@ -227,7 +227,7 @@ function summaryMoments(file, options = []) {
   const summary = nativeText(['--lang', 'ja+en', ...options, '--summary', file]).split('\n');
   const moments = [];
   for (let i = summary.findIndex((line) => line.startsWith('転機')) + 2;
-    !summary[i].startsWith('時期'); i += 2) {
+    summary[i].startsWith('  '); i += 2) {
     const [, place, ja] = /^ {2}(\d+)\. (.*)$/.exec(summary[i]);
     moments.push([Number(place), ja, summary[i + 1].trim()]);
   }
@@ -263,11 +263,38 @@ test('the key moments and the chronicle say what --summary and --chronicle say; 
     const english = chronicle.slice(chronicle.indexOf(': chronicle\n\n') + 13);
     const japanese = chronicle.slice(chronicle.indexOf('年代記\n\n') + 5,
       chronicle.indexOf(`# REVIEW${seed}.BIN: chronicle`));
-    assert.equal(await page.$eval('#chronicle-en', (pre) => pre.textContent), english);
-    assert.equal(await page.$eval('#chronicle-ja', (pre) => pre.textContent), japanese);
+    assert.equal(await shownChronicle(page, 'en'), english);
+    assert.equal(await shownChronicle(page, 'ja'), japanese);
+    // Laid out, never as Markdown's marks.
+    assert.ok(!(await page.$eval('#chronicle-en', (article) => article.textContent)).includes('## '));
+    // The chapters and milestones as --summary lists them.
+    const summary = nativeText(['--lang', 'en', '--summary', file]).split('\n');
+    const listed = (heading) => {
+      const lines = [];
+      for (let i = summary.indexOf(heading) + 1; summary[i].startsWith('  '); i += 1) lines.push(summary[i].trim());
+      return lines;
+    };
+    assert.deepEqual(await page.$$eval('#chapters li [lang=en]', (names) => {
+      const texts = names.map((name) => name.textContent);
+      const lines = [];
+      for (let i = 0; i < texts.length; i += 2) lines.push(`${texts[i]} — ${texts[i + 1]}`);
+      return lines;
+    }), listed('chapters:'));
+    assert.deepEqual(await page.$$eval('#milestones button [lang=en]', (items) =>
+      items.map((item) => item.textContent)), listed('milestones:'));
   }
   await page.close();
 });
+
+// The chronicle the page lays out in `lang`, read back as Markdown: a heading "## …", a
+// paragraph, each followed by an empty line; the notes' list a line an item.
+async function shownChronicle(page, lang) {
+  return page.$eval(`#chronicle-${lang}`, (article) => [...article.children].map((part) => {
+    if (part.tagName === 'H3') return `## ${part.textContent}\n\n`;
+    if (part.tagName === 'UL') return `${[...part.children].map((item) => `- ${item.textContent}`).join('\n')}\n`;
+    return `${part.textContent}\n\n`;
+  }).join(''));
+}
 
 // The key moments the page shows: [place, the Japanese, the English], by place.
 async function shownMoments(page) {
@@ -316,7 +343,7 @@ test('your colour: the review and the legend speak of the player; kept for the f
     `自分の国: ${gained}国を得て ${lost}国を失う / yours: gained ${gained}, lost ${lost}`);
   await clickInView(page, '#compare');
   const chronicle = nativeText(['--lang', 'ja+en', '--me', 'yellow', '--chronicle', file]);
-  assert.equal(await page.$eval('#chronicle-en', (pre) => pre.textContent),
+  assert.equal(await shownChronicle(page, 'en'),
     chronicle.slice(chronicle.indexOf(': chronicle\n\n') + 13));
   await page.waitForFunction(() => location.hash.endsWith('&m=yellow'));
   const link = await page.evaluate(() => location.href);
@@ -366,10 +393,10 @@ test('notes of your own: in the timeline and the chronicle, kept for the file, a
   const noted = await page.$$eval('#timeline .entry-note', (notes) => notes.map((note) =>
     [Number(note.closest('button').dataset.turn), note.textContent]));
   assert.deepEqual(noted, [[6, 'メモ / note: 尾張を攻める。'], [9, 'メモ / note: A quiet winter & a plan: 100%']]);
-  assert.ok((await page.$eval('#chronicle-ja', (pre) => pre.textContent)).endsWith(
-    '\n\nメモ:\n- 1552年 夏: 尾張を攻める。\n- 1553年 春: A quiet winter & a plan: 100%'));
-  assert.ok((await page.$eval('#chronicle-en', (pre) => pre.textContent)).endsWith(
-    '\n\nNotes:\n- summer 1552: 尾張を攻める。\n- spring 1553: A quiet winter & a plan: 100%'));
+  assert.ok((await shownChronicle(page, 'ja')).endsWith(
+    '\n\n## メモ\n\n- 1552年 夏: 尾張を攻める。\n- 1553年 春: A quiet winter & a plan: 100%\n'));
+  assert.ok((await shownChronicle(page, 'en')).endsWith(
+    '\n\n## Notes\n\n- summer 1552: 尾張を攻める。\n- spring 1553: A quiet winter & a plan: 100%\n'));
   await page.waitForFunction(() => location.hash.includes('&memo='));
   const link = await page.evaluate(() => location.href);
   // Emptied, a note is gone from the timeline; after a reload the rest is remembered.
@@ -447,7 +474,7 @@ test('notes are never lost: every season, a link\'s beside them, a campaign play
   await pageLoaded(page);
   await choose(page, writeHistory(session, 'LATER.BIN', later));
   assert.equal(await page.$eval('#my-colour', (select) => select.value), 'white');
-  const chronicled = (await page.$eval('#chronicle-en', (pre) => pre.textContent)).split('\nNotes:\n')[1];
+  const chronicled = (await shownChronicle(page, 'en')).split('## Notes\n\n')[1];
   assert.equal(chronicled.split('\n').filter((line) => line.startsWith('- ')).length, 241);
   await goTo(page, 288);
   assert.equal(await page.$eval('#season-note', (field) => field.value), 'not confirmed');
@@ -458,7 +485,7 @@ test('notes are never lost: every season, a link\'s beside them, a campaign play
   await page.reload();
   await pageLoaded(page);
   await choose(page, writeHistory(session, 'LATER.BIN', later));
-  const reloaded = (await page.$eval('#chronicle-en', (pre) => pre.textContent)).split('\nNotes:\n')[1];
+  const reloaded = (await shownChronicle(page, 'en')).split('## Notes\n\n')[1];
   assert.equal(reloaded.split('\n').filter((line) => line.startsWith('- ')).length, 288);
   // A link of the earlier save with notes of its own (one past its last recorded turn): shown
   // as the link's, the player's kept as they are until the link's are kept beside them.
