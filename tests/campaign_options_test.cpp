@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <sstream>
 #include <tuple>
@@ -1068,6 +1069,51 @@ TEST(ChronicleOption, InTheLocalesCharsetAndAFileThatCannotBeReadIsOneLine) {
     EXPECT_EQ(missing.exitStatus, 217);
     EXPECT_EQ(missing.out, "");
     EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1) << missing.err;
+}
+
+// --pictures DIR: a picture a chapter in the folder (made where missing), each named after its
+// chapter's paragraph; the same bytes every run.
+TEST(ChronicleOption, PicturesBesideTheChronicle) {
+    TempDir dir;
+    const std::string path = Campaign(dir);
+    const std::string folder = dir.Path() + "/pictures";
+    const ProcessResult chronicle =
+        RunTurnview({"--chronicle", path, "--pictures", folder, "--lang", "en"});
+    EXPECT_EQ(chronicle.exitStatus, 0);
+    EXPECT_EQ(chronicle.err, "");
+    std::vector<std::string> linked;
+    std::istringstream lines(chronicle.out);
+    std::string previous;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("![")) linked.push_back(line);
+        if (line.starts_with("## ")) previous = line.substr(3);
+    }
+    ASSERT_GE(linked.size(), 2U) << chronicle.out;
+    for (std::size_t i = 0; i < linked.size(); ++i) {
+        const std::string file = folder + "/chapter-" + std::to_string(i + 1) + ".svg";
+        EXPECT_TRUE(linked[i].ends_with("](" + file + ")")) << linked[i];
+        std::ifstream picture(file, std::ios::binary);
+        const std::string svg((std::istreambuf_iterator<char>(picture)), {});
+        EXPECT_TRUE(svg.starts_with("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"880\""))
+            << file;
+        // The picture's title is its chapter's name, as the link's text.
+        const std::string name = linked[i].substr(2, linked[i].find("](") - 2);
+        EXPECT_NE(svg.find("<title>" + name + "</title>"), std::string::npos) << name;
+    }
+    EXPECT_FALSE(
+        std::filesystem::exists(folder + "/chapter-" + std::to_string(linked.size() + 1) + ".svg"));
+    const ProcessResult again =
+        RunTurnview({"--chronicle", path, "--pictures", folder, "--lang", "en"});
+    EXPECT_EQ(again.out, chronicle.out);
+    // Without --chronicle, or where the folder cannot be made: said, nothing written out.
+    EXPECT_EQ(RunTurnview({"--summary", path, "--pictures", folder}).exitStatus, 2);
+    EXPECT_EQ(RunTurnview({path, "--pictures", folder}).exitStatus, 2);
+    EXPECT_EQ(RunTurnview({"--chronicle", path, "--pictures"}).exitStatus, 2);
+    const ProcessResult blocked =
+        RunTurnview({"--chronicle", path, "--pictures", path + "/inside"});
+    EXPECT_EQ(blocked.exitStatus, 1);
+    EXPECT_EQ(blocked.out, "");
+    EXPECT_TRUE(blocked.err.starts_with("turnview: cannot write the picture '")) << blocked.err;
 }
 
 TEST(TimelineOption, ShiftJisInAShiftJisLocaleAndNothingWithoutAChange) {

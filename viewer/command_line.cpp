@@ -23,6 +23,7 @@ enum class OptionKind {
     Play,
     Me,
     Lang,
+    Pictures,
 };
 
 struct Option {
@@ -45,6 +46,7 @@ constexpr Option Options[] = {
     {"--chronicle", OptionKind::Chronicle},
     {"--me", OptionKind::Me},
     {"--lang", OptionKind::Lang},
+    {"--pictures", OptionKind::Pictures},
 };
 
 Command Just(CommandKind kind) {
@@ -57,7 +59,7 @@ Command UsageError(const std::string& message) {
 
 bool TakesValue(OptionKind kind) {
     return kind == OptionKind::At || kind == OptionKind::Play || kind == OptionKind::Me ||
-           kind == OptionKind::Lang;
+           kind == OptionKind::Lang || kind == OptionKind::Pictures;
 }
 
 bool LooksLikeSeconds(std::string_view word) {
@@ -154,6 +156,7 @@ class Parser {
             }
             if (std::optional<Command> done = TakeOption(argument)) return *std::move(done);
         }
+        if (!data_ && pictures_) return UsageError("option '--pictures' goes with '--chronicle'");
         return data_ ? DataCommand() : View();
     }
 
@@ -176,6 +179,8 @@ class Parser {
                 return TakeMe(split.value);
             case OptionKind::Lang:
                 return TakeLanguage(split.value);
+            case OptionKind::Pictures:
+                return TakePictures(split.value);
             case OptionKind::Map:
                 view_.map = true;
                 return std::nullopt;
@@ -208,7 +213,11 @@ class Parser {
         if (operands_.empty() || operands_.front().empty()) {
             return UsageError("option '" + name + "' needs the path of TURN.BIN");
         }
+        if (pictures_ && *data_ != CommandKind::Chronicle) {
+            return UsageError("option '--pictures' goes with '--chronicle'");
+        }
         Command command{*data_, operands_.front(), "", {}, me_, {}, {}, {}};
+        command.pictures = pictures_;
         if (*data_ == CommandKind::Timeline) return TakeTurns(std::move(command));
         if (*data_ != CommandKind::Summary && *data_ != CommandKind::Compare) return command;
         command.paths = operands_;
@@ -260,6 +269,15 @@ class Parser {
 
     std::optional<Command> TakeLanguage(std::optional<std::string_view> value) {
         return TakeChoice(value, "--lang", "language", "ja, en or ja+en", ParseLanguage, language_);
+    }
+
+    std::optional<Command> TakePictures(std::optional<std::string_view> value) {
+        if (!value && next_ < arguments_.size()) value = arguments_[next_++];
+        if (!value || value->empty()) {
+            return UsageError("option '--pictures' needs a folder for the chronicle's pictures");
+        }
+        pictures_ = std::string(*value);
+        return std::nullopt;
     }
 
     std::optional<Command> TakeAt(std::optional<std::string_view> value) {
@@ -319,6 +337,7 @@ class Parser {
     ViewOptions view_;
     std::optional<std::uint8_t> me_;
     std::optional<Language> language_;
+    std::optional<std::string> pictures_;
 };
 
 }  // namespace

@@ -54,6 +54,8 @@ struct Command {
     std::vector<std::string> turns;
     // --lang: the language of every text the program adds; none to follow the user's locale.
     std::optional<Language> language;
+    // --pictures with --chronicle: the folder for each chapter's picture, as given.
+    std::optional<std::string> pictures{};
 };
 
 // Options and paths in any order, as GNU programs take them; `--` ends the options, so every

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <variant>
@@ -120,13 +121,38 @@ int ExportComparison(const std::vector<std::string>& paths, std::optional<std::u
     return 0;
 }
 
+// Each picture in `folder`, made where it is missing; false, with the one line said, where one
+// cannot be written whole.
+bool WritePictures(const std::string& folder, const std::vector<ChroniclePicture>& pictures) {
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(folder), error);
+    for (const ChroniclePicture& picture : pictures) {
+        const std::filesystem::path path = std::filesystem::path(folder) / picture.fileName;
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        file.write(picture.svg.data(), static_cast<std::streamsize>(picture.svg.size()));
+        file.close();
+        if (!file) {
+            WriteReport("turnview: cannot write the picture '" +
+                        ShownWord((std::filesystem::path(folder) / picture.fileName).string()) +
+                        "'\n");
+            return false;
+        }
+    }
+    return true;
+}
+
 // The campaign told in paragraphs of Markdown in the reader's language, in the locale's
-// characters (UTF-8 where they cannot hold Japanese), under the file's name.
-int ExportChronicle(const std::string& path, std::optional<std::uint8_t> me, Language language) {
+// characters (UTF-8 where they cannot hold Japanese), under the file's name; with a folder for
+// them, each chapter's picture written there first.
+int ExportChronicle(const std::string& path, std::optional<std::uint8_t> me, Language language,
+                    const std::optional<std::string>& pictures) {
     const Writing writing = MakeWriting(ChooseOutputCharset(), language);
     if (!LoadForText(path)) return FailureExitStatus;
     const std::string name = ShownNames({path}).front();
-    WriteText(FormatChronicle(CampaignAnalysis(LoadedTurnRecord()), name, writing, me));
+    const ChronicleOutput chronicle =
+        FormatChronicle(CampaignAnalysis(LoadedTurnRecord()), name, writing, me, pictures);
+    if (pictures && !WritePictures(*pictures, chronicle.pictures)) return 1;
+    WriteText(chronicle.text);
     return 0;
 }
 
@@ -247,7 +273,8 @@ int RunProgram(const Command& command) {
         case CommandKind::Timeline:
             return ExportTimeline(command.path, command.turns, command.me);
         case CommandKind::Chronicle:
-            return ExportChronicle(command.path, command.me, ChosenLanguage(command));
+            return ExportChronicle(command.path, command.me, ChosenLanguage(command),
+                                   command.pictures);
         case CommandKind::View:
             break;
     }

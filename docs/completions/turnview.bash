@@ -1,5 +1,5 @@
-# bash completion for turnview: its options, the values of --me and --lang, and files for
-# the rest (TURN.BIN above all).
+# bash completion for turnview: its options, the values of --me and --lang, folders for
+# --pictures, and files for the rest (TURN.BIN above all).
 _turnview() {
     local current previous
     current=${COMP_WORDS[COMP_CWORD]}
@@ -15,6 +15,10 @@ _turnview() {
             ;;
         --lang)
             mapfile -t COMPREPLY < <(compgen -W 'ja en ja+en' -- "$current")
+            return
+            ;;
+        --pictures)
+            mapfile -t COMPREPLY < <(compgen -d -- "$current")
             return
             ;;
         --at | --play)
@@ -36,7 +40,8 @@ _turnview() {
             ;;
         -*)
             mapfile -t COMPREPLY < <(compgen -W '--map --at --play --me --lang --summary
-                --compare --timeline --chronicle --csv --help --version -h -V --' -- "$current")
+                --compare --timeline --chronicle --pictures --csv --help --version -h -V --' \
+                -- "$current")
             return
             ;;
     esac
