@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "campaign_identity.h"
+#include "campaign_review.h"
+#include "chapter_picture.h"
+#include "found_color.h"
 #include "demo_history.h"
 #include "load_notes.h"
 #include "load_problem.h"
@@ -342,6 +345,31 @@ EMSCRIPTEN_KEEPALIVE const char* turnview_page_find_provinces(const char* typed)
     return found.c_str();
 }
 
+namespace {
+
+Language LanguageNumbered(int language) {
+    return language == 0 ? Language::Japanese : language == 1 ? Language::English : Language::Both;
+}
+
+}  // namespace
+
+// Chapter `index` (from 0) of the history shown, told of `me` as the story is (said, else the
+// colour found), as an SVG picture in `language` (0 Japanese, 1 English, 2 both); valid until
+// the next call; "" when there is no such chapter.
+EMSCRIPTEN_KEEPALIVE const char* turnview_page_chapter_picture(int index, int me, int language) {
+    static std::string picture;
+    picture = GuardedQuery<std::string>([&] {
+        const CampaignAnalysis* analysis = TheSession().Analysis();
+        if (!analysis || index < 0) return std::string();
+        const std::optional<std::uint8_t> color = ChoosePlayerColor(*analysis, SaidColor(me)).color;
+        const CampaignReview review = ReviewCampaign(*analysis, color);
+        if (static_cast<std::size_t>(index) >= review.chapters.size()) return std::string();
+        return ChapterPictureSvg(*analysis, review.chapters[static_cast<std::size_t>(index)], color,
+                                 LanguageNumbered(language));
+    });
+    return picture.c_str();
+}
+
 // `me`: the player's colour as the facts' palette names it, 0 for none.
 EMSCRIPTEN_KEEPALIVE void turnview_page_set_player_color(int me) {
     Guarded([me] { TheSession().SetPlayerColor(SaidColor(me)); });
@@ -349,11 +377,7 @@ EMSCRIPTEN_KEEPALIVE void turnview_page_set_player_color(int me) {
 
 // `language`: 0 Japanese, 1 English, 2 both, as the page's switch has them.
 EMSCRIPTEN_KEEPALIVE void turnview_page_set_language(int language) {
-    Guarded([language] {
-        TheSession().SetLanguage(language == 0   ? Language::Japanese
-                                 : language == 1 ? Language::English
-                                                 : Language::Both);
-    });
+    Guarded([language] { TheSession().SetLanguage(LanguageNumbered(language)); });
 }
 
 EMSCRIPTEN_KEEPALIVE void turnview_page_set_play_interval(int milliseconds) {

@@ -2,6 +2,7 @@
 // the format's facts read from it once, bytes and texts copied in and out, and the module's
 // calls back to the page handed to the handlers given at start.
 import { bytesOfDataBlock } from './dom.js';
+import { ModuleLanguages } from './language.js';
 
 // How much of the terminal's keys one call gives the module, in UTF-16 units (at most three
 // times as many bytes); and the longest text of a player's (a turn typed, a province searched
@@ -217,6 +218,13 @@ class Bridge {
   // review, chronicle }, told of the player's colour `me` (a palette colour, or null).
   campaign(me = null) {
     return JSON.parse(this.module.UTF8ToString(this.module._turnview_page_campaign(me ?? 0)));
+  }
+
+  // Chapter `index` (from 0) of the story told of `me`, as an SVG picture's text in `lang`
+  // ('ja', 'en' or 'both'); '' where there is no such chapter.
+  chapterPicture(index, me, lang) {
+    return this.module.UTF8ToString(
+      this.module._turnview_page_chapter_picture(index, me ?? 0, ModuleLanguages[lang]));
   }
 
   // What is wrong with a file that could not be shown, [Japanese, English]: the loader's error

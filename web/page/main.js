@@ -30,7 +30,7 @@ import { PageTerminal } from './terminal.js';
 import { Timeline } from './timeline.js';
 import { timelineEntries } from './timeline_entries.js';
 import { applyProvinceColours } from './theme.js';
-import { shownName } from './wording.js';
+import { historyName, shownName } from './wording.js';
 import { text, useTexts } from './texts.js';
 
 // A read that takes longer than this says that it is under way.
@@ -434,7 +434,10 @@ function buildParts() {
     history,
     charts: new Charts(state.facts, actions.goTo),
     timeline,
-    review: new Review(state.facts, actions.goTo),
+    review: new Review(state.facts, actions.goTo, {
+      picture: (index, lang) => state.bridge.chapterPicture(index, myColourCode(), lang),
+      fileName: () => historyName(state.fileName),
+    }),
     regions: new RegionTable(state.facts, (region) => {
       timeline.chooseName(region.ja);
       parts.map.narrowTo(new Set(region.provinces));

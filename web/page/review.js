@@ -2,8 +2,12 @@
 // of the turns, each a button to its season with its sentence; the chapters the module cuts the
 // campaign into; its milestones, each a button to its season; and the chronicle, laid out as
 // text to read, with buttons that copy it as Markdown for a forum post. Every word comes from
-// the module, but the player's own notes, which follow the chronicle under their seasons.
+// the module, but the player's own notes, which follow the chronicle under their seasons. Each
+// chapter's picture (the module's SVG) follows its paragraph once the chronicle is opened, and
+// the chronicle in the page's language saves as one Markdown file with its pictures inside.
 import { bothOnly, byId, inLanguage, say } from './dom.js';
+import { save } from './export/save.js';
+import { currentLanguage } from './language.js';
 import { turnName } from './wording.js';
 import { text } from './texts.js';
 
@@ -53,9 +57,30 @@ function element(name, content) {
   return made;
 }
 
+// An SVG's text as a node of this document.
+function svgNode(svg) {
+  const parsed = new DOMParser().parseFromString(svg, 'image/svg+xml').documentElement;
+  const node = document.importNode(parsed, true);
+  node.setAttribute('role', 'img');
+  return node;
+}
+
+// UTF-8 text as base64, for a data: URL.
+function base64(text) {
+  const bytes = new TextEncoder().encode(text);
+  let binary = '';
+  for (let i = 0; i < bytes.length; i += 0x8000) {
+    binary += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+  }
+  return btoa(binary);
+}
+
 export class Review {
-  constructor(facts, goTo) {
+  // `pictures` gives a chapter's SVG, `picture(index, lang)`, and the history's name for the
+  // saved file, `fileName()`.
+  constructor(facts, goTo, pictures) {
     this.facts = facts;
+    this.pictures = pictures;
     this.chronicle = ['', ''];
     this.blocks = [];
     this.notes = new Map();
@@ -68,6 +93,8 @@ export class Review {
     for (const lang of Languages) {
       byId(`copy-chronicle-${lang}`).addEventListener('click', () => this.copy(lang));
     }
+    byId('chronicle-panel').addEventListener('toggle', () => this.drawPictures());
+    byId('save-chronicle').addEventListener('click', () => this.saveWithPictures());
   }
 
   // `review`, `chronicle` (Markdown) and `chronicleBlocks` as the module gives them with the
@@ -98,12 +125,24 @@ export class Review {
     return [...this.notes].sort(([a], [b]) => a - b);
   }
 
-  // Each language's chronicle as headings and paragraphs, the notes last.
+  // Each language's chronicle as headings and paragraphs, a place for each chapter's picture
+  // after its paragraph, the notes last.
   writeChronicle() {
     const notes = this.sortedNotes();
     Languages.forEach((lang, index) => {
-      const parts = this.blocks.map(([kind, , , words]) =>
-        element(kind === 'heading' ? 'h3' : 'p', words[index]));
+      const parts = [];
+      let chapter = -1;
+      for (const [kind, , , words] of this.blocks) {
+        parts.push(element(kind === 'heading' ? 'h3' : 'p', words[index]));
+        if (kind === 'heading') {
+          chapter += 1;
+        } else if (chapter >= 0 && parts.at(-2)?.tagName === 'H3') {
+          const figure = document.createElement('figure');
+          figure.className = 'chapter-picture';
+          figure.dataset.chapter = String(chapter);
+          parts.push(figure);
+        }
+      }
       if (notes.length) {
         parts.push(element('h3', text('page.chronicle.notes')[index]));
         const list = document.createElement('ul');
@@ -113,16 +152,56 @@ export class Review {
       }
       byId(`chronicle-${lang}`).replaceChildren(...parts);
     });
+    this.drawPictures();
   }
 
-  // The chronicle in Markdown, as --chronicle writes it, the notes after it.
-  markdown(lang) {
+  // The pictures, while the chronicle is open: each language's in its own words.
+  drawPictures() {
+    if (!byId('chronicle-panel').open) return;
+    for (const lang of Languages) {
+      for (const figure of byId(`chronicle-${lang}`).querySelectorAll('figure.chapter-picture:empty')) {
+        const svg = this.pictures.picture(Number(figure.dataset.chapter), lang);
+        if (svg) figure.append(svgNode(svg));
+      }
+    }
+  }
+
+  // The chronicle in the page's language (both: the Japanese, then the English) as one
+  // Markdown file, each chapter's picture after its paragraph as a data: URL.
+  saveWithPictures() {
+    const language = currentLanguage();
+    const langs = language === 'both' ? Languages : [language];
+    const told = langs.map((lang) => this.markdown(lang, (chapter, name) =>
+      `![${name}](data:image/svg+xml;base64,${base64(this.pictures.picture(chapter, lang))})\n\n`));
+    const suffix = language === 'both' ? 'ja-en' : language;
+    save(new Blob([told.join('\n')], { type: 'text/markdown' }),
+      `${this.pictures.fileName()}-chronicle-${suffix}.md`);
+  }
+
+  // The chronicle in Markdown, as --chronicle writes it, the notes after it; with `image`,
+  // each chapter's picture after its paragraph, as `image(chapter, name)` gives it.
+  markdown(lang, image = null) {
     const index = Languages.indexOf(lang);
+    let body = this.chronicle[index];
+    if (image) {
+      body = '';
+      let chapter = -1;
+      let name = null;
+      for (const [kind, , , words] of this.blocks) {
+        body += `${kind === 'heading' ? '## ' : ''}${words[index]}\n\n`;
+        if (kind === 'heading') {
+          chapter += 1;
+          name = words[index];
+        } else if (name !== null) {
+          body += image(chapter, name);
+          name = null;
+        }
+      }
+    }
     const lines = this.sortedNotes()
       .map(([turn, note]) => `- ${turnName(this.facts, turn)[index]}: ${note}`);
     const heading = text('page.chronicle.notes')[index];
-    return lines.length
-      ? `${this.chronicle[index]}## ${heading}\n\n${lines.join('\n')}\n` : this.chronicle[index];
+    return lines.length ? `${body}## ${heading}\n\n${lines.join('\n')}\n` : body;
   }
 
   // The chronicle on the clipboard; where the browser gives none, its text selected to copy.

@@ -4,10 +4,11 @@
 //   TURNVIEW_PAGE=build-web/turnview.html TURNVIEW_NATIVE_VIEWER=build/turnview \
 //   node --test web/tests/page_story_test.mjs
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 import {
   andWaitForScreens, assertNothingFetched, catchDownloads, choose, clickInView, csvHistory, goTo, inFreshBrowser,
-  makeHistory, nativeSnapshot, nativeText, openPage, pageLoaded, pageSnapshot, RankOffset,
+  makeHistory, nativeSnapshot, nativeText, nextDownload, openPage, pageLoaded, pageSnapshot, RankOffset,
   RecordBytes,
   recordPaintedTexts, seriousViolations, settle, useBrowser, writeHistory,
 } from './page_support.mjs';
@@ -287,14 +288,53 @@ test('the key moments and the chronicle say what --summary and --chronicle say; 
 });
 
 // The chronicle the page lays out in `lang`, read back as Markdown: a heading "## …", a
-// paragraph, each followed by an empty line; the notes' list a line an item.
+// paragraph, each followed by an empty line; the notes' list a line an item; the pictures left
+// out.
 async function shownChronicle(page, lang) {
   return page.$eval(`#chronicle-${lang}`, (article) => [...article.children].map((part) => {
+    if (part.tagName === 'FIGURE') return '';
     if (part.tagName === 'H3') return `## ${part.textContent}\n\n`;
     if (part.tagName === 'UL') return `${[...part.children].map((item) => `- ${item.textContent}`).join('\n')}\n`;
     return `${part.textContent}\n\n`;
   }).join(''));
 }
+
+test('the chronicle\'s pictures: each chapter\'s, as --chronicle --pictures draws it; saved with them as one file', async () => {
+  const page = await openPage(session, { viewport: { width: 1300, height: 900 } });
+  await catchDownloads(page);
+  const file = writeHistory(session, 'PICTURES.BIN', makeHistory(160, 75));
+  await choose(page, file);
+  await clickInView(page, '#chronicle-panel summary');
+  await page.waitForFunction(() => document.querySelector('#chronicle-en figure svg') !== null);
+  const headings = await page.$$eval('#chronicle-en h3', (found) => found.map((h) => h.textContent));
+  const pictures = await page.$$eval('#chronicle-en figure svg', (svgs) =>
+    svgs.map((svg) => [svg.querySelector('title').textContent, svg.getAttribute('role')]));
+  // A picture a chapter, after its paragraph, named by its chapter, an image to screen readers.
+  assert.deepEqual(pictures, headings.map((heading) => [heading, 'img']));
+  // The same as the console program's, in each language: the first chapter's tiles, their
+  // fills in the order of the provinces.
+  const folder = `${session.scratch}/pictures`;
+  for (const lang of ['ja', 'en']) {
+    nativeText(['--lang', lang, '--chronicle', file, '--pictures', `${folder}-${lang}`]);
+    const native = readFileSync(`${folder}-${lang}/chapter-1.svg`, 'utf8');
+    const fills = (svg) => [...svg.matchAll(/width="38" height="28" fill="(#[0-9a-f]{6})"/g)].map((m) => m[1]);
+    const shown = await page.$eval(`#chronicle-${lang} figure svg`, (svg) => svg.outerHTML);
+    assert.equal(fills(native).length, 67);
+    assert.deepEqual(fills(shown), fills(native), lang);
+    assert.equal(/<title>([^<]*)<\/title>/.exec(shown)[1], /<title>([^<]*)<\/title>/.exec(native)[1]);
+  }
+  // Saved: both languages, as the page shows both, each picture inside as a data: URL.
+  await clickInView(page, '#save-chronicle');
+  const { name, bytes } = await nextDownload(page);
+  assert.equal(name, 'PICTURES-chronicle-ja-en.md');
+  const saved = bytes.toString('utf8');
+  const images = [...saved.matchAll(/!\[([^\]]*)\]\(data:image\/svg\+xml;base64,([A-Za-z0-9+/=]+)\)/g)];
+  assert.equal(images.length, headings.length * 2);
+  const english = images.slice(headings.length);
+  assert.deepEqual(english.map(([, alt]) => alt), headings);
+  assert.ok(Buffer.from(english[0][2], 'base64').toString('utf8').startsWith('<svg xmlns="http://www.w3.org/2000/svg" width="880"'));
+  await page.close();
+});
 
 // The key moments the page shows: [place, the Japanese, the English], by place.
 async function shownMoments(page) {
