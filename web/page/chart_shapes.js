@@ -16,9 +16,9 @@ export const NarrowestChart = 300;
 const RightMargin = 10;
 export const chartRight = (width = ChartWidth) => width - RightMargin;
 export const ChartRight = chartRight();
-export const ChartHeight = 250;
+export const ChartHeight = 264;
 // The year axis's labels, under the last panel.
-const YearLabelY = 242;
+const YearLabelY = 256;
 // Each series in a style of its own, not by colour alone: the kokudaka a solid line (in the
 // terminal's blue), the rank a dashed one.
 export const SeriesStyles = {
@@ -36,17 +36,26 @@ export const SecondSeriesStyles = {
   rank: { stroke: '#ff80ab', dash: [2, 3] },
 };
 
+// The kokudaka's panel leaves a lane between its title and its plot for the key moments'
+// numbers, which the marker of the turn shown never crosses.
 const Panels = [
-  { name: 'kokudaka', top: 20, height: 70 },
-  { name: 'rank', top: 115, height: 45 },
-  { name: 'band', top: 180, height: 45 },
+  { name: 'kokudaka', top: 34, height: 70, titleY: 18 },
+  { name: 'rank', top: 129, height: 45 },
+  { name: 'band', top: 194, height: 45 },
 ];
+const MomentLaneY = Panels[0].top - 4;
+// A number's width in the lane, a digit about 6 units at its size, and the room between two.
+const DigitWidth = 6;
+const LaneGap = 3;
+// Past this many times its lowest figure above nothing, the kokudaka is drawn on a log scale,
+// so that a rise from 20万石 shows beside the 1,500万石 it reached.
+export const LogScaleRatio = 10;
 
 // The panels' titles in the page's language, from the catalogues: what the callers give
-// chartShapes.
+// chartShapes; the kokudaka's twice, on a linear scale and on a log scale.
 export function chartTitles() {
-  return ['page.chart.kokudaka', 'page.chart.rank', 'page.chart.provinces']
-    .map((id) => told(...text(id)));
+  return ['page.chart.kokudaka', 'page.chart.rank', 'page.chart.provinces',
+    'page.chart.kokudaka_log'].map((id) => told(...text(id)));
 }
 
 // The marker of the turn shown runs through the panels' plots only, never over a label.
@@ -72,11 +81,15 @@ export function turnAtX(turns, x, width = ChartWidth) {
 const highestOf = (values) => values.reduce((a, b) => Math.max(a, b), 0);
 
 // A line's points across `turns` (its values' count where not given): `highest` (its values'
-// own where not given) at the top, or with `invert` the lowest (rank 1).
+// own where not given) at the top, or with `invert` the lowest (rank 1); with `lowest`, on a
+// log scale from it (at the bottom, and anything under it) to `highest`.
 function chartLine(values, { top, height }, invert, width, highest = highestOf(values),
-  turns = values.length) {
+  turns = values.length, lowest = null) {
+  const logShare = (value) => (value <= lowest ? 0
+    : Math.log(value / lowest) / Math.log(highest / lowest));
   return values.map((value, i) => {
-    const share = invert ? (value - 1) / Math.max(1, highest - 1) : value / Math.max(1, highest);
+    const share = invert ? (value - 1) / Math.max(1, highest - 1)
+      : lowest ? logShare(value) : value / Math.max(1, highest);
     const y = invert ? top + share * height : top + height - share * height;
     return [chartX(turns, i + 1, width), y];
   });
@@ -114,14 +127,15 @@ export function yearTicks(turns, firstYear) {
   return ticks;
 }
 
-// The value axis of a panel: its top and bottom figures, at the left of its plot.
-function valueLabels(panel, highest, provinceCount) {
+// The value axis of a panel: its top and bottom figures, at the left of its plot; the log
+// scale's lowest at the bottom of the kokudaka's.
+function valueLabels(panel, highest, provinceCount, lowest = null) {
   const top = panel.top + 4;
   const bottom = panel.top + panel.height;
   const label = (text, y) => ({ text: String(text), x: ChartLeft - 4, y, anchor: 'end' });
   if (panel.name === 'band') return [label(provinceCount, top), label(0, bottom)];
   if (panel.name === 'rank') return [label(1, top), label(Math.max(1, highest), bottom)];
-  return [label(highest, top), label(0, bottom)];
+  return [label(highest, top), label(lowest ?? 0, bottom)];
 }
 
 // A diamond marking a turning point at (x, y), outlined so it shows on any colour.
@@ -138,7 +152,7 @@ function turningMarks(figures, turning, width, scales, turns) {
   const [kokudaka, rank] = Panels;
   const lines = {
     kokudaka: chartLine(figures.map((figure) => figure.kokudaka), kokudaka, false, width,
-      scales.kokudaka, turns),
+      scales.kokudaka, turns, scales.lowest),
     rank: chartLine(figures.map((figure) => figure.rank), rank, true, width, scales.rank, turns),
   };
   const on = { peakKokudaka: 'kokudaka', largestRise: 'kokudaka', largestFall: 'kokudaka',
@@ -153,20 +167,49 @@ function turningMarks(figures, turning, width, scales, turns) {
   return marks;
 }
 
-// The key moments on the kokudaka's line: a triangle pointing down at the season, its rank
-// above it. `moments` as the module gives them ([turn, place, ...]).
+// Where each of the lane's numbers stands: over its own mark where there is room, else moved
+// just far enough along that none overlaps another, and kept within the plot. `wanted` holds
+// [x, width] in the order of the turns.
+export function laneSpots(wanted, left, right) {
+  const spots = [];
+  for (const [x, width] of wanted) {
+    const previous = spots.at(-1);
+    const least = previous ? previous.x + previous.width / 2 + LaneGap + width / 2 : left + width / 2;
+    spots.push({ x: Math.max(x, least), width });
+  }
+  // Pushed past the right edge: drawn back, each no nearer than the gap to the next.
+  let limit = right;
+  for (let i = spots.length - 1; i >= 0; i -= 1) {
+    const spot = spots[i];
+    spot.x = Math.min(spot.x, limit - spot.width / 2);
+    limit = spot.x - spot.width / 2 - LaneGap;
+  }
+  return spots.map(({ x }) => x);
+}
+
+// The key moments on the kokudaka's line: a triangle pointing down at the season, clear of a
+// turning point's diamond there; their ranks in the lane over the plot, with a thin leader
+// where one had to move. `moments` as the module gives them ([turn, place, ...]).
 function momentMarks(figures, moments, width, scales, turns) {
   const line = chartLine(figures.map((figure) => figure.kokudaka), Panels[0], false, width,
-    scales.kokudaka, turns);
+    scales.kokudaka, turns, scales.lowest);
+  const shown = moments.filter(([turn]) => turn >= 1 && turn <= figures.length)
+    .sort((a, b) => a[0] - b[0]);
+  const xs = shown.map(([turn]) => chartX(turns, turn, width));
+  const spots = laneSpots(shown.map(([, place], i) => [xs[i], String(place).length * DigitWidth]),
+    ChartLeft, chartRight(width));
   const marks = [];
-  for (const [turn, place] of moments) {
-    if (turn < 1 || turn > figures.length) continue;
-    const x = chartX(turns, turn, width);
-    const y = line[turn - 1][1] - 4;
+  shown.forEach(([turn, place], i) => {
+    const x = xs[i];
+    const y = line[turn - 1][1] - 6;
     marks.push({ path: `M${(x - 5).toFixed(1)} ${(y - 8).toFixed(1)}h10l-5 8z`, fill: '#ffd400',
       stroke: '#000000', moment: place, turn });
-    marks.push({ text: String(place), x, y: y - 10, anchor: 'middle', className: 'moment-place' });
-  }
+    marks.push({ text: String(place), x: spots[i], y: MomentLaneY, anchor: 'middle',
+      className: 'moment-place' });
+    if (Math.abs(spots[i] - x) > 1) {
+      marks.push({ rule: [[spots[i], MomentLaneY + 1], [x, y - 8]], stroke: '#ffd400' });
+    }
+  });
   return marks;
 }
 
@@ -189,24 +232,33 @@ export function chartShapes(figures, provinceCount, fills, firstYear, turning = 
   const turns = chartTurns(figures, second);
   const beside = second ?? [];
   const valuesOf = (list, name) => list.map((figure) => figure[name]);
+  const kokudakas = [...valuesOf(figures, 'kokudaka'), ...valuesOf(beside, 'kokudaka')];
   const scales = {
-    kokudaka: highestOf([...valuesOf(figures, 'kokudaka'), ...valuesOf(beside, 'kokudaka')]),
+    kokudaka: highestOf(kokudakas),
     rank: highestOf([...valuesOf(figures, 'rank'), ...valuesOf(beside, 'rank')]),
+    lowest: null,
   };
+  const lowestAbove = kokudakas.filter((value) => value > 0).reduce((a, b) => Math.min(a, b), Infinity);
+  if (lowestAbove !== Infinity && scales.kokudaka > lowestAbove * LogScaleRatio) scales.lowest = lowestAbove;
   const shapes = [];
   Panels.forEach((panel, i) => {
-    if (titles) shapes.push({ text: titles[i], x: ChartLeft, y: panel.top - 4 });
-    shapes.push(...valueLabels(panel, scales[panel.name], provinceCount));
+    if (titles) {
+      const title = i === 0 && scales.lowest ? titles[3] ?? titles[0] : titles[i];
+      shapes.push({ text: title, x: ChartLeft, y: panel.titleY ?? panel.top - 4 });
+    }
+    shapes.push(...valueLabels(panel, scales[panel.name], provinceCount,
+      panel.name === 'kokudaka' ? scales.lowest : null));
     if (panel.name === 'band') {
       shapes.push(...chartBand(figures, panel, provinceCount, fills, width, turns));
     } else {
       const invert = panel.name === 'rank';
       shapes.push(...gridRules(panel, width));
+      const lowest = panel.name === 'kokudaka' ? scales.lowest : null;
       shapes.push({ line: chartLine(valuesOf(figures, panel.name), panel, invert, width,
-        scales[panel.name], turns), ...SeriesStyles[panel.name] });
+        scales[panel.name], turns, lowest), ...SeriesStyles[panel.name] });
       if (beside.length > 0) {
         shapes.push({ line: chartLine(valuesOf(beside, panel.name), panel, invert, width,
-          scales[panel.name], turns), ...SecondSeriesStyles[panel.name], second: true });
+          scales[panel.name], turns, lowest), ...SecondSeriesStyles[panel.name], second: true });
       }
     }
   });

@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-  ChartLeft, ChartRight, chartShapes, chartTurns, ChartWidth, chartX, MarkerSpans, NarrowestChart,
+  ChartLeft, ChartRight, chartShapes, chartTurns, ChartWidth, chartX, laneSpots, MarkerSpans, NarrowestChart,
   SecondSeriesStyles, SeriesStyles,
   turnAtX, yearTicks,
 } from '../page/chart_shapes.js';
@@ -34,10 +34,10 @@ test('the kokudaka highest at the top, rank 1 at the top, the band the provinces
   assert.deepEqual(axis, ['200', '0', '1', '5', '67', '0', '1551']);
   const [kokudaka, rank] = shapes.filter((shape) => shape.line).map((shape) => shape.line);
   const ys = (line) => line.map(([, y]) => y);
-  // Kokudaka: 200 at the top of its panel (20), 0 at the bottom (90), 100 half way.
-  assert.deepEqual(ys(kokudaka), [55, 20, 90]);
-  // Rank: 1 at the top (115), the worst at the bottom (160).
-  assert.deepEqual(ys(rank), [160, 115, 137.5]);
+  // Kokudaka: 200 at the top of its panel (34), 0 at the bottom (104), 100 half way.
+  assert.deepEqual(ys(kokudaka), [69, 34, 104]);
+  // Rank: 1 at the top (129), the worst at the bottom (174).
+  assert.deepEqual(ys(rank), [174, 129, 151.5]);
   assert.deepEqual(kokudaka.map(([x]) => x), [ChartLeft, chartX(3, 2), ChartRight]);
   // The two lines in styles of their own.
   const [kokudakaStyle, rankStyle] = shapes.filter((shape) => shape.line)
@@ -47,7 +47,7 @@ test('the kokudaka highest at the top, rank 1 at the top, the band the provinces
   // A light rule at each labelled value of the two line panels, under their lines.
   const rules = shapes.filter((shape) => shape.rule);
   assert.deepEqual(rules.map((shape) => shape.rule.map(([, y]) => y)),
-    [[20, 20], [90, 90], [115, 115], [160, 160]]);
+    [[34, 34], [104, 104], [129, 129], [174, 174]]);
   assert.ok(rules.every((shape) => shape.rule[0][0] === ChartLeft && shape.rule[1][0] === ChartRight));
   assert.ok(shapes.indexOf(rules[0]) < shapes.findIndex((shape) => shape.line));
   const band = shapes.filter((shape) => shape.path);
@@ -119,11 +119,11 @@ test('a second campaign beside the first: both on one scale, its lines dotted, t
   const ys = (shape) => shape.line.map(([, y]) => y);
   const xs = (shape) => shape.line.map(([x]) => x);
   const [kokudaka, secondKokudaka, rank, secondRank] = lines;
-  // 500 at the top of the kokudaka's panel (20), 0 at its bottom (90); rank 1 at 115, 9 at 160.
-  assert.deepEqual(ys(kokudaka), [76, 62, 90]);
-  assert.deepEqual(ys(secondKokudaka), [34, 48, 76, 20]);
-  assert.deepEqual(ys(rank), [137.5, 115, 126.25]);
-  assert.deepEqual(ys(secondRank), [160, 120.625, 115, 115]);
+  // 500 at the top of the kokudaka's panel (34), 0 at its bottom (104); rank 1 at 129, 9 at 174.
+  assert.deepEqual(ys(kokudaka), [90, 76, 104]);
+  assert.deepEqual(ys(secondKokudaka), [48, 62, 90, 34]);
+  assert.deepEqual(ys(rank), [151.5, 129, 140.25]);
+  assert.deepEqual(ys(secondRank), [174, 134.625, 129, 129]);
   // Each turn at one place for both; the first ends a turn before the right edge.
   const across = [1, 2, 3, 4].map((turn) => chartX(4, turn));
   assert.deepEqual(xs(secondKokudaka), across);
@@ -137,4 +137,52 @@ test('a second campaign beside the first: both on one scale, its lines dotted, t
   for (const style of Object.values(SecondSeriesStyles)) {
     assert.ok(!Object.values(SeriesStyles).some((own) => own.stroke === style.stroke));
   }
+});
+
+test('past ten times its lowest, the kokudaka on a log scale, said in its title', () => {
+  const titles = ['kokudaka', 'rank', 'provinces', 'kokudaka (log)'];
+  // 20 to 2,000: each tenfold the same height, a hundredfold the whole panel.
+  const figures = [20, 200, 2000, 0].map((kokudaka) => figure(kokudaka, 1, 67, 0, 0));
+  const shapes = chartShapes(figures, 67, Fills, 1551, {}, ChartWidth, [], null, titles);
+  assert.equal(shapes.find((shape) => shape.text && !shape.anchor).text, 'kokudaka (log)');
+  const [kokudaka] = shapes.filter((shape) => shape.line).map((shape) => shape.line.map(([, y]) => y));
+  assert.deepEqual(kokudaka, [104, 69, 34, 104]);
+  const axis = shapes.filter((shape) => shape.anchor === 'end').map((shape) => shape.text);
+  assert.deepEqual(axis.slice(0, 2), ['2000', '20']);
+  // Within ten times: linear, from 0.
+  const linear = chartShapes([figure(100, 1, 67, 0, 0), figure(900, 1, 67, 0, 0)], 67, Fills, 1551,
+    {}, ChartWidth, [], null, titles);
+  assert.equal(linear.find((shape) => shape.text && !shape.anchor).text, 'kokudaka');
+  assert.deepEqual(linear.filter((shape) => shape.anchor === 'end').map((shape) => shape.text).slice(0, 2),
+    ['900', '0']);
+});
+
+test('the key moments\' numbers: never over one another, nor where the marker runs, nor on a diamond', () => {
+  // Eight moments, six of them a season apart, a record at one of them.
+  const figures = Array.from({ length: 200 }, (_, i) => figure(100 + i * 10, 1, 67, 0, 0));
+  const moments = [[3, 8], [4, 7], [5, 6], [6, 5], [7, 4], [8, 3], [120, 2], [200, 1]];
+  const turning = { largestRise: [5, 10] };
+  for (const width of [NarrowestChart, ChartWidth]) {
+    const shapes = chartShapes(figures, 67, Fills, 1551, turning, width, moments);
+    const numbers = shapes.filter((shape) => shape.className === 'moment-place');
+    assert.deepEqual(numbers.map((shape) => shape.text), ['8', '7', '6', '5', '4', '3', '2', '1']);
+    for (let i = 1; i < numbers.length; i += 1) {
+      assert.ok(numbers[i].x - numbers[i - 1].x >= 6 + 3, `${width}: ${numbers[i - 1].x} ${numbers[i].x}`);
+    }
+    for (const number of numbers) {
+      assert.ok(number.x - 3 >= ChartLeft && number.x + 3 <= ChartRight - (ChartWidth - width), `${number.x}`);
+      assert.ok(!MarkerSpans.some(([top, bottom]) => number.y > top && number.y - 10 < bottom), `${number.y}`);
+    }
+    // The triangle at a record's season stands clear above its diamond.
+    const triangle = shapes.find((shape) => shape.moment === 6);
+    const diamond = shapes.find((shape) => shape.kind === 'largestRise');
+    const topOf = (path) => Math.max(...[...path.matchAll(/M[-\d.]+ ([-\d.]+)/g)].map((m) => Number(m[1])));
+    const triangleBottom = Number(/M[-\d.]+ ([-\d.]+)/.exec(triangle.path)[1]) + 8;
+    const diamondTop = topOf(diamond.path);
+    assert.ok(triangleBottom <= diamondTop, `${triangleBottom} ${diamondTop}`);
+  }
+  // Moved numbers keep their order and a lane's room; alone, a number stands over its mark.
+  assert.deepEqual(laneSpots([[100, 6]], 40, 590), [100]);
+  assert.deepEqual(laneSpots([[100, 6], [101, 6], [102, 12]], 40, 590), [100, 109, 121]);
+  assert.deepEqual(laneSpots([[588, 6], [589, 6]], 40, 590), [578, 587]);
 });
