@@ -201,7 +201,8 @@ function momentMarks(figures, moments, width, scales, turns) {
   const marks = [];
   shown.forEach(([turn, place], i) => {
     const x = xs[i];
-    const y = line[turn - 1][1] - 6;
+    // Over its point, but never up into the lane.
+    const y = Math.max(line[turn - 1][1] - 6, Panels[0].top + 8);
     marks.push({ path: `M${(x - 5).toFixed(1)} ${(y - 8).toFixed(1)}h10l-5 8z`, fill: '#ffd400',
       stroke: '#000000', moment: place, turn });
     marks.push({ text: String(place), x: spots[i], y: MomentLaneY, anchor: 'middle',
