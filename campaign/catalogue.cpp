@@ -37,10 +37,35 @@ std::span<const Argument> Spanned(std::initializer_list<Argument> arguments) {
 
 }  // namespace
 
+Words PlaceholderMark(std::string_view name) {
+    std::string mark(1, PlaceholderStart);
+    mark += name;
+    mark += PlaceholderEnd;
+    return Same(mark);
+}
+
+std::string FillPlaceholder(std::string_view text, std::string_view name, std::string_view value) {
+    std::string mark(1, PlaceholderStart);
+    mark += name;
+    mark += PlaceholderEnd;
+    std::string filled;
+    for (std::size_t at = text.find(mark); at != std::string_view::npos; at = text.find(mark)) {
+        filled += text.substr(0, at);
+        filled += value;
+        text = text.substr(at + mark.size());
+    }
+    filled += text;
+    return filled;
+}
+
 Words Say(MessageId id, std::initializer_list<Argument> arguments) {
+    return Say(id, Spanned(arguments));
+}
+
+Words Say(MessageId id, std::span<const Argument> arguments) {
     const CatalogueEntry& entry = CatalogueEntries[id.Index()];
-    return {Fill(entry.japanese, Spanned(arguments), &Words::japanese),
-            Fill(entry.englishOne, Spanned(arguments), &Words::english)};
+    return {Fill(entry.japanese, arguments, &Words::japanese),
+            Fill(entry.englishOne, arguments, &Words::english)};
 }
 
 Words SayCount(MessageId id, unsigned long long count, std::initializer_list<Argument> arguments) {

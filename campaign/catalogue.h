@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <initializer_list>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "catalogue_ids.h"
@@ -37,6 +39,14 @@ struct Argument {
 
 // The message in both languages, its placeholders filled.
 Words Say(MessageId id, std::initializer_list<Argument> arguments = {});
+Words Say(MessageId id, std::span<const Argument> arguments);
+
+// What stands for placeholder `name` where its value comes only once the text is converted to
+// the output's charset (a word the user typed, in the locale's own bytes): put in as an
+// argument's value, it stays through Say and the conversion, and FillPlaceholder puts the value.
+Words PlaceholderMark(std::string_view name);
+// `text` with placeholder `name`'s mark replaced by `value`.
+std::string FillPlaceholder(std::string_view text, std::string_view name, std::string_view value);
 
 // The form of the message for `count` (English: one, or other), its {n} the count and its
 // other placeholders filled.

@@ -747,6 +747,57 @@ TEST(LanguageOption, ChosenByLangElseByTheLocaleInPosixOrder) {
     }
 }
 
+// A usage error and a file that cannot be used, on standard error in the reader's language and
+// charset; what the user typed as ShownWord shows it (UTF-8 as typed, any other bytes past ASCII
+// as '?'), put in after the conversion; a --lang after the mistake counts too.
+TEST(LanguageOption, UsageErrorsAndLoadProblemsInTheReadersLanguage) {
+    TempDir dir;
+    const std::string path = Campaign(dir, 8);
+    const std::string typo = InCodeset("黄色", "EUC-JP");
+    const struct {
+        std::vector<std::pair<std::string, std::string>> env;
+        std::vector<std::string> arguments;
+        int status;
+        std::string err;
+    } cases[] = {
+        {{{"LC_ALL", "ja_JP.UTF-8"}},
+         {"--me", "緑", path},
+         2,
+         "turnview: '--me' の色 '緑' は使えない（blue・yellow・white）（'turnview --help' "
+         "を参照）\n"},
+        {{{"LC_ALL", "ja_JP.eucJP"}},
+         {"--me", typo, path},
+         2,
+         InCodeset("turnview: '--me' の色 '????' は使えない（blue・yellow・white）（'turnview "
+                   "--help' を参照）\n",
+                   "EUC-JP")},
+        {{},
+         {"--bogus", "--lang", "ja+en"},
+         2,
+         "turnview: 不明なオプション '--bogus'（'turnview --help' を参照）\n"
+         "turnview: unknown option '--bogus' (see 'turnview --help')\n"},
+        {{{"LC_ALL", "ja_JP.UTF-8"}},
+         {"--at", "1700", path, "--lang", "en"},
+         2,
+         "turnview: 1700 is outside the recorded turns, spring 1551 to winter 1552\n"},
+        {{{"LC_ALL", "ja_JP.UTF-8"}},
+         {"--at", "1700", path},
+         2,
+         "turnview: 1700 は記録された季の外（1551年 春から1552年 冬まで）\n"},
+        {{{"LC_ALL", "ja_JP.UTF-8"}},
+         {"--summary", dir.Path() + "/NONE.BIN"},
+         217,
+         "turnview: " + dir.Path() + "/NONE.BIN: ファイルがありません\n"},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult result = RunTurnview(c.arguments, {.env = c.env});
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        EXPECT_EQ(result.exitStatus, c.status);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, c.err);
+    }
+}
+
 // Each language alone: no English word in the Japanese, no Japanese in the English but the
 // chart's blocks, whatever the summary tells (the player's provinces, regions, milestones).
 TEST(LanguageOption, EachLanguageAloneInEveryLineOfTheSummary) {

@@ -53,8 +53,14 @@ Command Just(CommandKind kind) {
     return {kind, {}, {}, {}, {}, {}, {}, {}};
 }
 
-Command UsageError(const std::string& message) {
-    return {CommandKind::UsageError, {}, message + " (see 'turnview --help')", {}, {}, {}, {}, {}};
+Command UsageError(const UsageMessage& usage) {
+    Command command{CommandKind::UsageError, {}, usage.English(), {}, {}, {}, {}, {}};
+    command.usage = usage;
+    return command;
+}
+
+Argument OptionNamed(std::string_view name) {
+    return {"option", Same(std::string(name))};
 }
 
 bool TakesValue(OptionKind kind) {
@@ -116,8 +122,10 @@ class Parser {
     Command Parse() {
         Command command = ParseAll();
         command.language = language_;
-        // --help and --version end the parsing, but speak the language asked for anywhere.
-        if (command.kind == CommandKind::Help || command.kind == CommandKind::Version) {
+        // --help, --version and a usage error end the parsing, but speak the language asked
+        // for anywhere.
+        if (command.kind == CommandKind::Help || command.kind == CommandKind::Version ||
+            command.kind == CommandKind::UsageError) {
             command.language = LanguageAnywhere();
         }
         return command;
@@ -156,7 +164,7 @@ class Parser {
             }
             if (std::optional<Command> done = TakeOption(argument)) return *std::move(done);
         }
-        if (!data_ && pictures_) return UsageError("option '--pictures' goes with '--chronicle'");
+        if (!data_ && pictures_) return UsageError({"usage.pictures_with_chronicle"});
         return data_ ? DataCommand() : View();
     }
 
@@ -164,10 +172,11 @@ class Parser {
     std::optional<Command> TakeOption(const std::string& argument) {
         const SplitOption split = Split(argument);
         const Option* option = FindOption(split.name);
-        if (option == nullptr) return UsageError("unknown option '" + ShownWord(argument) + "'");
+        if (option == nullptr)
+            return UsageError({"usage.unknown_option", {}, {{"word", ShownWord(argument)}}});
         const std::string name(option->name);
         if (split.value && !TakesValue(option->kind)) {
-            return UsageError("option '" + name + "' takes no value");
+            return UsageError({"usage.takes_no_value", {OptionNamed(name)}});
         }
         if (IsDataKind(option->kind)) return TakeData(option->kind, name);
         switch (option->kind) {
@@ -197,7 +206,8 @@ class Parser {
     // of viewing it: one of them at a time.
     std::optional<Command> TakeData(OptionKind kind, const std::string& name) {
         if (data_ && dataName_ != name) {
-            return UsageError("options '" + dataName_ + "' and '" + name + "' cannot be combined");
+            return UsageError(
+                {"usage.cannot_combine", {{"first", Same(dataName_)}, {"second", Same(name)}}});
         }
         data_ = DataKindOf(kind);
         dataName_ = name;
@@ -207,14 +217,13 @@ class Parser {
     Command DataCommand() {
         const std::string& name = dataName_;
         if (view_.Any()) {
-            return UsageError("option '" + name +
-                              "' cannot be combined with --map, --at or --play");
+            return UsageError({"usage.data_with_view", {OptionNamed(name)}});
         }
         if (operands_.empty() || operands_.front().empty()) {
-            return UsageError("option '" + name + "' needs the path of TURN.BIN");
+            return UsageError({"usage.needs_path", {OptionNamed(name)}});
         }
         if (pictures_ && *data_ != CommandKind::Chronicle) {
-            return UsageError("option '--pictures' goes with '--chronicle'");
+            return UsageError({"usage.pictures_with_chronicle"});
         }
         Command command{*data_, operands_.front(), "", {}, me_, {}, {}, {}};
         command.pictures = pictures_;
@@ -222,10 +231,10 @@ class Parser {
         if (*data_ != CommandKind::Summary && *data_ != CommandKind::Compare) return command;
         command.paths = operands_;
         if (std::find(command.paths.begin(), command.paths.end(), "") != command.paths.end()) {
-            return UsageError("option '" + name + "' needs paths of TURN.BIN, not an empty one");
+            return UsageError({"usage.empty_path", {OptionNamed(name)}});
         }
         if (*data_ == CommandKind::Compare && command.paths.size() != 2) {
-            return UsageError("option '--compare' needs the paths of two TURN.BIN files");
+            return UsageError({"usage.compare_two"});
         }
         return command;
     }
@@ -234,47 +243,36 @@ class Parser {
     Command TakeTurns(Command command) {
         command.turns.assign(operands_.begin() + 1, operands_.end());
         if (!command.turns.empty() && command.turns.size() != 2) {
-            return UsageError(
-                "option '--timeline' compares two turns: give both after the path, as for "
-                "'--at'");
+            return UsageError({"usage.timeline_two_turns"});
         }
         return command;
     }
 
-    // An option's value parsed into `target`: the next argument where "=VALUE" gave none; a
-    // usage error naming `what` the option needs and its `choices` where the value is missing
-    // or none of them.
+    // An option's value parsed into `target`: the next argument where "=VALUE" gave none; the
+    // usage error `missing` where there is none, `invalid` where it is none of the choices.
     template <typename T, typename Parse>
-    std::optional<Command> TakeChoice(std::optional<std::string_view> value,
-                                      std::string_view option, std::string_view what,
-                                      std::string_view choices, Parse parse,
-                                      std::optional<T>& target) {
+    std::optional<Command> TakeChoice(std::optional<std::string_view> value, MessageId missing,
+                                      MessageId invalid, Parse parse, std::optional<T>& target) {
         if (!value && next_ < arguments_.size()) value = arguments_[next_++];
-        const std::string name(option);
-        if (!value || value->empty()) {
-            return UsageError("option '" + name + "' needs a " + std::string(what) + ": " +
-                              std::string(choices));
-        }
+        if (!value || value->empty()) return UsageError({missing});
         target = parse(*value);
-        if (!target) {
-            return UsageError("invalid " + std::string(what) + " '" + ShownWord(*value) +
-                              "' for '" + name + "' (" + std::string(choices) + ")");
-        }
+        if (!target) return UsageError({invalid, {}, {{"word", ShownWord(*value)}}});
         return std::nullopt;
     }
 
     std::optional<Command> TakeMe(std::optional<std::string_view> value) {
-        return TakeChoice(value, "--me", "colour", "blue, yellow or white", ParsePlayerColor, me_);
+        return TakeChoice(value, "usage.me_missing", "usage.me_invalid", ParsePlayerColor, me_);
     }
 
     std::optional<Command> TakeLanguage(std::optional<std::string_view> value) {
-        return TakeChoice(value, "--lang", "language", "ja, en or ja+en", ParseLanguage, language_);
+        return TakeChoice(value, "usage.lang_missing", "usage.lang_invalid", ParseLanguage,
+                          language_);
     }
 
     std::optional<Command> TakePictures(std::optional<std::string_view> value) {
         if (!value && next_ < arguments_.size()) value = arguments_[next_++];
         if (!value || value->empty()) {
-            return UsageError("option '--pictures' needs a folder for the chronicle's pictures");
+            return UsageError({"usage.pictures_missing"});
         }
         pictures_ = std::string(*value);
         return std::nullopt;
@@ -283,7 +281,7 @@ class Parser {
     std::optional<Command> TakeAt(std::optional<std::string_view> value) {
         if (!value && next_ < arguments_.size()) value = arguments_[next_++];
         if (!value || value->empty()) {
-            return UsageError("option '--at' needs a turn, such as 1570 or 1570-summer");
+            return UsageError({"usage.at_missing"});
         }
         view_.at = std::string(*value);
         return std::nullopt;
@@ -311,8 +309,7 @@ class Parser {
         }
         view_.play = ParsePlayInterval(*value);
         if (!view_.play) {
-            return UsageError("invalid seconds '" + ShownWord(*value) +
-                              "' for '--play' (a number from 0.05 to 3600)");
+            return UsageError({"usage.play_invalid", {}, {{"word", ShownWord(*value)}}});
         }
         return std::nullopt;
     }
@@ -322,9 +319,9 @@ class Parser {
     Command View() {
         const std::string path = operands_.empty() ? "" : operands_.front();
         if (path.empty() && view_.Any()) {
-            return UsageError("options --map, --at and --play need the path of TURN.BIN");
+            return UsageError({"usage.view_needs_path"});
         }
-        if (path.empty() && me_) return UsageError("option '--me' needs the path of TURN.BIN");
+        if (path.empty() && me_) return UsageError({"usage.needs_path", {OptionNamed("--me")}});
         return {CommandKind::View, path, "", view_, me_, {}, {}, {}};
     }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "language.h"
+#include "usage_message.h"
 
 // Splits a raw command line: bytes 1..32 outside quotes separate arguments, a double quote
 // toggles quoting and is dropped, two quotes in a row add nothing, a backslash is literal.
@@ -56,6 +57,8 @@ struct Command {
     std::optional<Language> language;
     // --pictures with --chronicle: the folder for each chapter's picture, as given.
     std::optional<std::string> pictures{};
+    // A usage error in every language; `message` is its English.
+    std::optional<UsageMessage> usage{};
 };
 
 // Options and paths in any order, as GNU programs take them; `--` ends the options, so every

@@ -27,10 +27,18 @@ Words LoadProblemWords(const InOutError& error, std::optional<std::uintmax_t> si
 }
 
 std::string LoadProblemLine(std::string_view shownPath, const InOutError& error,
-                            std::optional<std::uintmax_t> size, bool folder) {
-    std::string words = LoadProblemWords(error, size, folder).english;
+                            std::optional<std::uintmax_t> size, bool folder,
+                            const Writing& writing) {
+    Words words = LoadProblemWords(error, size, folder);
     // Within a line, after the file's name, the sentence goes on in lower case.
-    if (!words.empty() && words[0] >= 'A' && words[0] <= 'Z')
-        words[0] = static_cast<char>(words[0] - 'A' + 'a');
-    return "turnview: " + std::string(shownPath) + ": " + words + "\n";
+    std::string& english = words.english;
+    if (!english.empty() && english[0] >= 'A' && english[0] <= 'Z')
+        english[0] = static_cast<char>(english[0] - 'A' + 'a');
+    std::string lines;
+    for (const Language language : {Language::Japanese, Language::English}) {
+        if (writing.language != Language::Both && writing.language != language) continue;
+        const Writing in{language, writing.charset};
+        lines += "turnview: " + std::string(shownPath) + ": " + in(words) + "\n";
+    }
+    return lines;
 }

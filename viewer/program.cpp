@@ -52,7 +52,7 @@ void ShowInstructionScreen(const ProgramTexts& texts) {
 
 // Loads `path` for an option that writes text; false where the file cannot be used, said in
 // one line on standard error that names the file and what is wrong with it.
-bool LoadForText(const std::string& path) {
+bool LoadForText(const std::string& path, Language language) {
     try {
         LoadTurnRecord(path.c_str());
         return true;
@@ -62,15 +62,16 @@ bool LoadForText(const std::string& path) {
         const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
         const bool folder = std::filesystem::is_directory(path, folderError);
         WriteReport(LoadProblemLine(ShownWord(path), error,
-                                    sizeError ? std::nullopt : std::optional(size), folder));
+                                    sizeError ? std::nullopt : std::optional(size), folder,
+                                    MakeWriting(ChooseOutputCharset(), language)));
         return false;
     }
 }
 
 // The history as data: no screen, so no colour, only the load's own failures.
-int ExportCsv(const std::string& path) {
+int ExportCsv(const std::string& path, Language language) {
     const ProgramTexts texts = MakeProgramTexts(ChooseOutputCharset());
-    if (!LoadForText(path)) return FailureExitStatus;
+    if (!LoadForText(path, language)) return FailureExitStatus;
     // A reader that stops early (| head) has all it wanted.
     WriteText(FormatHistoryCsv(LoadedTurnRecord(), texts));
     return 0;
@@ -84,7 +85,7 @@ int ExportSummary(const std::vector<std::string>& paths, std::optional<std::uint
     const std::vector<std::string> names = ShownNames(paths);
     int status = 0;
     for (std::size_t i = 0; i < paths.size(); ++i) {
-        if (!LoadForText(paths[i])) {
+        if (!LoadForText(paths[i], language)) {
             status = FailureExitStatus;
             continue;
         }
@@ -110,7 +111,7 @@ int ExportComparison(const std::vector<std::string>& paths, std::optional<std::u
     // record it was made of.
     std::vector<TurnRecord> records;
     for (const std::string& path : paths) {
-        if (!LoadForText(path)) return FailureExitStatus;
+        if (!LoadForText(path, language)) return FailureExitStatus;
         records.push_back(LoadedTurnRecord());
     }
     const std::vector<CampaignAnalysis> analyses(records.begin(), records.end());
@@ -147,7 +148,7 @@ bool WritePictures(const std::string& folder, const std::vector<ChroniclePicture
 int ExportChronicle(const std::string& path, std::optional<std::uint8_t> me, Language language,
                     const std::optional<std::string>& pictures) {
     const Writing writing = MakeWriting(ChooseOutputCharset(), language);
-    if (!LoadForText(path)) return FailureExitStatus;
+    if (!LoadForText(path, language)) return FailureExitStatus;
     const std::string name = ShownNames({path}).front();
     const ChronicleOutput chronicle =
         FormatChronicle(CampaignAnalysis(LoadedTurnRecord()), name, writing, me, pictures);
@@ -156,28 +157,27 @@ int ExportChronicle(const std::string& path, std::optional<std::uint8_t> me, Lan
     return 0;
 }
 
-int UsageError(const std::string& message) {
-    WriteReport("turnview: " + message + "\n");
+// The usage error in the reader's language, on standard error.
+int UsageError(const UsageMessage& usage, Language language) {
+    WriteReport(usage.Written(MakeWriting(ChooseOutputCharset(), language)));
     return UsageExitStatus;
 }
 
-constexpr const char* TurnForms =
-    "(a turn such as 1570, 1570-summer, summer 1570, 1570-2, 99, first or last) (see 'turnview "
-    "--help')";
+UsageMessage InvalidTurn(const std::string& text, std::string_view option) {
+    return {
+        "usage.invalid_turn", {{"option", Same(std::string(option))}}, {{"word", ShownWord(text)}}};
+}
 
 // The recorded turn `text` names, in a form --at takes; else the usage error's status.
 std::variant<std::uint16_t, int> RecordedTurnNamed(const std::string& text,
                                                    const std::string& option,
                                                    std::uint16_t recordedTurns,
-                                                   const ProgramTexts& texts) {
+                                                   const ProgramTexts& texts, Language language) {
     const std::optional<StartTurn> named = ParseStartTurn(text, texts);
-    if (!named) {
-        return UsageError("invalid turn '" + ShownWord(text) + "' for '" + option + "' " +
-                          TurnForms);
-    }
+    if (!named) return UsageError(InvalidTurn(text, option), language);
     const std::optional<std::uint16_t> turn = ResolveStartTurn(*named, recordedTurns);
     if (!turn || *turn > recordedTurns) {
-        return UsageError(OutsideRecordedTurns(ShownWord(text), recordedTurns));
+        return UsageError(OutsideRecordedTurns(ShownWord(text), recordedTurns), language);
     }
     return *turn;
 }
@@ -185,9 +185,9 @@ std::variant<std::uint16_t, int> RecordedTurnNamed(const std::string& text,
 // Every change of the campaign, one a line, in the locale's characters: text, no screen. With
 // two turns, the provinces that differ between them in the same lines.
 int ExportTimeline(const std::string& path, const std::vector<std::string>& turns,
-                   std::optional<std::uint8_t> me) {
+                   std::optional<std::uint8_t> me, Language language) {
     const ProgramTexts texts = MakeProgramTexts(ChooseOutputCharset());
-    if (!LoadForText(path)) return FailureExitStatus;
+    if (!LoadForText(path, language)) return FailureExitStatus;
     const CampaignAnalysis analysis(LoadedTurnRecord());
     if (turns.empty()) {
         WriteText(FormatCampaignTimeline(analysis, texts, me));
@@ -196,7 +196,7 @@ int ExportTimeline(const std::string& path, const std::vector<std::string>& turn
     std::array<std::uint16_t, 2> compared{};
     for (std::size_t i = 0; i < compared.size(); ++i) {
         const std::variant<std::uint16_t, int> turn =
-            RecordedTurnNamed(turns[i], "--timeline", analysis.RecordedTurns(), texts);
+            RecordedTurnNamed(turns[i], "--timeline", analysis.RecordedTurns(), texts, language);
         if (const int* status = std::get_if<int>(&turn)) return *status;
         compared[i] = std::get<std::uint16_t>(turn);
     }
@@ -207,21 +207,22 @@ int ExportTimeline(const std::string& path, const std::vector<std::string>& turn
 // The turn --at names, checked against the file before anything is written: a turn that is
 // not recorded is the user's mistake, reported like any other.
 std::variant<std::uint16_t, int> ChooseStartTurn(const std::string& path, const std::string& at,
-                                                 const ProgramTexts& texts) {
+                                                 const ProgramTexts& texts, Language language) {
     if (at.empty()) return std::uint16_t{1};
     const std::optional<StartTurn> start = ParseStartTurn(at, texts);
-    if (!start) return UsageError("invalid turn '" + ShownWord(at) + "' for '--at' " + TurnForms);
+    if (!start) return UsageError(InvalidTurn(at, "--at"), language);
     LoadTurnRecord(path.c_str());
     const std::uint16_t recordedTurns = CountRecordedTurns(LoadedTurnRecord());
     const std::optional<std::uint16_t> turn = ResolveStartTurn(*start, recordedTurns);
-    if (!turn) return UsageError(OutsideRecordedTurns(ShownWord(at), recordedTurns));
+    if (!turn) return UsageError(OutsideRecordedTurns(ShownWord(at), recordedTurns), language);
     return *turn;
 }
 
 int View(const std::string& path, const ViewOptions& options, std::optional<std::uint8_t> me,
          Language language) {
     const ProgramTexts texts = MakeProgramTexts(ChooseOutputCharset(), language);
-    const std::variant<std::uint16_t, int> startTurn = ChooseStartTurn(path, options.at, texts);
+    const std::variant<std::uint16_t, int> startTurn =
+        ChooseStartTurn(path, options.at, texts, language);
     if (const int* status = std::get_if<int>(&startTurn)) return *status;
     // The console comes first: a background job waits here to be brought to the foreground
     // before it writes anything, and the terminal's background is known before any colour.
@@ -263,15 +264,15 @@ int RunProgram(const Command& command) {
             WriteText(VersionText(ProgramBuildId()));
             return 0;
         case CommandKind::UsageError:
-            return UsageError(command.message);
+            return UsageError(*command.usage, ChosenLanguage(command));
         case CommandKind::Csv:
-            return ExportCsv(command.path);
+            return ExportCsv(command.path, ChosenLanguage(command));
         case CommandKind::Summary:
             return ExportSummary(command.paths, command.me, ChosenLanguage(command));
         case CommandKind::Compare:
             return ExportComparison(command.paths, command.me, ChosenLanguage(command));
         case CommandKind::Timeline:
-            return ExportTimeline(command.path, command.turns, command.me);
+            return ExportTimeline(command.path, command.turns, command.me, ChosenLanguage(command));
         case CommandKind::Chronicle:
             return ExportChronicle(command.path, command.me, ChosenLanguage(command),
                                    command.pictures);

@@ -160,16 +160,11 @@ std::optional<std::uint16_t> ResolveStartTurn(const StartTurn& start, std::uint1
     return turn;
 }
 
-std::string OutsideRecordedTurns(std::string_view text, std::uint16_t recordedTurns) {
-    std::string message(text);
-    if (recordedTurns == 0) return message + " is outside the recorded turns: none is recorded";
-    message += " is outside the recorded turns, ";
-    message += EnglishTurnName(1);
-    message += " to ";
-    message += EnglishTurnName(recordedTurns);
-    return message;
-}
-
-std::string EnglishTurnName(std::uint16_t turn) {
-    return DateWords(turn).english;
+UsageMessage OutsideRecordedTurns(std::string shownText, std::uint16_t recordedTurns) {
+    if (recordedTurns == 0)
+        return {"usage.outside_none", {}, {{"word", std::move(shownText)}}, false};
+    return {"usage.outside",
+            {{"first", DateWords(1)}, {"last", DateWords(recordedTurns)}},
+            {{"word", std::move(shownText)}},
+            false};
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "program_texts.h"
+#include "usage_message.h"
 
 struct StartTurn {
     enum class Kind : std::uint8_t { First, Last, Season, Number };
@@ -29,9 +30,7 @@ std::optional<StartTurn> ParseStartTurn(std::string_view text, const ProgramText
 // recorded, as the viewer shows it then); nullopt when the named turn is not recorded.
 std::optional<std::uint16_t> ResolveStartTurn(const StartTurn& start, std::uint16_t recordedTurns);
 
-// The usage error for a turn that is not recorded: "1700 is outside the recorded turns,
-// spring 1551 to winter 1607".
-std::string OutsideRecordedTurns(std::string_view text, std::uint16_t recordedTurns);
-
-// "spring 1551" for turn 1.
-std::string EnglishTurnName(std::uint16_t turn);
+// The usage error for a turn that is not recorded, `shownText` as typed (ShownWord): "1700 is
+// outside the recorded turns, spring 1551 to winter 1607". No mistake in the words typed, so
+// no pointer to the help.
+UsageMessage OutsideRecordedTurns(std::string shownText, std::uint16_t recordedTurns);

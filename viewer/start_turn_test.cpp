@@ -117,12 +117,16 @@ TEST(StartTurn, ResolvesWithinTheRecordedTurns) {
 }
 
 TEST(StartTurn, TheErrorNamesTheRecordedRange) {
-    EXPECT_EQ(OutsideRecordedTurns("1700", 228),
+    EXPECT_EQ(OutsideRecordedTurns("1700", 228).English(),
               "1700 is outside the recorded turns, spring 1551 to winter 1607");
-    EXPECT_EQ(OutsideRecordedTurns("1551-summer", 1),
+    EXPECT_EQ(OutsideRecordedTurns("1551-summer", 1).English(),
               "1551-summer is outside the recorded turns, spring 1551 to spring 1551");
-    EXPECT_EQ(OutsideRecordedTurns("1560", 0),
+    EXPECT_EQ(OutsideRecordedTurns("1560", 0).English(),
               "1560 is outside the recorded turns: none is recorded");
+    // In Japanese, the word as typed in the locale's bytes, put in after the conversion.
+    const std::string eucJp = OutsideRecordedTurns("1700\xC7\xAF", 228)
+                                  .Written({Language::Japanese, OutputCharset{"EUC-JP"}});
+    EXPECT_TRUE(eucJp.starts_with("turnview: 1700\xC7\xAF ")) << eucJp;
 }
 
 }  // namespace
