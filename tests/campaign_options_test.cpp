@@ -768,9 +768,9 @@ TEST(LanguageOption, UsageErrorsAndLoadProblemsInTheReadersLanguage) {
         {{{"LC_ALL", "ja_JP.eucJP"}},
          {"--me", typo, path},
          2,
-         InCodeset("turnview: '--me' の色 '????' は使えない（blue・yellow・white）（'turnview "
-                   "--help' を参照）\n",
-                   "EUC-JP")},
+         InCodeset("turnview: '--me' の色 '", "EUC-JP") + std::string(4, '?') +
+             InCodeset("' は使えない（blue・yellow・white）（'turnview --help' を参照）\n",
+                       "EUC-JP")},
         {{},
          {"--bogus", "--lang", "ja+en"},
          2,
