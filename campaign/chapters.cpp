@@ -82,17 +82,19 @@ std::vector<std::size_t> Cuts(const LineFits& fits, std::size_t turns, std::size
                               std::size_t most, std::size_t longest) {
     constexpr double None = std::numeric_limits<double>::infinity();
     // best[k][j]: the least cost of turns 0..j-1 in k chapters; from[k][j] where the last began.
+    // Every run's cost is worked out once and tried for every count of chapters: those ending
+    // before it are all known by then.
     std::vector<std::vector<double>> best(most + 1, std::vector<double>(turns + 1, None));
     std::vector<std::vector<std::size_t>> from(most + 1, std::vector<std::size_t>(turns + 1, 0));
     best[0][0] = 0;
-    for (std::size_t k = 1; k <= most; ++k) {
-        for (std::size_t end = 1; end <= turns; ++end) {
-            for (std::size_t start = end > longest ? end - longest : 0; start < end; ++start) {
+    for (std::size_t end = 1; end <= turns; ++end) {
+        for (std::size_t start = end > longest ? end - longest : 0; start < end; ++start) {
+            // Each chapter's line fits the turn before it too, so that a sudden change is a
+            // chapter of its own rather than a step hidden at a cut.
+            const double run = fits.Cost(start > 0 ? start - 1 : 0, end - 1);
+            for (std::size_t k = 1; k <= most; ++k) {
                 if (best[k - 1][start] == None) continue;
-                // Each chapter's line fits the turn before it too, so that a sudden change is
-                // a chapter of its own rather than a step hidden at a cut.
-                const double cost =
-                    best[k - 1][start] + fits.Cost(start > 0 ? start - 1 : 0, end - 1);
+                const double cost = best[k - 1][start] + run;
                 if (cost < best[k][end]) {
                     best[k][end] = cost;
                     from[k][end] = start;
