@@ -5,8 +5,8 @@
 
 #include "catalogue.h"
 #include "chapter_words.h"
-#include "province_map.h"
 #include "province_names.h"
+#include "province_shapes.h"
 #include "screen_control.h"
 #include "text_encoding.h"
 #include "turn_queries.h"
@@ -24,8 +24,7 @@ constexpr const char* Marker = "#ff5252";
 constexpr const char* Background = "#101010";
 constexpr const char* Ink = "#e0e0e0";
 
-constexpr int TileWidth = 40, TileHeight = 30;
-constexpr int MapLeft = 20, MapTop = 70;
+constexpr int MapLeft = 20, MapTop = 50, MapHeight = 470;
 constexpr int ChartLeft = 500, ChartTop = 90, ChartWidth = 360, ChartHeight = 300;
 
 const char* FillOf(std::uint8_t color) {
@@ -79,29 +78,55 @@ void Text(std::string& svg, int x, int y, int size, std::string_view anchor,
            Escaped(text) + "</text>\n";
 }
 
+// The provinces in their shapes, scaled from the map's grid into the picture's left part,
+// the islands the history leaves out in grey; a province's name at its label point where its
+// shape has room for it.
 void Map(std::string& svg, const CampaignAnalysis& analysis, const Chapter& chapter,
          std::optional<std::uint8_t> me) {
     const ProvinceColors& colors = analysis.ColorsAt(chapter.lastTurn);
     const auto before =
         static_cast<std::uint16_t>(chapter.firstTurn > 1 ? chapter.firstTurn - 1 : 1);
     const ProvinceColors& start = analysis.ColorsAt(before);
-    svg += "<g font-size=\"11\" text-anchor=\"middle\">\n";
+    const double scale = double(MapHeight) / MapGridHeight();
+    svg += "<g transform=\"translate(" + std::to_string(MapLeft) + " " + std::to_string(MapTop) +
+           ") scale(" + Number(scale * 1000) + "e-3)\" stroke=\"#202020\" stroke-width=\"" +
+           Number(0.8 / scale) + "\" fill-rule=\"evenodd\" stroke-linejoin=\"round\">\n";
+    for (std::size_t island = 0; island < IslandCount(); ++island) {
+        svg += "<path class=\"island\" fill=\"#5a5a5a\" d=\"" + IslandPath(island) + "\"/>\n";
+    }
+    std::string outlines;
     for (std::uint8_t p = 0; p < ProvinceCount; ++p) {
-        const MapTile tile = ProvinceMapTiles[p];
-        const int x = MapLeft + tile.column * TileWidth;
-        const int y = MapTop + tile.row * TileHeight;
+        svg += "<path class=\"province\" data-index=\"" + std::to_string(p) + "\" fill=\"" +
+               FillOf(colors[p]) + "\" d=\"" + ProvincePath(p) + "\"/>\n";
         // Outlined where the chapter moved it: into or out of the player's colour, or with no
-        // colour known, into another.
+        // colour known, into another; drawn over every fill.
         const bool moved = me ? (colors[p] == *me) != (start[p] == *me) : colors[p] != start[p];
-        svg += "<rect x=\"" + std::to_string(x + 1) + "\" y=\"" + std::to_string(y + 1) +
-               "\" width=\"" + std::to_string(TileWidth - 2) + "\" height=\"" +
-               std::to_string(TileHeight - 2) + "\" fill=\"" + FillOf(colors[p]) + "\"" +
-               (moved ? std::string(" stroke=\"") + Marker + "\" stroke-width=\"3\"" : "") + "/>\n";
+        if (moved) {
+            outlines += "<path class=\"moved\" fill=\"none\" stroke=\"" + std::string(Marker) +
+                        "\" stroke-width=\"" + Number(2.5 / scale) + "\" d=\"" + ProvincePath(p) +
+                        "\"/>\n";
+        }
+    }
+    svg += outlines + "</g>\n";
+    svg += "<g font-size=\"9\" text-anchor=\"middle\" fill=\"#000000\">\n";
+    for (std::uint8_t p = 0; p < ProvinceCount; ++p) {
         std::string name = Utf8Of(std::string(ProvinceName(p)));
         name.erase(0, name.find_first_not_of(' '));
-        svg += "<text x=\"" + std::to_string(x + TileWidth / 2) + "\" y=\"" +
-               std::to_string(y + TileHeight / 2 + 4) + "\" fill=\"#000000\">" + Escaped(name) +
-               "</text>\n";
+        const std::vector<Ring> rings = ProvinceRings(p);
+        int left = MapGridWidth, right = 0, top = MapGridHeight(), bottom = 0;
+        for (const Ring& ring : rings) {
+            for (const GridPoint point : ring) {
+                left = std::min(left, point.x);
+                right = std::max(right, point.x);
+                top = std::min(top, point.y);
+                bottom = std::max(bottom, point.y);
+            }
+        }
+        const double characters = static_cast<double>(name.size()) / 3;  // UTF-8 kanji
+        if ((right - left) * scale < characters * 9 + 2 || (bottom - top) * scale < 11) continue;
+        const GridPoint label = ProvinceLabelPoint(p);
+        Text(svg, MapLeft + static_cast<int>(label.x * scale),
+             MapTop + static_cast<int>(label.y * scale) + 3, 9, "middle", name);
     }
     svg += "</g>\n";
 }
@@ -109,15 +134,15 @@ void Map(std::string& svg, const CampaignAnalysis& analysis, const Chapter& chap
 void Legend(std::string& svg, const CampaignAnalysis& analysis, const Chapter& chapter,
             Language language) {
     const ColorCounts counts = CountColors(analysis.ColorsAt(chapter.lastTurn));
-    int x = MapLeft;
-    const int y = MapTop + MapRows * TileHeight + 20;
+    int x = ChartLeft;
+    const int y = ChartTop + ChartHeight + 50;
     for (const Fill& fill : Fills) {
         svg += "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y - 11) +
                "\" width=\"14\" height=\"14\" fill=\"" + fill.rgb + "\"/>\n";
         const std::string label =
             Told(ColorWords(fill.color), language) + " " + std::to_string(counts.Of(fill.color));
         Text(svg, x + 20, y, 14, "start", label);
-        x += 150;
+        x += 120;
     }
 }
 
@@ -179,11 +204,16 @@ std::string ChapterPictureSvg(const CampaignAnalysis& analysis, const Chapter& c
                       "\" font-family=\"sans-serif\" fill=\"" + Ink + "\">\n";
     const std::string title = Told(ChapterNameWords(chapter), language);
     svg += "<title>" + Escaped(title) + "</title>\n";
+    svg += "<metadata>" + Escaped(Told(MapCreditWords(), Language::Both)) + "</metadata>\n";
     svg += "<rect width=\"100%\" height=\"100%\" fill=\"" + std::string(Background) + "\"/>\n";
     Text(svg, MapLeft, 36, 20, "start", title);
     Map(svg, analysis, chapter, me);
     Legend(svg, analysis, chapter, language);
     Chart(svg, analysis, chapter, language);
+    // The map's credit in the corner, as its licence asks.
+    svg += "<text x=\"" + std::to_string(MapLeft) + "\" y=\"" + std::to_string(PictureHeight - 10) +
+           "\" font-size=\"10\" fill=\"#a0a0a0\">" + Escaped(Told(MapCreditWords(), language)) +
+           "</text>\n";
     svg += "</svg>\n";
     return svg;
 }

@@ -22,6 +22,17 @@ else()
             string(APPEND copyright " ${line}\n")
         endif()
     endforeach()
+    # The map of Japan the program draws from: open data under its own licence, its credit.
+    file(STRINGS ${CMAKE_SOURCE_DIR}/campaign/map/ATTRIBUTION.txt map_lines ENCODING UTF-8)
+    string(APPEND copyright "\nFiles: campaign/map/*\n")
+    string(APPEND copyright "Copyright: CODH, NII「歴史的行政区域データセットβ版」;\n")
+    string(APPEND copyright " 国土交通省「国土数値情報（行政区域データ）」\n")
+    string(APPEND copyright "License: CC-BY-SA-4.0\n")
+    foreach(line IN LISTS map_lines)
+        string(APPEND copyright " ${line}\n")
+    endforeach()
+    string(APPEND copyright " .\n The maps drawn from it (the program's pictures, the web page's map) are\n")
+    string(APPEND copyright " under the same licence: https://creativecommons.org/licenses/by-sa/4.0/\n")
     file(WRITE ${packaging}/copyright "${copyright}")
 
     # changelog.gz: this release, in Debian's changelog format, dated by the last commit.

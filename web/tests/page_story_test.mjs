@@ -317,7 +317,7 @@ test('the chronicle\'s pictures: each chapter\'s, as --chronicle --pictures draw
   for (const lang of ['ja', 'en']) {
     nativeText(['--lang', lang, '--chronicle', file, '--pictures', `${folder}-${lang}`]);
     const native = readFileSync(`${folder}-${lang}/chapter-1.svg`, 'utf8');
-    const fills = (svg) => [...svg.matchAll(/width="38" height="28" fill="(#[0-9a-f]{6})"/g)].map((m) => m[1]);
+    const fills = (svg) => [...svg.matchAll(/class="province" data-index="\d+" fill="(#[0-9a-f]{6})"/g)].map((m) => m[1]);
     const shown = await page.$eval(`#chronicle-${lang} figure svg`, (svg) => svg.outerHTML);
     assert.equal(fills(native).length, 67);
     assert.deepEqual(fills(shown), fills(native), lang);
