@@ -1,6 +1,7 @@
-// Writes the page's own texts from the catalogues as JSON in UTF-8, an id each with its
-// Japanese and its English ({"page.demo": ["デモ", "Demo"], ...}), for the page's build to
-// write into its markup and cut its font from. Run by the page's build.
+// Writes the page's own texts (page.*, and map.* that the page shows too) from the catalogues
+// as JSON in UTF-8, an id each with its Japanese and its English ({"page.demo": ["デモ",
+// "Demo"], ...}), for the page's build to write into its markup and cut its font from. Run by
+// the page's build.
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
@@ -14,7 +15,7 @@
 int main() {
     std::string json = "{";
     for (std::size_t i = 0; i < std::size(CatalogueIds); ++i) {
-        if (!CatalogueIds[i].starts_with("page.")) continue;
+        if (!CatalogueIds[i].starts_with("page.") && !CatalogueIds[i].starts_with("map.")) continue;
         const std::optional<std::string> japanese =
             EncodeText(CatalogueEntries[i].japanese, OutputCharset::Utf8);
         if (!japanese) throw std::runtime_error("no Shift-JIS to UTF-8 conversion");

@@ -370,6 +370,15 @@ EMSCRIPTEN_KEEPALIVE const char* turnview_page_chapter_picture(int index, int me
     return picture.c_str();
 }
 
+// The map of Japan in its real shapes, as JSON: the grid's "width" and "height", each
+// province's [path, [label x, label y], [left, top, right, bottom]] in the order of the
+// provinces, the "islands" the history leaves out as paths, and the data's "credit"
+// [Japanese, English]; made once, on the first call.
+EMSCRIPTEN_KEEPALIVE const char* turnview_page_map_shapes() {
+    static const std::string shapes = MapShapesJson();
+    return shapes.c_str();
+}
+
 // `me`: the player's colour as the facts' palette names it, 0 for none.
 EMSCRIPTEN_KEEPALIVE void turnview_page_set_player_color(int me) {
     Guarded([me] { TheSession().SetPlayerColor(SaidColor(me)); });

@@ -220,6 +220,13 @@ class Bridge {
     return JSON.parse(this.module.UTF8ToString(this.module._turnview_page_campaign(me ?? 0)));
   }
 
+  // The provinces' real shapes ({ width, height, provinces: [[path, [x, y], box]], islands,
+  // credit }), read once, when the map first draws them.
+  mapShapes() {
+    this.knownShapes ??= JSON.parse(this.module.UTF8ToString(this.module._turnview_page_map_shapes()));
+    return this.knownShapes;
+  }
+
   // Chapter `index` (from 0) of the story told of `me`, as an SVG picture's text in `lang`
   // ('ja', 'en' or 'both'); '' where there is no such chapter.
   chapterPicture(index, me, lang) {

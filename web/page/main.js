@@ -456,12 +456,42 @@ function buildParts() {
     }),
     share: new ShareLink(),
   };
+  setUpMapStyle();
   byId('keep-linked').addEventListener('click', keepLinked);
   window.addEventListener('storage', (event) => keptElsewhere(event.key));
   byId('download-csv').addEventListener('click', () => saveCsv(state));
   byId('download-png').addEventListener('click', () => savePng(state));
   if (readFragment(location.hash, state.facts.recordBytes)) openLink(location.hash);
   document.documentElement.dataset.turnview = 'ready';
+}
+
+// The map in the provinces' real shapes or in tiles: the choice kept on this browser; without
+// one, the shapes where the page is wide, the tiles on a phone, where they read better.
+const MapStyleKey = 'turnview-map-style:1';
+function setUpMapStyle() {
+  const storage = browserStorage();
+  let kept;
+  try {
+    kept = storage.getItem(MapStyleKey);
+  } catch {
+    kept = null;
+  }
+  const narrow = getComputedStyle(document.documentElement).getPropertyValue('--layout').trim() === 'narrow';
+  applyMapStyle(kept === 'shapes' || kept === 'tiles' ? kept : (narrow ? 'tiles' : 'shapes'));
+  byId('map-style').addEventListener('click', () => {
+    const next = parts.map.style === 'shapes' ? 'tiles' : 'shapes';
+    try {
+      storage.setItem(MapStyleKey, next);
+    } catch {
+      // Not kept where the browser keeps nothing: the map still changes.
+    }
+    applyMapStyle(next);
+  });
+}
+
+function applyMapStyle(style) {
+  parts.map.setStyle(style, style === 'shapes' ? state.bridge.mapShapes() : null);
+  byId('map-style').setAttribute('aria-pressed', String(style === 'shapes'));
 }
 
 // A new load: the last one asked for is the one shown, whatever order the reads end in.

@@ -1,8 +1,10 @@
-// The map of Japan beside the terminal: a tile a province, where the core's table puts it, in
-// the colour the terminal shows it; tiles whose colour changed at this turn are outlined, and
-// a tile hovered, tapped or focused says its colour and since when. The arrow keys move
-// between tiles. On a phone the tiles are square, so that their names can be larger. Under the
-// map, the turn's changes in words.
+// The map of Japan beside the terminal: each province in its real shape (the module's, from
+// open data whose credit shows under it), the islands the history leaves out in grey, or, as
+// a choice that reads better on a phone, a tile a province where the core's table puts it; in
+// the colour the terminal shows it. Provinces whose colour changed at this turn are outlined,
+// and one hovered, tapped or focused says its colour and since when. The arrow keys move
+// between provinces. On a phone the tiles are square, so that their names can be larger.
+// Under the map, the turn's changes in words.
 import { colourWords } from './changes.js';
 import { byId, say, svgElement, swatch } from './dom.js';
 import {
@@ -23,6 +25,8 @@ export class JapanMap {
     this.changesSaid = null;
     this.svg = byId('map');
     this.tiles = facts.provinces.map((province, index) => this.buildTile(province, index));
+    this.style = 'tiles';
+    this.shapes = null;
     this.svg.addEventListener('keydown', (event) => this.moveFocus(event));
     // page.css says when the phone layout holds.
     const narrow = () =>
@@ -37,18 +41,36 @@ export class JapanMap {
   }
 
   placeTiles(narrow) {
+    this.narrow = narrow;
+    if (this.style === 'shapes') return;
     placeTiles(this.svg, this.tiles, this.facts, narrow);
+  }
+
+  // 'shapes', drawn from `shapes` (the module's, read when first needed), or 'tiles'.
+  setStyle(style, shapes = null) {
+    this.style = style;
+    this.svg.classList.toggle('shapes', style === 'shapes');
+    byId('map-credit').hidden = style !== 'shapes';
+    if (style === 'shapes') {
+      this.shapes ??= shapes;
+      placeShapes(this.svg, this.tiles, this.shapes);
+    } else {
+      for (const tile of this.tiles) [tile.column, tile.row] = [tile.tileColumn, tile.tileRow];
+      placeTiles(this.svg, this.tiles, this.facts, this.narrow);
+    }
   }
 
   buildTile({ ja, column, row }, index) {
     const group = svgElement('g', { class: 'tile', role: 'img', tabindex: index ? '-1' : '0' });
     const title = svgElement('title', {});
-    const rect = svgElement('rect', {});
+    const rect = svgElement('rect', { class: 'face' });
+    const shape = svgElement('path', { class: 'face' });
     const text = svgElement('text', { lang: 'ja', class: 'any-language', 'aria-hidden': 'true' });
-    group.append(title, rect, text);
+    group.append(title, rect, shape, text);
     this.svg.append(group);
-    const tile = { group, title, rect, text, name: ja, column, row, words: ['', ''],
-      colour: null, changed: false, way: '', compared: false, label: '' };
+    const tile = { group, title, rect, shape, text, name: ja, column, row, tileColumn: column,
+      tileRow: row, words: ['', ''], colour: null, changed: false, way: '', compared: false,
+      label: '' };
     for (const event of ['focus', 'mouseenter', 'click']) {
       group.addEventListener(event, () => say(byId('tile-info'), ...tile.words));
     }
@@ -98,6 +120,7 @@ export class JapanMap {
       if (tile.colour !== colour) {
         tile.colour = colour;
         tile.rect.setAttribute('fill', this.fills[colour]);
+        tile.shape.setAttribute('fill', this.fills[colour]);
       }
       if (tile.changed !== changed.has(province)) {
         tile.changed = changed.has(province);
@@ -161,6 +184,34 @@ export class JapanMap {
   hide() {
     byId('map-panel').hidden = true;
   }
+}
+
+// The names on the shapes: this many grid units a character, drawn where the shape's box holds
+// the name.
+const ShapeNameSize = 44;
+
+// Lays the provinces out in their shapes on `svg`, the grey islands under them; a name at its
+// label point where it fits, the rest named by their titles alone. A province's place for the
+// arrow keys is its label point, in tiles of the same proportions as the grid's.
+export function placeShapes(svg, tiles, shapes) {
+  svg.setAttribute('viewBox', `0 0 ${shapes.width} ${shapes.height}`);
+  svg.classList.remove('narrow');
+  if (!svg.querySelector('.island')) {
+    svg.prepend(...shapes.islands.map((d) => svgElement('path', { class: 'island', d, 'aria-hidden': 'true' })));
+  }
+  tiles.forEach((tile, index) => {
+    const [d, [x, y], [left, top, right, bottom]] = shapes.provinces[index];
+    tile.shape.setAttribute('d', d);
+    const fits = right - left >= tile.name.length * ShapeNameSize + 8 && bottom - top >= ShapeNameSize + 8;
+    tile.text.setAttribute('y', y);
+    tile.text.replaceChildren();
+    if (fits) {
+      const span = svgElement('tspan', { x, dy: '0' });
+      span.textContent = tile.name;
+      tile.text.append(span);
+    }
+    [tile.column, tile.row] = [x / 180, y / 160];
+  });
 }
 
 // Lays `tiles` ({ rect, text, name, column, row }) out on `svg` as the map of `facts` places

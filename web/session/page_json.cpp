@@ -22,6 +22,7 @@
 #include "page_session.h"
 #include "player_color.h"
 #include "province_map.h"
+#include "province_shapes.h"
 #include "province_names.h"
 #include "regions.h"
 #include "review_words.h"
@@ -573,5 +574,42 @@ std::string FigureWordsJson(const CampaignAnalysis& analysis) {
             json, FigureWords(static_cast<int>(analysis.KokudakaAt(turn)), analysis.RankAt(turn)));
     }
     json += ']';
+    return json;
+}
+
+std::string MapShapesJson() {
+    std::string json = "{";
+    AppendField(json, "width", unsigned{MapGridWidth});
+    AppendField(json, "height", static_cast<unsigned>(MapGridHeight()));
+    AppendKey(json, "provinces");
+    json += '[';
+    for (std::uint8_t p = 0; p < ProvinceCount; ++p) {
+        if (p > 0) json += ',';
+        int left = MapGridWidth, top = MapGridHeight(), right = 0, bottom = 0;
+        for (const Ring& ring : ProvinceRings(p)) {
+            for (const GridPoint point : ring) {
+                left = std::min(left, point.x);
+                top = std::min(top, point.y);
+                right = std::max(right, point.x);
+                bottom = std::max(bottom, point.y);
+            }
+        }
+        const GridPoint label = ProvinceLabelPoint(p);
+        json += '[';
+        AppendString(json, ProvincePath(p));
+        json += ",[" + std::to_string(label.x) + ',' + std::to_string(label.y) + "],[" +
+                std::to_string(left) + ',' + std::to_string(top) + ',' + std::to_string(right) +
+                ',' + std::to_string(bottom) + "]]";
+    }
+    json += ']';
+    AppendKey(json, "islands");
+    json += '[';
+    for (std::size_t island = 0; island < IslandCount(); ++island) {
+        if (island > 0) json += ',';
+        AppendString(json, IslandPath(island));
+    }
+    json += ']';
+    AppendNamedWords(json, "credit", MapCreditWords());
+    json += '}';
     return json;
 }

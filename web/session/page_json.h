@@ -40,6 +40,11 @@ std::string CampaignJson(const CampaignAnalysis& analysis,
 std::string ComparisonJson(const TurnComparison& comparison,
                            std::optional<std::uint8_t> me = std::nullopt);
 
+// The provinces' real shapes for the page's map (province_shapes.h): {"width", "height",
+// "provinces": [[path, [label x, y], [left, top, right, bottom]], ...], "islands": [path, ...],
+// "credit": [Japanese, English]}, in grid units.
+std::string MapShapesJson();
+
 // One thing's words as ["日本語", "English"], the Japanese given in Shift-JIS.
 std::string WordsJson(const Words& words);
 // Several things' words, [["日本語", "English"], ...].

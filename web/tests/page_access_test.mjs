@@ -462,6 +462,8 @@ async function namesNotInPageFont(page) {
   const names = await page.$$eval('#map .tile text', (texts) => texts.map((text) => text.textContent));
   const misses = [];
   for (const [i, nodeId] of nodeIds.entries()) {
+    // A shape with no room for its name draws none: nothing for a font to draw.
+    if (names[i] === '') continue;
     const { fonts } = await debug.send('CSS.getPlatformFontsForNode', { nodeId });
     const whole = fonts.length === 1 && fonts[0].isCustomFont &&
       fonts[0].glyphCount === [...names[i]].length;

@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { launchBrowser } from './headless_chromium.mjs';
 import {
-  assertNothingFetched, choose, demoHistory, openPage, pageLoaded, pageSnapshot,
+  assertNothingFetched, choose, clickInView, demoHistory, openPage, pageLoaded, pageSnapshot,
   rowTexts, seriousViolations, settle, useBrowser,
 } from './page_support.mjs';
 
@@ -81,9 +81,15 @@ test('an English browser gets English; the switch gives Japanese at once, and a 
   await choose(page, demoHistory);
   await assertEnglishOnly(page, 'the demo');
   assert.match(await terminalRows(page), /g go to/);
-  // The tiles keep the game's names of the provinces, as its screen does.
+  // The map keeps the game's names of the provinces, as its screen does: on the shapes where
+  // they fit, every one on the tiles.
+  const drawn = await page.$$eval('#map .tile text', (texts) =>
+    texts.filter((text) => text.checkVisibility() && text.textContent !== '').length);
+  assert.ok(drawn > 30 && drawn < 67, `${drawn}`);
+  await clickInView(page, '#map-style');
   assert.ok(await page.$$eval('#map .tile text', (texts) => texts.length === 67 &&
     texts.every((text) => text.checkVisibility() && text.textContent !== '')));
+  await clickInView(page, '#map-style');
   assert.deepEqual(await seriousViolations(page), []);
 
   await switchLanguage(page, -1);

@@ -5,12 +5,13 @@
 //   node --test web/tests/page_map_test.mjs
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 import omggif from 'omggif';
 import { ChartHeight, chartX, MarkerSpans, SecondSeriesStyles } from '../page/chart_shapes.js';
 import {
   andWaitForScreens, assertNothingFetched, catchDownloads, choose, clickInView, csvHistory,
-  makeHistory, nativeSnapshot, nativeViewer, nextDownload, openPage, pageSnapshot,
+  makeHistory, nativeSnapshot, nativeViewer, nextDownload, openPage, pageLoaded, pageSnapshot,
   recordPaintedTexts, settle, useBrowser, writeHistory,
 } from './page_support.mjs';
 
@@ -25,8 +26,9 @@ function coloursShown(page) {
       const cell = buffer.getLine(5 + Math.floor(province / 7)).getCell(8 * (province % 7) + 4);
       terminal.push(cell.getFgColor());
     }
-    const tiles = [...document.querySelectorAll('#map .tile rect')]
-      .map((rect) => rect.getAttribute('fill'));
+    // Each province's face that shows: its shape, or its tile where tiles are chosen.
+    const tiles = [...document.querySelectorAll('#map .tile')].map((tile) =>
+      [...tile.querySelectorAll('.face')].find((face) => face.checkVisibility()).getAttribute('fill'));
     const changed = [...document.querySelectorAll('#map .tile')]
       .map((tile, province) => (tile.classList.contains('changed') ? province : -1))
       .filter((province) => province >= 0);
@@ -87,6 +89,58 @@ test('a tile says its name, its colour and since when; arrows move between tiles
   await page.keyboard.press('Tab');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'compare');
   await page.close();
+});
+
+// The provinces' neighbours as the map's data lists them.
+function neighbourPairs() {
+  return readFileSync(new URL('../../campaign/map/adjacency.txt', import.meta.url), 'utf8')
+    .trim().split('\n').map((line) => line.split(/\s+/)).map(([a, , b]) => [Number(a), Number(b)]);
+}
+
+test('Japan as it is: every province a shape with its name, neighbours touching, the credit under it; the tiles a choice kept', async () => {
+  const page = await openPage(session, { viewport: { width: 1300, height: 900 } });
+  await choose(page, writeHistory(session, 'SHAPES.BIN', makeHistory(12, 76)));
+  assert.equal(await page.$eval('#map-style', (button) => button.getAttribute('aria-pressed')), 'true');
+  const shapes = await page.$$eval('#map .tile', (tiles) => tiles.map((tile) => {
+    const shape = tile.querySelector('path.face');
+    const box = shape.getBBox();
+    return { shown: shape.checkVisibility(), d: shape.getAttribute('d').length,
+      label: tile.getAttribute('aria-label'), box: [box.x, box.y, box.x + box.width, box.y + box.height] };
+  }));
+  assert.equal(shapes.length, 67);
+  for (const [province, shape] of shapes.entries()) {
+    assert.ok(shape.shown && shape.d > 20, `province ${province}`);
+    assert.match(shape.label, /^[^:]+: /, `province ${province}`);
+  }
+  // Neighbours' shapes meet: their boxes touch or overlap.
+  for (const [a, b] of neighbourPairs()) {
+    const [p, q] = [shapes[a].box, shapes[b].box];
+    assert.ok(p[0] <= q[2] && q[0] <= p[2] && p[1] <= q[3] && q[1] <= p[3], `${a} and ${b}`);
+  }
+  assert.equal(await page.$$eval('#map .island', (islands) => islands.length), 5);
+  assert.match(await page.$eval('#map-credit', (credit) => credit.checkVisibility() && credit.textContent),
+    /CODH.*CC BY-SA 4\.0/);
+  // The tiles, chosen with a click, kept across a reload; the credit goes with the shapes.
+  await clickInView(page, '#map-style');
+  assert.equal(await page.$eval('#map-style', (button) => button.getAttribute('aria-pressed')), 'false');
+  assert.ok(await page.$eval('#map .tile rect.face', (rect) => rect.checkVisibility()));
+  assert.ok(!(await page.$eval('#map-credit', (credit) => credit.checkVisibility())));
+  await page.reload();
+  await pageLoaded(page);
+  await choose(page, writeHistory(session, 'SHAPES.BIN', makeHistory(12, 76)));
+  assert.equal(await page.$eval('#map-style', (button) => button.getAttribute('aria-pressed')), 'false');
+  await clickInView(page, '#map-style');
+  assert.equal(await page.$eval('#map-style', (button) => button.getAttribute('aria-pressed')), 'true');
+  await page.close();
+  // A phone that never chose: the tiles, which read better there.
+  const phone = await openPage(session, { viewport: { width: 390, height: 844 } });
+  await phone.evaluate(() => localStorage.removeItem('turnview-map-style:1'));
+  await phone.reload();
+  await pageLoaded(phone);
+  await choose(phone, writeHistory(session, 'SHAPES.BIN', makeHistory(12, 76)));
+  assert.equal(await phone.$eval('#map-style', (button) => button.getAttribute('aria-pressed')), 'false');
+  await phone.evaluate(() => localStorage.removeItem('turnview-map-style:1'));
+  await phone.close();
 });
 
 test('the CSV download is the console program\'s --csv, byte for byte', async () => {

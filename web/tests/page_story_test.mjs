@@ -654,6 +654,8 @@ test('a tile chosen shows its province\'s history, the CSV\'s column in runs; a 
   const page = await openPage(session, { viewport: { width: 1300, height: 900 } });
   const file = writeHistory(session, 'HISTORY.BIN', makeHistory(50, 99));
   await choose(page, file);
+  // On the tiles, where every province's middle is its own.
+  await clickInView(page, '#map-style');
   const { rows } = csvHistory(file);
   const words = ['青', '黄', '白'];
   for (const province of [17, 0, 66]) {
@@ -683,6 +685,8 @@ test('a tile chosen shows its province\'s history, the CSV\'s column in runs; a 
   await settle(page);
   const turn = await page.$eval('#province-runs li:last-child button', (button) => Number(button.dataset.turn));
   assert.equal(await page.$eval('#slider', (slider) => Number(slider.value)), turn);
+  // The shapes again, for the tests after this one.
+  await clickInView(page, '#map-style');
   await page.close();
 });
 
