@@ -6,6 +6,7 @@
 
 #include "catalogue.h"
 #include "chapter_words.h"
+#include "frontier.h"
 #include "milestone_words.h"
 #include "player_color.h"
 #include "review_words.h"
@@ -128,6 +129,14 @@ Words ChapterParagraph(const CampaignAnalysis& analysis, const CampaignReview& r
         AddSentence(paragraph, Say("chronicle.regions", {{"regions", regions}}));
     }
     AddSentence(paragraph, MilestonesIn(review, chapter));
+    if (me) {
+        const unsigned from = FrontierCount(analysis.ColorsAt(before), *me);
+        const unsigned to = FrontierCount(analysis.ColorsAt(chapter.lastTurn), *me);
+        if ((from > to ? from - to : to - from) >= FrontierMoveTold) {
+            AddSentence(paragraph,
+                        SayCount("chronicle.frontier", to, {{"from", NumberWords(from)}}));
+        }
+    }
     for (const KeyMoment& moment : review.moments) {
         if (moment.turn < chapter.firstTurn || moment.turn > chapter.lastTurn) continue;
         AddSentence(paragraph, Say("chronicle.key_moment",

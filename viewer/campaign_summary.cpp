@@ -9,6 +9,7 @@
 #include "catalogue.h"
 #include "chapter_words.h"
 #include "found_color.h"
+#include "frontier.h"
 #include "milestone_words.h"
 #include "milestones.h"
 #include "province_colors.h"
@@ -53,6 +54,7 @@ class Summary {
         RankLine(turns);
         ColorsLine(turns);
         YoursLine(turns);
+        if (me_) FrontierLine(turns);
         RegionLines(turns);
         MilestoneLines();
         ChapterLines();
@@ -139,6 +141,22 @@ class Summary {
                           {"last", MineAt(turns)},
                           {"most", MineAt(most)},
                           {"when", DateWords(most)}}));
+    }
+
+    // How many of the player's provinces border another colour: at the first and last turns,
+    // and the most, with when.
+    void FrontierLine(std::uint16_t turns) {
+        const auto at = [&](std::uint16_t turn) {
+            return FrontierCount(analysis_.ColorsAt(turn), *me_);
+        };
+        std::uint16_t most = 1;
+        for (std::uint16_t turn = 2; turn <= turns; ++turn) {
+            if (at(turn) > at(most)) most = turn;
+        }
+        out_ += Line(Say("summary.frontier", {{"first", NumberWords(at(1))},
+                                              {"last", NumberWords(at(turns))},
+                                              {"most", NumberWords(at(most))},
+                                              {"when", DateWords(most)}}));
     }
 
     // A heading, then "  畿内: 青 2、黄 3、白 0" for each region at the last turn.
