@@ -140,3 +140,9 @@ std::vector<Milestone> MilestonesAt(const CampaignReview& review, std::uint16_t 
     });
     return reached;
 }
+
+std::vector<Milestone> MilestonesLed(const CampaignReview& review, std::uint16_t turn) {
+    std::vector<Milestone> led = MilestonesAt(review, turn);
+    if (led.size() > MostMilestonesLed) led.resize(MostMilestonesLed);
+    return led;
+}

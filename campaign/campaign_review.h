@@ -55,5 +55,10 @@ CampaignReview ReviewCampaign(const CampaignAnalysis& analysis, std::optional<st
 // year later, or at the campaign's last turn: h above; 1000 for no change.
 unsigned HeldShare(const CampaignAnalysis& analysis, std::uint16_t turn);
 
-// The milestones reached at `turn`, most telling first: what a key moment names first.
+// The milestones reached at `turn`, most telling first.
 std::vector<Milestone> MilestonesAt(const CampaignReview& review, std::uint16_t turn);
+
+// A key moment names at most this many of them, before its figures.
+inline constexpr std::size_t MostMilestonesLed = 2;
+// The milestones a key moment at `turn` names: the first of MilestonesAt.
+std::vector<Milestone> MilestonesLed(const CampaignReview& review, std::uint16_t turn);

@@ -1,7 +1,6 @@
 #include "chronicle.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "catalogue.h"
@@ -80,37 +79,35 @@ bool IsKeyMoment(const CampaignReview& review, std::uint16_t turn) {
                        [&](const KeyMoment& moment) { return moment.turn == turn; });
 }
 
-// Whether a milestone is worth a line of the chapter: the peak; a season's largest gain or
-// fall where it moved a twentieth of the peak; any other that weighs as much as a first province
-// (a year's record, a threshold of 100万石 do not). Not where the campaign stood at its start.
-bool Telling(const Milestone& milestone, unsigned peak) {
-    constexpr unsigned Weighs = 150;
-    if (milestone.turn == 1) return false;
-    if (milestone.kind == MilestoneKind::Peak) return true;
-    if (IsRecordMilestone(milestone.kind)) {
-        const auto change = static_cast<unsigned>(std::abs(milestone.value));
-        return MilestoneWeight(milestone) >= Weighs && change * 20 >= peak;
-    }
-    return MilestoneWeight(milestone) >= Weighs;
+// Whether a key moment of the chronicle names the milestone already.
+bool NamedByAKeyMoment(const CampaignReview& review, const Milestone& milestone) {
+    if (!IsKeyMoment(review, milestone.turn)) return false;
+    const std::vector<Milestone> led = MilestonesLed(review, milestone.turn);
+    return std::find(led.begin(), led.end(), milestone) != led.end();
 }
 
-unsigned PeakOf(const CampaignReview& review) {
-    for (const Milestone& milestone : review.milestones) {
-        if (milestone.kind == MilestoneKind::Peak) return static_cast<unsigned>(milestone.value);
-    }
-    return 0;
-}
-
-// The chapter's telling milestones, dated, but those a key moment of it names.
+// Every milestone of the chapter but those a key moment of it names and the end, which the last
+// paragraph tells; each season's once, dated.
 Words MilestonesIn(const CampaignReview& review, const Chapter& chapter) {
-    const unsigned peak = PeakOf(review);
     Words list;
+    std::uint16_t season = 0;
+    Words reached;
+    const auto close = [&] {
+        if (reached.english.empty()) return;
+        if (!list.english.empty()) Append(list, Say("list.semicolon"));
+        Append(list, Say("milestone.dated", {{"date", DateWords(season)}, {"milestone", reached}}));
+        reached = {};
+    };
     for (const Milestone& milestone : review.milestones) {
         if (milestone.turn < chapter.firstTurn || milestone.turn > chapter.lastTurn) continue;
-        if (!Telling(milestone, peak) || IsKeyMoment(review, milestone.turn)) continue;
-        if (!list.english.empty()) Append(list, Say("list.semicolon"));
-        Append(list, DatedMilestoneWords(milestone));
+        if (milestone.kind == MilestoneKind::End || NamedByAKeyMoment(review, milestone)) continue;
+        if (milestone.turn != season) close();
+        season = milestone.turn;
+        const Words words = MilestoneWords(milestone);
+        reached = reached.english.empty() ? words
+                                          : Say("list.items", {{"list", reached}, {"item", words}});
     }
+    close();
     if (list.english.empty()) return {};
     return Say("chronicle.chapter_milestones", {{"milestones", list}});
 }
@@ -128,7 +125,6 @@ Words ChapterParagraph(const CampaignAnalysis& analysis, const CampaignReview& r
     if (!regions.english.empty()) {
         AddSentence(paragraph, Say("chronicle.regions", {{"regions", regions}}));
     }
-    AddSentence(paragraph, MilestonesIn(review, chapter));
     if (me) {
         const unsigned from = FrontierCount(analysis.ColorsAt(before), *me);
         const unsigned to = FrontierCount(analysis.ColorsAt(chapter.lastTurn), *me);
@@ -143,6 +139,8 @@ Words ChapterParagraph(const CampaignAnalysis& analysis, const CampaignReview& r
                                    {{"place", NumberWords(moment.place)},
                                     {"moment", KeyMomentWords(analysis, review, moment, me)}}));
     }
+    // What the key moments do not name, after them.
+    AddSentence(paragraph, MilestonesIn(review, chapter));
     AddSentence(paragraph,
                 FiguresAt("chronicle.chapter_ended", chapter.toKokudaka, chapter.toRank));
     return paragraph;

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "campaign_review.h"
 #include "made_campaign.h"
+#include "milestone_words.h"
 #include "regions.h"
 #include "review_words.h"
 #include "shift_jis.h"
@@ -36,10 +40,12 @@ TEST(Chronicle, TellsTheCampaignChapterByChapter) {
               "## spring 1551 to autumn 1553: a rise (took the capital, Yamashiro)\n\n"
               "It began at 200,000 koku, rank 12. It gained 5 provinces and lost 0. Regions: "
               "won all of Kinai. Its frontier went from 0 provinces to 5. Key moment, ranked 1: "
-              "summer 1552: took the capital, "
-              "Yamashiro; best rank 4 — kokudaka +600,000 koku, rank 12 to 4 (up 8), gained "
-              "Yamashiro, Settsu, Kawachi, Izumi and Yamato, won all of Kinai (held a year "
-              "later). It ended at 800,000 koku, rank 4.\n\n"
+              "summer 1552: took the capital, Yamashiro; best rank 4 — kokudaka +600,000 koku, "
+              "rank 12 to 4 (up 8), gained Yamashiro, Settsu, Kawachi, Izumi and Yamato, won all "
+              "of Kinai (held a year later). Milestones: summer 1552: rank 10 reached; peak "
+              "kokudaka 800,000 koku; largest gain in a season +600,000 koku; largest gain in a "
+              "year +600,000 koku; first province won and held: Yamashiro; all of Kinai held; "
+              "most provinces held: 5. It ended at 800,000 koku, rank 4.\n\n"
               "## winter 1553: a disaster (largest fall in a season -500,000 koku)\n\n"
               "It began at 800,000 koku, rank 4. It gained 0 provinces and lost 0. Key moment, "
               "ranked 2: winter 1553: the largest fall of a season; the largest fall of a year — "
@@ -68,6 +74,43 @@ TEST(Chronicle, DeterministicAndNamesEveryKeyMomentInBothLanguages) {
         }
         EXPECT_NE(text.japanese.find(ShiftJis("畿内")), std::string::npos);
         EXPECT_NE(text.english.find("Kinai"), std::string::npos);
+    }
+}
+
+// Random campaigns, with their colour and without: every milestone is in the chronicle, in
+// both languages, with its season; the end in its last paragraph.
+TEST(Chronicle, EveryMilestoneInBothLanguages) {
+    std::mt19937 random(1573);
+    for (int trial = 0; trial < 40; ++trial) {
+        const auto turns = static_cast<std::uint16_t>(1 + random() % 160);
+        std::vector<unsigned> held(turns);
+        unsigned count = 1 + random() % 30;
+        for (unsigned& h : held) {
+            if (random() % 4 == 0) count = std::clamp<unsigned>(count + random() % 7 - 3, 0, 67);
+            h = count;
+        }
+        const TurnRecord record = PlayedCampaign(held, White).image.Decoded();
+        const CampaignAnalysis analysis(record);
+        for (const std::optional<std::uint8_t> me :
+             {std::optional(White), std::optional<std::uint8_t>()}) {
+            SCOPED_TRACE(trial);
+            const CampaignReview review = ReviewCampaign(analysis, me);
+            const Words text = ChronicleWords(analysis, Said(me));
+            for (const Milestone& milestone : review.milestones) {
+                if (milestone.kind == MilestoneKind::End) continue;
+                const std::vector<Milestone> led = MilestonesLed(review, milestone.turn);
+                const bool atAMoment =
+                    std::any_of(review.moments.begin(), review.moments.end(),
+                                [&](const KeyMoment& m) { return m.turn == milestone.turn; });
+                const bool named =
+                    atAMoment && std::find(led.begin(), led.end(), milestone) != led.end();
+                const Words words =
+                    named ? MilestoneLeadWords(milestone) : MilestoneWords(milestone);
+                EXPECT_NE(text.english.find(words.english), std::string::npos) << words.english;
+                EXPECT_NE(text.japanese.find(words.japanese), std::string::npos) << words.english;
+                EXPECT_NE(text.english.find(DateWords(milestone.turn).english), std::string::npos);
+            }
+        }
     }
 }
 

@@ -89,14 +89,11 @@ Words MomentFacts(const CampaignAnalysis& analysis, std::uint16_t turn,
     return facts;
 }
 
-// A key moment names at most this many of its milestones before its figures.
-constexpr std::size_t MostMilestonesLed = 2;
-
 // The milestones reached at `turn`, the most telling first, as a key moment names them.
 Words MomentLead(const CampaignReview& review, std::uint16_t turn) {
     Words lead;
-    const std::vector<Milestone> reached = MilestonesAt(review, turn);
-    for (std::size_t i = 0; i < std::min<std::size_t>(reached.size(), MostMilestonesLed); ++i) {
+    const std::vector<Milestone> reached = MilestonesLed(review, turn);
+    for (std::size_t i = 0; i < reached.size(); ++i) {
         const Words item = MilestoneLeadWords(reached[i]);
         lead = i == 0 ? item : Say("list.items", {{"list", lead}, {"item", item}});
     }

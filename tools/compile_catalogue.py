@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Compiles the program's message catalogues (gettext PO files, UTF-8) into C++ tables.
 
-    compile_catalogue.py JA.po EN.po HEADER SOURCE
+    compile_catalogue.py [--leave-out PREFIX]... JA.po EN.po HEADER SOURCE
         writes HEADER (the message ids, looked up at compile time) and SOURCE (each id's
         texts: the Japanese in Shift-JIS, as every text of the program stands, the English in
-        UTF-8), both catalogues' entries in one table ordered by id.
+        UTF-8), both catalogues' entries in one table ordered by id. The texts of the ids that
+        begin with a PREFIX are left empty, for a build that never says them (the page never
+        writes the console's usage), the ids kept.
     compile_catalogue.py --check JA.po EN.po SOURCE_DIR...
         checks that both catalogues hold the same ids with the same placeholders, and that
         every id is used somewhere under the source folders; prints what is wrong.
@@ -176,7 +178,7 @@ def problems_between(ja, en):
     return problems
 
 
-def compile_tables(ja_path, en_path, header_path, source_path):
+def compile_tables(ja_path, en_path, header_path, source_path, left_out=()):
     ja, en = load(ja_path, en_path)
     problems = problems_between(ja, en)
     if problems:
@@ -203,6 +205,8 @@ def compile_tables(ja_path, en_path, header_path, source_path):
         where = f"{ja_path}: '{msgid}'"
         japanese = marked(shift_jis(ja[msgid]["forms"][0], where))
         forms = [marked(form.encode("utf-8")) for form in en[msgid]["forms"]]
+        if msgid.startswith(tuple(left_out)):
+            japanese, forms = b"", [b""]
         english_one = forms[0]
         english_other = forms[1] if len(forms) > 1 else forms[0]
         source.append(f"    {{{cpp_literal(japanese)}, {cpp_literal(english_one)}, "
@@ -253,8 +257,12 @@ def main(arguments):
     try:
         if arguments[:1] == ["--check"] and len(arguments) >= 4:
             return check(arguments[1], arguments[2], arguments[3:])
+        left_out = []
+        while arguments[:1] == ["--leave-out"] and len(arguments) >= 2:
+            left_out.append(arguments[1])
+            arguments = arguments[2:]
         if len(arguments) == 4:
-            compile_tables(*arguments)
+            compile_tables(*arguments, left_out=left_out)
             return 0
     except CatalogueError as error:
         print(f"compile_catalogue.py: {error}", file=sys.stderr)
