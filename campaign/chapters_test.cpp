@@ -207,12 +207,7 @@ TEST(Chapters, SoundOnRandomCampaigns) {
     std::mt19937 random(1560);
     for (int trial = 0; trial < 60; ++trial) {
         const auto turns = static_cast<std::uint16_t>(1 + random() % 288);
-        std::vector<unsigned> held(turns);
-        unsigned count = 1 + random() % 60;
-        for (unsigned& h : held) {
-            if (random() % 5 == 0) count = std::clamp<unsigned>(count + random() % 9 - 4, 0, 67);
-            h = count;
-        }
+        const std::vector<unsigned> held = WanderingHeld(random, turns, 60, 5, 4);
         const std::uint8_t colors[] = {Blue, Yellow, White};
         const std::uint8_t color = colors[random() % 3];
         Campaign campaign = PlayedCampaign(held, color);

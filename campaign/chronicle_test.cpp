@@ -83,12 +83,7 @@ TEST(Chronicle, EveryMilestoneInBothLanguages) {
     std::mt19937 random(1573);
     for (int trial = 0; trial < 40; ++trial) {
         const auto turns = static_cast<std::uint16_t>(1 + random() % 160);
-        std::vector<unsigned> held(turns);
-        unsigned count = 1 + random() % 30;
-        for (unsigned& h : held) {
-            if (random() % 4 == 0) count = std::clamp<unsigned>(count + random() % 7 - 3, 0, 67);
-            h = count;
-        }
+        const std::vector<unsigned> held = WanderingHeld(random, turns, 30, 4, 3);
         const TurnRecord record = PlayedCampaign(held, White).image.Decoded();
         const CampaignAnalysis analysis(record);
         for (const std::optional<std::uint8_t> me :

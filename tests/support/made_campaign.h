@@ -37,6 +37,23 @@ struct Campaign {
     }
 };
 
+// How many provinces a player holds, turn by turn, for `turns` turns: from 1 to `start`, then
+// every `every` turns or so a change of up to `most` either way, within 0 and 67.
+template <typename Random>
+std::vector<unsigned> WanderingHeld(Random& random, std::size_t turns, unsigned start,
+                                    unsigned every, unsigned most) {
+    std::vector<unsigned> held(turns);
+    unsigned count = 1 + static_cast<unsigned>(random() % start);
+    for (unsigned& h : held) {
+        if (random() % every == 0) {
+            const int change = static_cast<int>(random() % (2 * most + 1)) - static_cast<int>(most);
+            count = static_cast<unsigned>(std::clamp(static_cast<int>(count) + change, 0, 67));
+        }
+        h = count;
+    }
+    return held;
+}
+
 // A campaign as a player plays it, in `color`: at each turn the player holds the first
 // `held[turn - 1]` provinces of `order` (the provinces in their index order after it), and the
 // rest are the other two colours by turns; the kokudaka is what the provinces yield (150 a
