@@ -652,6 +652,7 @@ function languageChosen(chosen) {
   parts.controls.retell();
   parts.timeline.retell();
   parts.timelapse.retell();
+  parts.map.relabel();
   retell();
 }
 

@@ -11,7 +11,7 @@ import {
   nameLines, NarrowTileHeight, nearestTile, TileHeight, TileWidth, Ways,
 } from './map_layout.js';
 import { colourFills } from './theme.js';
-import { told } from './language.js';
+import { currentLanguage, told } from './language.js';
 import { text } from './texts.js';
 
 export class JapanMap {
@@ -46,9 +46,16 @@ export class JapanMap {
     placeTiles(this.svg, this.tiles, this.facts, narrow);
   }
 
+  // The page's language changed: the shapes' names follow it (the tiles have room for the
+  // game's names alone).
+  relabel() {
+    if (this.style === 'shapes') placeShapes(this.svg, this.tiles, this.shapes);
+  }
+
   // 'shapes', drawn from `shapes` (the module's, read when first needed), or 'tiles'.
   setStyle(style, shapes = null) {
     this.style = style;
+    if (style === 'tiles') for (const tile of this.tiles) tile.text.setAttribute('lang', 'ja');
     this.svg.classList.toggle('shapes', style === 'shapes');
     byId('map-credit').hidden = style !== 'shapes';
     if (style === 'shapes') {
@@ -60,7 +67,7 @@ export class JapanMap {
     }
   }
 
-  buildTile({ ja, column, row }, index) {
+  buildTile({ ja, en, column, row }, index) {
     const group = svgElement('g', { class: 'tile', role: 'img', tabindex: index ? '-1' : '0' });
     const title = svgElement('title', {});
     const rect = svgElement('rect', { class: 'face' });
@@ -68,7 +75,7 @@ export class JapanMap {
     const text = svgElement('text', { lang: 'ja', class: 'any-language', 'aria-hidden': 'true' });
     group.append(title, rect, shape, text);
     this.svg.append(group);
-    const tile = { group, title, rect, shape, text, name: ja, column, row, tileColumn: column,
+    const tile = { group, title, rect, shape, text, name: ja, english: en, column, row, tileColumn: column,
       tileRow: row, words: ['', ''], colour: null, changed: false, way: '', compared: false,
       label: '' };
     for (const event of ['focus', 'mouseenter', 'click']) {
@@ -186,8 +193,8 @@ export class JapanMap {
   }
 }
 
-// The names on the shapes: this many grid units a character, drawn where the shape's box holds
-// the name.
+// The names on the shapes: this many grid units a character (a Latin letter about half of it),
+// drawn where the shape's box holds the name; in English where the page speaks English alone.
 const ShapeNameSize = 44;
 
 // Lays the provinces out in their shapes on `svg`, the grey islands under them; a name at its
@@ -199,15 +206,19 @@ export function placeShapes(svg, tiles, shapes) {
   if (!svg.querySelector('.island')) {
     svg.prepend(...shapes.islands.map((d) => svgElement('path', { class: 'island', d, 'aria-hidden': 'true' })));
   }
+  const english = currentLanguage() === 'en';
   tiles.forEach((tile, index) => {
     const [d, [x, y], [left, top, right, bottom]] = shapes.provinces[index];
     tile.shape.setAttribute('d', d);
-    const fits = right - left >= tile.name.length * ShapeNameSize + 8 && bottom - top >= ShapeNameSize + 8;
+    const name = english ? tile.english : tile.name;
+    const width = name.length * ShapeNameSize * (english ? 0.55 : 1);
+    const fits = right - left >= width + 8 && bottom - top >= ShapeNameSize + 8;
     tile.text.setAttribute('y', y);
+    tile.text.setAttribute('lang', english ? 'en' : 'ja');
     tile.text.replaceChildren();
     if (fits) {
       const span = svgElement('tspan', { x, dy: '0' });
-      span.textContent = tile.name;
+      span.textContent = name;
       tile.text.append(span);
     }
     [tile.column, tile.row] = [x / 180, y / 160];

@@ -81,20 +81,27 @@ test('an English browser gets English; the switch gives Japanese at once, and a 
   await choose(page, demoHistory);
   await assertEnglishOnly(page, 'the demo');
   assert.match(await terminalRows(page), /g go to/);
-  // The map keeps the game's names of the provinces, as its screen does: on the shapes where
-  // they fit, every one on the tiles.
-  const drawn = await page.$$eval('#map .tile text', (texts) =>
-    texts.filter((text) => text.checkVisibility() && text.textContent !== '').length);
-  assert.ok(drawn > 30 && drawn < 67, `${drawn}`);
+  // The shapes name their provinces in English where they have room (Owari for 尾張); the tiles,
+  // with room for the game's names alone, keep them, as its screen does.
+  const drawn = await page.$$eval('#map .tile text', (texts) => texts
+    .filter((text) => text.checkVisibility() && text.textContent !== '')
+    .map((text) => [text.getAttribute('lang'), text.textContent]));
+  assert.ok(drawn.length > 10 && drawn.length < 67, `${drawn.length}`);
+  assert.ok(drawn.every(([lang, name]) => lang === 'en' && /^[A-Za-z() -]+$/.test(name)), JSON.stringify(drawn));
   await clickInView(page, '#map-style');
   assert.ok(await page.$$eval('#map .tile text', (texts) => texts.length === 67 &&
-    texts.every((text) => text.checkVisibility() && text.textContent !== '')));
+    texts.every((text) => text.checkVisibility() && text.getAttribute('lang') === 'ja' &&
+      text.textContent !== '')));
   await clickInView(page, '#map-style');
   assert.deepEqual(await seriousViolations(page), []);
 
   await switchLanguage(page, -1);
   assert.equal(await page.$eval('#language', (select) => select.value), 'ja');
   await assertJapaneseOnly(page, 'switched');
+  // The shapes' names in Japanese at once.
+  assert.ok(await page.$$eval('#map .tile text', (texts) => texts
+    .filter((text) => text.textContent !== '')
+    .every((text) => text.getAttribute('lang') === 'ja' && /^[^A-Za-z]+$/.test(text.textContent))));
   const rows = await terminalRows(page);
   assert.match(rows, /g 移動/);
   assert.doesNotMatch(rows, /go to/);
