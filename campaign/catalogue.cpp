@@ -45,9 +45,7 @@ Words PlaceholderMark(std::string_view name) {
 }
 
 std::string FillPlaceholder(std::string_view text, std::string_view name, std::string_view value) {
-    std::string mark(1, PlaceholderStart);
-    mark += name;
-    mark += PlaceholderEnd;
+    const std::string mark = PlaceholderMark(name).english;
     std::string filled;
     for (std::size_t at = text.find(mark); at != std::string_view::npos; at = text.find(mark)) {
         filled += text.substr(0, at);

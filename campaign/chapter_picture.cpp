@@ -96,15 +96,15 @@ void Map(std::string& svg, const CampaignAnalysis& analysis, const Chapter& chap
     }
     std::string outlines;
     for (std::uint8_t p = 0; p < ProvinceCount; ++p) {
+        const std::string path = ProvincePath(p);
         svg += "<path class=\"province\" data-index=\"" + std::to_string(p) + "\" fill=\"" +
-               FillOf(colors[p]) + "\" d=\"" + ProvincePath(p) + "\"/>\n";
+               FillOf(colors[p]) + "\" d=\"" + path + "\"/>\n";
         // Outlined where the chapter moved it: into or out of the player's colour, or with no
         // colour known, into another; drawn over every fill.
         const bool moved = me ? (colors[p] == *me) != (start[p] == *me) : colors[p] != start[p];
         if (moved) {
             outlines += "<path class=\"moved\" fill=\"none\" stroke=\"" + std::string(Marker) +
-                        "\" stroke-width=\"" + Number(2.5 / scale) + "\" d=\"" + ProvincePath(p) +
-                        "\"/>\n";
+                        "\" stroke-width=\"" + Number(2.5 / scale) + "\" d=\"" + path + "\"/>\n";
         }
     }
     svg += outlines + "</g>\n";
@@ -112,18 +112,9 @@ void Map(std::string& svg, const CampaignAnalysis& analysis, const Chapter& chap
     for (std::uint8_t p = 0; p < ProvinceCount; ++p) {
         std::string name = Utf8Of(std::string(ProvinceName(p)));
         name.erase(0, name.find_first_not_of(' '));
-        const std::vector<Ring> rings = ProvinceRings(p);
-        int left = MapGridWidth, right = 0, top = MapGridHeight(), bottom = 0;
-        for (const Ring& ring : rings) {
-            for (const GridPoint point : ring) {
-                left = std::min(left, point.x);
-                right = std::max(right, point.x);
-                top = std::min(top, point.y);
-                bottom = std::max(bottom, point.y);
-            }
-        }
+        const GridBox box = ProvinceBox(p);
         const double characters = static_cast<double>(name.size()) / 3;  // UTF-8 kanji
-        if ((right - left) * scale < characters * 9 + 2 || (bottom - top) * scale < 11) continue;
+        if (box.Width() * scale < characters * 9 + 2 || box.Height() * scale < 11) continue;
         const GridPoint label = ProvinceLabelPoint(p);
         Text(svg, MapLeft + static_cast<int>(label.x * scale),
              MapTop + static_cast<int>(label.y * scale) + 3, 9, "middle", name);

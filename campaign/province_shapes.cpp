@@ -99,6 +99,19 @@ GridPoint ProvinceLabelPoint(std::uint8_t province) {
     return {LabelX[province], LabelY[province]};
 }
 
+GridBox ProvinceBox(std::uint8_t province) {
+    GridBox box{MapGridWidth, MapGridHeight(), 0, 0};
+    for (const Ring& ring : ProvinceRings(province)) {
+        for (const GridPoint point : ring) {
+            box.left = std::min(box.left, point.x);
+            box.top = std::min(box.top, point.y);
+            box.right = std::max(box.right, point.x);
+            box.bottom = std::max(box.bottom, point.y);
+        }
+    }
+    return box;
+}
+
 std::size_t IslandCount() {
     return map_data::IslandCount;
 }

@@ -31,6 +31,17 @@ std::string ProvincePath(std::uint8_t province);
 // A point inside the province where its name goes.
 GridPoint ProvinceLabelPoint(std::uint8_t province);
 
+// The smallest box that holds the province: what a view measures a name's room by.
+struct GridBox {
+    int left;
+    int top;
+    int right;
+    int bottom;
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+};
+GridBox ProvinceBox(std::uint8_t province);
+
 // 佐渡, 淡路, 隠岐, 対馬 and 壱岐: land the history does not hold, drawn grey.
 std::size_t IslandCount();
 std::string IslandPath(std::size_t island);

@@ -585,21 +585,13 @@ std::string MapShapesJson() {
     json += '[';
     for (std::uint8_t p = 0; p < ProvinceCount; ++p) {
         if (p > 0) json += ',';
-        int left = MapGridWidth, top = MapGridHeight(), right = 0, bottom = 0;
-        for (const Ring& ring : ProvinceRings(p)) {
-            for (const GridPoint point : ring) {
-                left = std::min(left, point.x);
-                top = std::min(top, point.y);
-                right = std::max(right, point.x);
-                bottom = std::max(bottom, point.y);
-            }
-        }
+        const GridBox box = ProvinceBox(p);
         const GridPoint label = ProvinceLabelPoint(p);
         json += '[';
         AppendString(json, ProvincePath(p));
         json += ",[" + std::to_string(label.x) + ',' + std::to_string(label.y) + "],[" +
-                std::to_string(left) + ',' + std::to_string(top) + ',' + std::to_string(right) +
-                ',' + std::to_string(bottom) + "]]";
+                std::to_string(box.left) + ',' + std::to_string(box.top) + ',' +
+                std::to_string(box.right) + ',' + std::to_string(box.bottom) + "]]";
     }
     json += ']';
     AppendKey(json, "islands");
