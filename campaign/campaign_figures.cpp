@@ -100,8 +100,7 @@ std::vector<Row> Rows(std::optional<std::uint8_t> me) {
     };
     rows.push_back(
         {Say("figure.yours_at_end"), yours([=](const CampaignAnalysis& a, std::uint8_t color) {
-             const ProvinceColors& colors = a.ColorsAt(last(a));
-             return Number(std::count(colors.begin(), colors.end(), color));
+             return atLastTurn(color)(a);
          })});
     rows.push_back({Say("figure.capital_won"), milestone(MilestoneKind::CapitalWon)});
     rows.push_back({Say("figure.all_provinces"), milestone(MilestoneKind::AllProvinces)});
