@@ -62,7 +62,10 @@ export class JapanMap {
       this.shapes ??= shapes;
       placeShapes(this.svg, this.tiles, this.shapes);
     } else {
-      for (const tile of this.tiles) [tile.column, tile.row] = [tile.tileColumn, tile.tileRow];
+      for (const tile of this.tiles) {
+        [tile.column, tile.row] = [tile.tileColumn, tile.tileRow];
+        tile.group.append(tile.text);
+      }
       placeTiles(this.svg, this.tiles, this.facts, this.narrow);
     }
   }
@@ -72,7 +75,7 @@ export class JapanMap {
     const title = svgElement('title', {});
     const rect = svgElement('rect', { class: 'face' });
     const shape = svgElement('path', { class: 'face' });
-    const text = svgElement('text', { lang: 'ja', class: 'any-language', 'aria-hidden': 'true' });
+    const text = svgElement('text', { lang: 'ja', class: 'any-language tile-name', 'aria-hidden': 'true' });
     group.append(title, rect, shape, text);
     this.svg.append(group);
     const tile = { group, title, rect, shape, text, name: ja, english: en, column, row, tileColumn: column,
@@ -193,31 +196,41 @@ export class JapanMap {
   }
 }
 
-// The names on the shapes: this many grid units a character (a Latin letter about half of it),
+// The names on the shapes: this many grid units a character (a Latin letter 0.6 of it),
 // drawn where the shape's box holds the name; in English where the page speaks English alone.
 const ShapeNameSize = 44;
 
 // Lays the provinces out in their shapes on `svg`, the grey islands under them; a name at its
-// label point where it fits, the rest named by their titles alone. A province's place for the
-// arrow keys is its label point, in tiles of the same proportions as the grid's.
+// label point where it fits, the rest named by their titles alone, the names in a layer over
+// every shape, since a name may reach over a neighbour. A province's place for the arrow keys
+// is its label point, in tiles of the same proportions as the grid's.
 export function placeShapes(svg, tiles, shapes) {
   svg.setAttribute('viewBox', `0 0 ${shapes.width} ${shapes.height}`);
   svg.classList.remove('narrow');
   if (!svg.querySelector('.island')) {
     svg.prepend(...shapes.islands.map((d) => svgElement('path', { class: 'island', d, 'aria-hidden': 'true' })));
   }
+  let names = svg.querySelector('g.names');
+  if (!names) {
+    names = svgElement('g', { class: 'names', 'aria-hidden': 'true' });
+    svg.append(names);
+  }
+  names.append(...tiles.map((tile) => tile.text));
   const english = currentLanguage() === 'en';
   tiles.forEach((tile, index) => {
     const [d, [x, y], [left, top, right, bottom]] = shapes.provinces[index];
     tile.shape.setAttribute('d', d);
     const name = english ? tile.english : tile.name;
-    const width = name.length * ShapeNameSize * (english ? 0.55 : 1);
+    // The page's monospace face: a Latin letter 0.6 of a kanji's width.
+    const width = name.length * ShapeNameSize * (english ? 0.6 : 1);
     const fits = right - left >= width + 8 && bottom - top >= ShapeNameSize + 8;
+    // Within the map, where a label point lies near its edge.
+    const middle = Math.min(Math.max(x, width / 2), shapes.width - width / 2);
     tile.text.setAttribute('y', y);
     tile.text.setAttribute('lang', english ? 'en' : 'ja');
     tile.text.replaceChildren();
     if (fits) {
-      const span = svgElement('tspan', { x, dy: '0' });
+      const span = svgElement('tspan', { x: middle, dy: '0' });
       span.textContent = name;
       tile.text.append(span);
     }

@@ -458,8 +458,8 @@ async function namesNotInPageFont(page) {
   await debug.send('CSS.enable');
   const { root } = await debug.send('DOM.getDocument', { depth: -1 });
   const { nodeIds } = await debug.send('DOM.querySelectorAll',
-    { nodeId: root.nodeId, selector: '#map .tile text' });
-  const names = await page.$$eval('#map .tile text', (texts) => texts.map((text) => text.textContent));
+    { nodeId: root.nodeId, selector: '#map .tile-name' });
+  const names = await page.$$eval('#map .tile-name', (texts) => texts.map((text) => text.textContent));
   const misses = [];
   for (const [i, nodeId] of nodeIds.entries()) {
     // A shape with no room for its name draws none: nothing for a font to draw.

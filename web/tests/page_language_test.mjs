@@ -83,13 +83,13 @@ test('an English browser gets English; the switch gives Japanese at once, and a 
   assert.match(await terminalRows(page), /g go to/);
   // The shapes name their provinces in English where they have room (Owari for 尾張); the tiles,
   // with room for the game's names alone, keep them, as its screen does.
-  const drawn = await page.$$eval('#map .tile text', (texts) => texts
+  const drawn = await page.$$eval('#map .tile-name', (texts) => texts
     .filter((text) => text.checkVisibility() && text.textContent !== '')
     .map((text) => [text.getAttribute('lang'), text.textContent]));
   assert.ok(drawn.length > 10 && drawn.length < 67, `${drawn.length}`);
   assert.ok(drawn.every(([lang, name]) => lang === 'en' && /^[A-Za-z() -]+$/.test(name)), JSON.stringify(drawn));
   await clickInView(page, '#map-style');
-  assert.ok(await page.$$eval('#map .tile text', (texts) => texts.length === 67 &&
+  assert.ok(await page.$$eval('#map .tile-name', (texts) => texts.length === 67 &&
     texts.every((text) => text.checkVisibility() && text.getAttribute('lang') === 'ja' &&
       text.textContent !== '')));
   await clickInView(page, '#map-style');
@@ -99,7 +99,7 @@ test('an English browser gets English; the switch gives Japanese at once, and a 
   assert.equal(await page.$eval('#language', (select) => select.value), 'ja');
   await assertJapaneseOnly(page, 'switched');
   // The shapes' names in Japanese at once.
-  assert.ok(await page.$$eval('#map .tile text', (texts) => texts
+  assert.ok(await page.$$eval('#map .tile-name', (texts) => texts
     .filter((text) => text.textContent !== '')
     .every((text) => text.getAttribute('lang') === 'ja' && /^[^A-Za-z]+$/.test(text.textContent))));
   const rows = await terminalRows(page);
