@@ -8,7 +8,7 @@
 import { colourWords } from './changes.js';
 import { byId, say, svgElement, swatch } from './dom.js';
 import {
-  nameLines, NarrowTileHeight, nearestTile, TileHeight, TileWidth, Ways,
+  nameLines, NarrowTileHeight, nearestTile, shapeNameMiddle, TileHeight, TileWidth, Ways,
 } from './map_layout.js';
 import { colourFills } from './theme.js';
 import { currentLanguage, told } from './language.js';
@@ -196,8 +196,8 @@ export class JapanMap {
   }
 }
 
-// The names on the shapes: this many grid units a character (a Latin letter 0.6 of it),
-// drawn where the shape's box holds the name; in English where the page speaks English alone.
+// The names on the shapes: this many grid units high, drawn where the shape's box holds the
+// name; in English where the page speaks English alone.
 const ShapeNameSize = 44;
 
 // Lays the provinces out in their shapes on `svg`, the grey islands under them; a name at its
@@ -218,18 +218,16 @@ export function placeShapes(svg, tiles, shapes) {
   names.append(...tiles.map((tile) => tile.text));
   const english = currentLanguage() === 'en';
   tiles.forEach((tile, index) => {
-    const [d, [x, y], [left, top, right, bottom]] = shapes.provinces[index];
+    const [d, [x, y], box] = shapes.provinces[index];
     tile.shape.setAttribute('d', d);
     const name = english ? tile.english : tile.name;
     // The page's monospace face: a Latin letter 0.6 of a kanji's width.
     const width = name.length * ShapeNameSize * (english ? 0.6 : 1);
-    const fits = right - left >= width + 8 && bottom - top >= ShapeNameSize + 8;
-    // Within the map, where a label point lies near its edge.
-    const middle = Math.min(Math.max(x, width / 2), shapes.width - width / 2);
+    const middle = shapeNameMiddle(width, box, x, ShapeNameSize, shapes.width);
     tile.text.setAttribute('y', y);
     tile.text.setAttribute('lang', english ? 'en' : 'ja');
     tile.text.replaceChildren();
-    if (fits) {
+    if (middle !== null) {
       const span = svgElement('tspan', { x: middle, dy: '0' });
       span.textContent = name;
       tile.text.append(span);

@@ -35,3 +35,12 @@ export function nearestTile(tiles, from, way) {
   }
   return best;
 }
+
+// Where a province's name goes on its shape, in the map's own units: the middle of a name
+// `width` wide and `size` high at its label point `x`, kept within a map `mapWidth` wide; null
+// where the shape's box `[left, top, right, bottom]` has no room for it.
+export function shapeNameMiddle(width, [left, top, right, bottom], x, size, mapWidth) {
+  const margin = size / 5;
+  if (right - left < width + margin || bottom - top < size + margin) return null;
+  return Math.min(Math.max(x, width / 2), mapWidth - width / 2);
+}

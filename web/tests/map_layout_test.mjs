@@ -1,7 +1,7 @@
 // Moving between the map's tiles with the arrow keys, and the names' lines.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { nameLines, nearestTile, Ways } from '../page/map_layout.js';
+import { nameLines, nearestTile, shapeNameMiddle, Ways } from '../page/map_layout.js';
 
 // . A . .
 // B C . D
@@ -30,4 +30,18 @@ test('a name in one line, or on a narrow map a long one in two', () => {
   assert.deepEqual(nameLines('尾張', true), ['尾張']);
   assert.deepEqual(nameLines('北出羽', false), ['北出羽']);
   assert.deepEqual(nameLines('北出羽', true), ['北', '出羽']);
+});
+
+test('a name on its shape where the box holds it, kept within the map', () => {
+  const cases = [
+    // width, label x, size, box, middle
+    [88, 200, 44, [100, 100, 300, 200], 200],
+    [192, 200, 64, [100, 100, 300, 200], null],  // with its margin, wider than the box's 200
+    [88, 200, 90, [100, 100, 300, 200], null],   // taller than its room
+    [88, 30, 44, [0, 100, 200, 200], 44],        // near the map's left edge: moved in
+    [88, 1990, 44, [1800, 100, 2000, 200], 1956],  // and its right
+  ];
+  for (const [width, x, size, box, middle] of cases) {
+    assert.equal(shapeNameMiddle(width, box, x, size, 2000), middle, `${width} at ${x}`);
+  }
 });

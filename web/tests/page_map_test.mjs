@@ -174,11 +174,58 @@ function figuresOf(file) {
   });
 }
 
-// Where each province's tile lies on the map: its column and row.
-function tilePlaces(page) {
-  return page.$$eval('#map .tile rect', (rects) => rects.map((rect) =>
-    [(Number(rect.getAttribute('x')) - 1) / 60, (Number(rect.getAttribute('y')) - 1) / 32]));
+// Where each province lies in a picture that draws the map `width` units wide from `left`,
+// `top`, at `ratio` pixels a unit, from the shapes of the page's own map: each province's
+// pixels inside it, [x, y] each, some of them (every one on a small shape), and which of them
+// lie at least 4 units from its edges.
+function provinceSpots(page, place) {
+  return page.$$eval('#map .tile path.face', (paths, { left, top, width, ratio }) => {
+    const scale = (width / document.getElementById('map').viewBox.baseVal.width) * ratio;
+    const depth = 4 * ratio;
+    return paths.map((path) => {
+      const box = path.getBBox();
+      const [x0, y0] = [Math.floor(left * ratio + box.x * scale) - 1,
+        Math.floor(top * ratio + box.y * scale) - 1];
+      const [columns, rows] = [Math.ceil(box.width * scale) + 3, Math.ceil(box.height * scale) + 3];
+      const canvas = document.createElement('canvas');
+      [canvas.width, canvas.height] = [columns, rows];
+      const context = canvas.getContext('2d');
+      context.setTransform(scale, 0, 0, scale, left * ratio - x0, top * ratio - y0);
+      context.fill(new Path2D(path.getAttribute('d')), 'evenodd');
+      const alpha = context.getImageData(0, 0, columns, rows).data;
+      const inside = (x, y) => x >= 0 && y >= 0 && x < columns && y < rows &&
+        alpha[(y * columns + x) * 4 + 3] === 255;
+      const spots = [];
+      for (let y = 0; y < rows; ++y) {
+        for (let x = 0; x < columns; ++x) {
+          if (!inside(x, y)) continue;
+          const deep = [[depth, 0], [-depth, 0], [0, depth], [0, -depth]]
+            .every(([dx, dy]) => inside(x + dx, y + dy));
+          spots.push([x0 + x, y0 + y, deep]);
+        }
+      }
+      const step = Math.max(1, Math.floor(spots.length / 600));
+      return spots.filter((_, i) => i % step === 0);
+    });
+  }, place);
 }
+
+// How a province looks in a picture, from the colours at its spots ([x, y, deep, colour]): the
+// province colours that show deep inside it (anywhere inside, a small one), where its name
+// and the edges' smoothing show others too, and whether the outline of a change shows in it.
+function provinceLooks(spots) {
+  const deep = spots.filter(([, , isDeep]) => isDeep);
+  const fills = new Set((deep.length >= 8 ? deep : spots).map(([, , , colour]) => colour)
+    .filter((colour) => StateFills.includes(colour)));
+  return { fill: [...fills].sort().join(' '), outlined: spots.some(([, , , colour]) => colour === Marker) };
+}
+const Marker = '#ff5252';
+
+// The map's credit as the page's data gives it, in English, and in both languages as painted
+// in a picture's corner, in lines from `texts`, the texts painted.
+const CreditEnglish = /^Map: CODH .*CC BY-SA 4\.0$/;
+const Credit = /^地図: CODH「.*CC BY-SA 4\.0 \/ Map: CODH .*CC BY-SA 4\.0/;
+const creditPainted = (texts) => texts.slice(texts.findIndex((text) => text.startsWith('地図:'))).join(' ');
 
 const hex = (r, g, b) => `#${[r, g, b].map((c) => c.toString(16).padStart(2, '0')).join('')}`;
 
@@ -238,13 +285,19 @@ test('the charts\' figures are the CSV\'s, and a click on a turn\'s place goes t
   await page.close();
 });
 
-test('the PNG holds the header, the map in this turn\'s colours and the chart\'s marker at it', async () => {
+test('the PNG holds the header, the map in this turn\'s colours and shapes, the credit and the chart\'s marker at it', async () => {
   const page = await openPage(session, { viewport: { width: 1300, height: 1000 } });
   const turns = 20;
   const file = writeHistory(session, 'PICTURE.BIN', makeHistory(turns, 77));
   await choose(page, file);
-  const places = await tilePlaces(page);
+  // The picture is 880 wide at twice the pixels, the map 840 wide from (20, 96), the charts
+  // as wide under it.
+  const spots = await provinceSpots(page, { left: 20, top: 96, width: 840, ratio: 2 });
+  const mapHeight = await page.$eval('#map', (map) =>
+    Math.ceil((map.viewBox.baseVal.height * 840) / map.viewBox.baseVal.width));
+  const chartTop = 96 + mapHeight + 48;
   const figures = figuresOf(file);
+  const colours = coloursOf(file);
   await catchDownloads(page);
   // The texts painted, which the picture's pixels cannot be read back as.
   await recordPaintedTexts(page);
@@ -277,10 +330,14 @@ test('the PNG holds the header, the map in this turn\'s colours and the chart\'s
       `石高 ${Math.trunc(thousands / 10)}万石、順位 ${rank} / kokudaka ` +
         `${(thousands * 1000).toLocaleString('en')} koku, rank ${rank}`,
     ]);
+    // The provinces named on their shapes, and the credit in the corner in the page's languages.
+    assert.ok(texts.includes('陸奥') || texts.includes('北陸奥'), texts.join());
+    assert.match(creditPainted(texts), Credit);
     assert.deepEqual([...picture.bytes.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 13, 10, 26, 10]);
-    // Decoded by the browser: the picture is 700 wide at twice the pixels, the map's top left
-    // corner at (20, 96), its tiles 60 by 32, the chart's left edge at 50 and top at 560.
-    const seen = await page.evaluate(async (base64, tiles, at, count) => {
+    assert.match(pngText(picture.bytes).Copyright, CreditEnglish);
+    // Decoded by the browser: each province's colour where its shape is, outlined where it
+    // changed at this turn, and the marker on the kokudaka's plot.
+    const seen = await page.evaluate(async (base64, places, markerX, top) => {
       const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
       const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
       const canvas = document.createElement('canvas');
@@ -288,28 +345,44 @@ test('the PNG holds the header, the map in this turn\'s colours and the chart\'s
       canvas.height = bitmap.height;
       const context = canvas.getContext('2d');
       context.drawImage(bitmap, 0, 0);
-      const scale = bitmap.width / 700;
       const { data } = context.getImageData(0, 0, bitmap.width, bitmap.height);
-      const pixel = (x, y) => {
-        const at = (Math.floor(y * scale) * bitmap.width + Math.floor(x * scale)) * 4;
-        return [...data.slice(at, at + 3)];
+      const hexOf = (x, y) => {
+        const i = (y * bitmap.width + x) * 4;
+        return `#${[...data.slice(i, i + 3)].map((c) => c.toString(16).padStart(2, '0')).join('')}`;
       };
-      const markerX = 50 + 40 + ((at - 1) / (count - 1)) * 550;
       return {
         width: bitmap.width,
-        tiles: tiles.map(([column, row]) => pixel(20 + column * 60 + 6, 96 + row * 32 + 5)),
-        // Within the kokudaka's plot, where the marker runs (it leaves the labels between plots).
-        marker: pixel(markerX, 560 + 60),
-        besideMarker: pixel(markerX + 6, 560 + 60),
+        provinces: places.map((spots) => spots.map(([x, y, deep]) => [x, y, deep, hexOf(x, y)])),
+        marker: hexOf(Math.floor(markerX * 2), (top + 60) * 2),
+        besideMarker: hexOf(Math.floor((markerX + 6) * 2), (top + 60) * 2),
       };
-    }, picture.bytes.toString('base64'), places, turn, turns);
-    assert.equal(seen.width, 1400);
-    assert.deepEqual(seen.tiles.map((rgb) => hex(...rgb)), terminal, `turn ${turn}`);
-    assert.equal(hex(...seen.marker), '#ff5252');
-    assert.notEqual(hex(...seen.besideMarker), '#ff5252');
+    }, picture.bytes.toString('base64'), spots, 20 + chartX(turns, turn, 840), chartTop);
+    assert.equal(seen.width, 1760);
+    const looks = seen.provinces.map(provinceLooks);
+    assert.deepEqual(looks.map(({ fill }) => fill), terminal, `turn ${turn}`);
+    const changed = turn === 1 ? [] : colours[turn - 1].map((colour, province) =>
+      colour !== colours[turn - 2][province]);
+    assert.deepEqual(looks.map(({ outlined }) => outlined),
+      colours[turn - 1].map((_, province) => Boolean(changed[province])), `outlines at ${turn}`);
+    assert.equal(seen.marker, Marker);
+    assert.notEqual(seen.besideMarker, Marker);
   }
   await page.close();
 });
+
+// A PNG's text chunks, keyword to text.
+function pngText(png) {
+  const texts = {};
+  for (let at = 8; at < png.length;) {
+    const length = png.readUInt32BE(at);
+    if (png.toString('latin1', at + 4, at + 8) === 'tEXt') {
+      const [keyword, text] = png.toString('latin1', at + 8, at + 8 + length).split('\0');
+      texts[keyword] = text;
+    }
+    at += 12 + length;
+  }
+  return texts;
+}
 
 // A GIF's frames as shown, each drawn over the ones before: [delay in hundredths, pixels].
 function gifFrames(bytes) {
@@ -321,6 +394,17 @@ function gifFrames(bytes) {
     frames.push([reader.frameInfo(frame).delay, pixels.slice()]);
   }
   return { width: reader.width, height: reader.height, loops: reader.loopCount(), frames };
+}
+
+// A GIF's comments, joined.
+function gifComment(gif) {
+  // Its comment extension's sub-blocks, read from where it begins to the empty block that ends it.
+  const at = gif.lastIndexOf(Buffer.from([0x21, 0xfe]));
+  let text = '';
+  for (let block = at + 2; gif[block] !== 0; block += gif[block] + 1) {
+    text += gif.toString('latin1', block + 1, block + 1 + gif[block]);
+  }
+  return text;
 }
 
 // A band of rows of a frame, to compare between frames.
@@ -360,17 +444,21 @@ test('the whole campaign\'s GIF lasts at most 30 s, its last frame held 2 s, and
   await page.close();
 });
 
-// Where a frame of the timelapse puts what it shows, in pixels.
-const Frame = { width: 880, tileWidth: 80, tileHeight: 32, date: [36, 28], figures: [64, 26],
-  mapTop: 94, legend: [94 + 13 * 32, 34], chartTop: 94 + 13 * 32 + 34 };
+// Where a frame of the timelapse puts what it shows, in pixels: the map 880 wide from 94 down,
+// as tall as the shapes make it.
+const frameOf = (mapHeight) => ({ width: 880, date: [36, 28], figures: [64, 26], mapTop: 94,
+  legend: [94 + mapHeight, 34], chartTop: 94 + mapHeight + 34 });
+const frameMapHeight = (page) => page.$eval('#map', (map) =>
+  Math.ceil((map.viewBox.baseVal.height * 880) / map.viewBox.baseVal.width));
 
-test('a GIF of a chosen range: its turns only, each with its colours, changes, date, kokudaka, rank and place on the charts', async () => {
+test('a GIF of a chosen range: its turns only, each with its colours in the shapes, changes, date, kokudaka, rank, place on the charts and the credit', async () => {
   const page = await openPage(session, { viewport: { width: 1300, height: 1000 } });
   const file = writeHistory(session, 'RANGE.BIN', makeHistory(120, 77));
   await choose(page, file);
   const colours = coloursOf(file);
   const figures = figuresOf(file);
-  const places = await tilePlaces(page);
+  const Frame = frameOf(await frameMapHeight(page));
+  const spots = await provinceSpots(page, { left: 0, top: Frame.mapTop, width: 880, ratio: 1 });
   // The CSV's colours are the terminal's.
   assert.deepEqual(colours[0].map((colour) => StateFills[colour]),
     (await coloursShown(page)).terminal.map((colour) => Fills[colour]));
@@ -384,14 +472,16 @@ test('a GIF of a chosen range: its turns only, each with its colours, changes, d
   await catchDownloads(page);
   await recordPaintedTexts(page);
   await clickInView(page, '#download-gif');
-  const gif = gifFrames((await nextDownload(page, 120000)).bytes);
-  assert.ok((await page.evaluate(() => window.painted)).includes('A second try'));
+  const download = await nextDownload(page, 120000);
+  const gif = gifFrames(download.bytes);
+  const painted = await page.evaluate(() => window.painted);
+  assert.ok(painted.includes('A second try'));
+  assert.match(creditPainted(painted), Credit);
+  assert.match(gifComment(download.bytes), CreditEnglish);
   assert.equal(gif.frames.length, last - first + 1);
   const { width } = gif;
   assert.deepEqual([width, gif.height], [Frame.width, Frame.chartTop + ChartHeight]);
   const at = (pixels, x, y) => hex(...pixels.subarray((y * width + x) * 4, (y * width + x) * 4 + 3));
-  const tileAt = (column, row, dx, dy) =>
-    [column * Frame.tileWidth + dx, Frame.mapTop + row * Frame.tileHeight + dy];
   // The marker of the turn shown, within the kokudaka's plot: in one of the columns it covers.
   const markerY = Frame.chartTop + MarkerSpans[0][0] + 10;
   const markedAt = (pixels, turn) => {
@@ -401,13 +491,14 @@ test('a GIF of a chosen range: its turns only, each with its colours, changes, d
   gif.frames.forEach(([delay, pixels], frame) => {
     const turn = first + frame;
     assert.equal(delay, frame === gif.frames.length - 1 ? 200 : 25, `frame ${frame}`);
-    const tiles = places.map(([column, row]) => at(pixels, ...tileAt(column, row, 40, 4)));
-    assert.deepEqual(tiles, colours[turn - 1].map((colour) => StateFills[colour]), `turn ${turn}`);
-    // The tiles whose colour changed at this turn, and only they, are outlined.
-    const outlined = places.map(([column, row]) => at(pixels, ...tileAt(column, row, 2, 18)));
-    const changed = colours[turn - 1].map((colour, province) =>
-      (colour !== colours[turn - 2][province] ? '#ff5252' : StateFills[colour]));
-    assert.deepEqual(outlined, changed, `outlines at ${turn}`);
+    const looks = spots.map((province) =>
+      provinceLooks(province.map(([x, y, deep]) => [x, y, deep, at(pixels, x, y)])));
+    assert.deepEqual(looks.map(({ fill }) => fill),
+      colours[turn - 1].map((colour) => StateFills[colour]), `turn ${turn}`);
+    // The provinces whose colour changed at this turn, and only they, are outlined.
+    assert.deepEqual(looks.map(({ outlined }) => outlined),
+      colours[turn - 1].map((colour, province) => colour !== colours[turn - 2][province]),
+      `outlines at ${turn}`);
     assert.ok(markedAt(pixels, turn), `marker at ${turn}`);
     if (frame === 0) return;
     const before = gif.frames[frame - 1][1];
@@ -456,6 +547,7 @@ test('a GIF of two campaigns: named for both, the second dotted on its charts, a
       `${(thousands * 1000).toLocaleString('en')} koku, rank ${rank}`;
     assert.ok(painted.includes(line), line);
   }
+  const Frame = frameOf(await frameMapHeight(page));
   const gif = gifFrames(download.bytes);
   assert.equal(gif.frames.length, 3);
   assert.ok((await page.evaluate(() => window.painted)).includes(

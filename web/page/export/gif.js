@@ -1,6 +1,7 @@
 // The timelapse as a GIF (GIF89a): a frame a turn with its own delay, looping, encoded by
 // gifenc in slices between which the page goes on answering.
-import { PictureBackground, PictureMuted, PictureText } from './picture.js';
+import { IslandFill, PictureBackground, PictureMuted, PictureText } from './picture.js';
+import { withGifComment } from './picture_metadata.js';
 import { nextTask } from './save.js';
 import { GridColour, SecondSeriesStyles, SeriesStyles } from '../chart_shapes.js';
 import { colourFills, MarkerColour } from '../theme.js';
@@ -12,12 +13,12 @@ const SliceMilliseconds = 30;
 const hex = (colour) => [1, 3, 5].map((i) => parseInt(colour.slice(i, i + 2), 16));
 
 // The colours the frames hold: the background, black, the texts and two greys for their
-// edges, the outline of changes, the charts' grid, the three province colours and the rank's
+// edges, the outline of changes, the charts' grid, the islands, the three province colours and the rank's
 // line, each of those four at three shades towards black for the edges of glyphs and lines,
 // and a second campaign's two dotted lines at one shade.
 function framePalette(facts) {
   const palette = [hex(PictureBackground), [0, 0, 0], hex(PictureText), hex(PictureMuted),
-    [128, 128, 128], [64, 64, 64], hex(MarkerColour), hex(GridColour)];
+    [128, 128, 128], [64, 64, 64], hex(MarkerColour), hex(GridColour), hex(IslandFill)];
   const shaded = (colour, shares) => {
     const rgb = hex(colour);
     palette.push(rgb, ...shares.map((share) => rgb.map((c) => Math.round(c * share))));
@@ -30,24 +31,19 @@ function framePalette(facts) {
 }
 // After the first frame, a pixel as it was in the frame before is written as the one index
 // past the palette, transparent, so each frame holds only what changed and the file stays
-// small; it is in the file's table but never chosen for a pixel. 28 colours need a table of
+// small; it is in the file's table but never chosen for a pixel. 29 colours need a table of
 // 32: five bits.
 const ColourBits = 5;
 
 // What changed in `rectangles` of `context` since `shown` (the palette indexes as shown so far,
 // brought up to date here), written into `frame`: those pixels' indexes, every other pixel
-// `unchanged`. A rectangle with a key is read once for all that share it (`known`).
-function changesIn(context, rectangles, { palette, shown, frame, unchanged, known }) {
+// `unchanged`.
+function changesIn(context, rectangles, { palette, shown, frame, unchanged }) {
   const width = context.canvas.width;
   frame.fill(unchanged);
-  const indexOf = (left, top, columns, rows) =>
-    gifenc.applyPalette(context.getImageData(left, top, columns, rows).data, palette, 'rgb444');
-  for (const [left, top, columns, rows, key] of rectangles) {
-    let index = key === undefined ? null : known.get(key);
-    if (!index) {
-      index = indexOf(left, top, columns, rows);
-      if (key !== undefined) known.set(key, index);
-    }
+  for (const [left, top, columns, rows] of rectangles) {
+    const index = gifenc.applyPalette(context.getImageData(left, top, columns, rows).data, palette,
+      'rgb444');
     for (let row = 0; row < rows; ++row) {
       for (let column = 0, from = row * columns, to = (top + row) * width + left;
         column < columns; ++column, ++from, ++to) {
@@ -63,9 +59,9 @@ function changesIn(context, rectangles, { palette, shown, frame, unchanged, know
 
 // The GIF's bytes, or null where `stillWanted()` says, between slices, that it no longer is.
 // `paint(i)` paints frame i on `context`, giving the rectangles it painted ([x, y, width,
-// height] each, the first frame all of it, and a key where all with that key look alike);
-// `delays` gives each frame's time in milliseconds; `progress(n)` hears how many frames are done.
-export async function encodeGif(facts, context, paint, delays, { progress, stillWanted }) {
+// height] each, the first frame all of it); `delays` gives each frame's time in milliseconds;
+// `progress(n)` hears how many frames are done. `comment` goes in the file as its comment.
+export async function encodeGif(facts, context, paint, delays, { progress, stillWanted, comment }) {
   const { width, height } = context.canvas;
   const palette = framePalette(facts);
   const unchanged = palette.length;
@@ -73,7 +69,7 @@ export async function encodeGif(facts, context, paint, delays, { progress, still
   const encoder = gifenc.GIFEncoder();
   // The indexes shown so far, and the next frame's, made once for every frame.
   const work = { palette, unchanged, shown: new Uint8Array(width * height),
-    frame: new Uint8Array(width * height), known: new Map() };
+    frame: new Uint8Array(width * height) };
   let frame = 0;
   // The page shows that the making has begun before the first frame, the longest to make.
   await nextTask();
@@ -97,5 +93,5 @@ export async function encodeGif(facts, context, paint, delays, { progress, still
     if (!stillWanted()) return null;
   }
   encoder.finish();
-  return encoder.bytes();
+  return withGifComment(encoder.bytes(), comment);
 }

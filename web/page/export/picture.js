@@ -1,9 +1,11 @@
-// What the PNG and the GIF paint on a canvas: the map from the same tiles as the page's, and
-// the charts from the same shapes. The page admits no image from any URL, not even data: or
+// What the PNG and the GIF paint on a canvas: the map in the provinces' shapes, as the page's,
+// and the charts from the same shapes as the page's. The page admits no image from any URL, not even data: or
 // blob:, so the SVG is never drawn as an image: everything is painted directly.
 import { chartX, MarkerSpans } from '../chart_shapes.js';
 import { legendEntries } from '../changes.js';
 import { colourFills, MarkerColour, Theme } from '../theme.js';
+import { currentLanguage, told } from '../language.js';
+import { shapeNameMiddle } from '../map_layout.js';
 
 // The page's own faces, as its style sheet names them for its text: asked when first painted,
 // since asking while the page loads would work out its style before the first screen.
@@ -16,28 +18,145 @@ export const PictureBackground = '#101010';
 export const PictureText = '#e0e0e0';
 export const PictureMuted = '#c0c0c0';
 
-// The map, a tile a province of `provinces` (the facts'), `colours` its palette indexes,
-// `fills` their colours; `changed` outlines tiles; `only`, where given, flags the tiles to
-// paint, each of which covers what was there.
-export function paintMap(context, provinces, colours, fills,
-  { left, top, width, height, fontSize, changed, only = null }) {
-  context.font = `${fontSize}px ${pictureFont()}`;
-  context.textAlign = 'center';
-  context.textBaseline = 'middle';
-  provinces.forEach((province, index) => {
-    if (only && !only[index]) return;
-    const x = left + province.column * width;
-    const y = top + province.row * height;
-    context.fillStyle = fills[colours[index]];
-    context.fillRect(x + 1, y + 1, width - 2, height - 2);
-    if (changed && changed[index]) {
-      context.strokeStyle = MarkerColour;
-      context.lineWidth = 3;
-      context.strokeRect(x + 2.5, y + 2.5, width - 5, height - 5);
+export const IslandFill = '#5a5a5a';
+const BorderColour = '#000000';
+const OutlineWidth = 3;
+const CreditSize = 11;
+// The credit's room, a share of the map's width at its bottom right: the Pacific east of
+// Shikoku, open in the last 30% of the map's height across its right 40%.
+const CreditRoom = 0.4;
+
+const BreakAfter = new Set([' ', '、']);
+function breakableParts(text) {
+  const parts = [''];
+  for (const character of text) {
+    parts[parts.length - 1] += character;
+    if (BreakAfter.has(character)) parts.push('');
+  }
+  return parts;
+}
+
+// The lines `text` makes in `room` px on `context` as its font is: broken after a space or a
+// Japanese comma where it can be, between any two characters of a part longer than a line.
+export function wrappedLines(context, text, room) {
+  const lines = [''];
+  const fits = (words) => context.measureText(words).width <= room;
+  for (const part of breakableParts(text)) {
+    if (fits(lines.at(-1) + part)) lines[lines.length - 1] += part;
+    else if (fits(part) && lines.at(-1).trim()) lines.push(part);
+    else {
+      for (const character of part) {
+        if (fits(lines.at(-1) + character)) lines[lines.length - 1] += character;
+        else lines.push(character);
+      }
     }
+  }
+  return lines.map((line) => line.trim()).filter(Boolean);
+}
+
+// Japan in its provinces' real shapes (`shapes`, the module's map), drawn `width` px wide from
+// `left`, `top`: the islands the history leaves out grey, each province filled by its colour,
+// a changed one outlined within its shape, its name at its label point where it fits, in
+// English where the page speaks English alone, and the data's credit in the corner, as its
+// licence asks. The paths are made once for every picture painted with it.
+export class PictureMap {
+  constructor(facts, shapes, { left, top, width, fontSize }) {
+    this.scale = width / shapes.width;
+    Object.assign(this, { left, top, width, fontSize, height: Math.ceil(shapes.height * this.scale) });
+    this.provinces = shapes.provinces.map(([d]) => new Path2D(d));
+    this.islands = shapes.islands.map((d) => new Path2D(d));
+    const english = currentLanguage() === 'en';
+    const measure = document.createElement('canvas').getContext('2d');
+    measure.font = `${fontSize}px ${pictureFont()}`;
+    this.names = facts.provinces.map(({ ja, en }, index) => {
+      const [, [x, y], box] = shapes.provinces[index];
+      const name = english ? en : ja;
+      const width = measure.measureText(name).width / this.scale;
+      const middle = shapeNameMiddle(width, box, x, fontSize / this.scale, shapes.width);
+      return middle === null ? null : { name, x: left + middle * this.scale, y: top + y * this.scale };
+    });
+    // Each province's box in pixels, with room for the edges' smoothing.
+    this.boxes = shapes.provinces.map(([, , [boxLeft, boxTop, right, bottom]]) => {
+      const x = Math.max(0, Math.floor(left + boxLeft * this.scale) - 2);
+      const y = Math.max(0, Math.floor(top + boxTop * this.scale) - 2);
+      return [x, y, Math.ceil(left + right * this.scale) + 2 - x,
+        Math.ceil(top + bottom * this.scale) + 2 - y];
+    });
+    this.credit = told(...shapes.credit);
+  }
+
+  // Paints the map in `colours` (palette indexes, `fills` their colours), `changed` outlined;
+  // with `within`, a list of [x, y, width, height], only there.
+  paint(context, colours, fills, changed, within = null) {
+    context.save();
+    if (within) {
+      context.beginPath();
+      for (const [x, y, width, height] of within) context.rect(x, y, width, height);
+      context.clip();
+    }
+    context.fillStyle = PictureBackground;
+    context.fillRect(this.left, this.top, this.width, this.height);
+    context.save();
+    context.translate(this.left, this.top);
+    context.scale(this.scale, this.scale);
+    context.lineWidth = 1 / this.scale;
+    context.lineJoin = 'round';
+    context.strokeStyle = BorderColour;
+    for (const island of this.islands) {
+      context.fillStyle = IslandFill;
+      context.fill(island, 'evenodd');
+      context.stroke(island);
+    }
+    this.provinces.forEach((path, index) => {
+      context.fillStyle = fills[colours[index]];
+      context.fill(path, 'evenodd');
+      context.stroke(path);
+    });
+    this.provinces.forEach((path, index) => {
+      if (!changed[index]) return;
+      // Twice as wide within the shape's clip: the outline stays inside it, clear of a
+      // neighbour's.
+      context.save();
+      context.clip(path, 'evenodd');
+      context.strokeStyle = MarkerColour;
+      context.lineWidth = (2 * OutlineWidth) / this.scale;
+      context.stroke(path);
+      context.restore();
+    });
+    context.restore();
+    this.paintNames(context);
+    this.paintCredit(context);
+    context.restore();
+  }
+
+  // Black with a light edge, as the page's, so that a name reaching over the sea still reads.
+  paintNames(context) {
+    context.font = `${this.fontSize}px ${pictureFont()}`;
+    context.textAlign = 'center';
+    context.textBaseline = 'middle';
     context.fillStyle = '#000000';
-    context.fillText(province.ja, x + width / 2, y + height / 2);
-  });
+    context.strokeStyle = PictureText;
+    context.lineWidth = 3;
+    context.lineJoin = 'round';
+    for (const name of this.names) {
+      if (!name) continue;
+      context.strokeText(name.name, name.x, name.y);
+      context.fillText(name.name, name.x, name.y);
+    }
+  }
+
+  paintCredit(context) {
+    context.font = `${CreditSize}px ${pictureFont()}`;
+    context.textAlign = 'end';
+    context.textBaseline = 'alphabetic';
+    context.fillStyle = PictureMuted;
+    const right = this.left + this.width - 4;
+    const lines = wrappedLines(context, this.credit, this.width * CreditRoom - 8);
+    const lineHeight = CreditSize + 3;
+    lines.forEach((line, i) => {
+      context.fillText(line, right, this.top + this.height - 6 - (lines.length - 1 - i) * lineHeight);
+    });
+  }
 }
 
 // The legend's colours with their `counts` ({ blue, yellow, white }) in a row from `left`,

@@ -1,25 +1,26 @@
-// The PNG: the turn shown as one picture, its header's lines, the map with this turn's changes
-// outlined, the legend and the charts, at twice the size for screens that have the pixels.
-import {
-  ChartHeight, chartShapes, chartTitles, chartTurns, ChartWidth,
-} from '../chart_shapes.js';
+// The PNG: the turn shown as one picture, its header's lines, the map in the provinces' shapes
+// with this turn's changes outlined and the map's credit, the legend and the charts, at twice
+// the size for screens that have the pixels; the credit in the file's metadata too.
+import { ChartHeight, chartShapes, chartTitles, chartTurns } from '../chart_shapes.js';
 import { BandFills } from '../charts.js';
-import { TileHeight, TileWidth } from '../map_layout.js';
 import { colourFills } from '../theme.js';
 import { historyName, printable } from '../wording.js';
 import {
-  paintChart, paintChartMarker, paintLegendRow, paintMap, PictureBackground, pictureFont, PictureMuted, PictureText,
+  paintChart, paintChartMarker, paintLegendRow, PictureBackground, pictureFont, PictureMap,
+  PictureMuted, PictureText,
 } from './picture.js';
+import { withPngText } from './picture_metadata.js';
 import { secondAtTurn } from '../second_campaign.js';
 import { NoTurnRecorded, pictureTitle, save, sayStatus } from './save.js';
 import { text } from '../texts.js';
 import { told } from '../language.js';
 
-const PictureWidth = 700;
+const PictureWidth = 880;
 const PictureScale = 2;
 const HeaderTop = 14;
 const LineHeight = 24;
 const MapLeft = 20;
+const MapWidth = PictureWidth - 2 * MapLeft;
 
 // The header's lines: the file, the turn, its figures, and two turns compared where they are.
 function headerLines(state, shown) {
@@ -65,7 +66,9 @@ export function paintPicture(state, shown) {
   const lines = headerLines(state, shown);
   // Under three lines of header as ever; under more when two turns are compared.
   const mapTop = HeaderTop + Math.max(3, lines.length) * LineHeight + 10;
-  const legendTop = mapTop + facts.mapRows * TileHeight + 24;
+  const map = new PictureMap(facts, state.bridge.mapShapes(),
+    { left: MapLeft, top: mapTop, width: MapWidth, fontSize: 14 });
+  const legendTop = mapTop + map.height + 24;
   const chartTop = legendTop + 24;
   const hasChart = state.figures.length > 0;
   const height = hasChart ? chartTop + ChartHeight + 6 : legendTop + 24;
@@ -82,13 +85,12 @@ export function paintPicture(state, shown) {
   const outlined = state.comparison ? state.comparison.changed.map(([province]) => province)
     : (state.changesByTurn.get(shown.turn) ?? []).map((change) => change.province);
   for (const province of outlined) changed[province] = true;
-  paintMap(context, facts.provinces, shown.colors, colourFills(facts), { left: MapLeft,
-    top: mapTop, width: TileWidth, height: TileHeight, fontSize: 15, changed });
+  map.paint(context, shown.colors, colourFills(facts), changed);
   paintLegend(context, facts, shown, legendTop);
   if (hasChart) {
     const shapes = chartShapes(state.figures, facts.provinceCount, BandFills, facts.firstYear,
-      state.story?.turning, ChartWidth, [], state.second?.figures, chartTitles());
-    const place = { left: MapLeft + 30, top: chartTop, width: ChartWidth };
+      state.story?.turning, MapWidth, [], state.second?.figures, chartTitles());
+    const place = { left: MapLeft, top: chartTop, width: MapWidth };
     paintChart(context, shapes, place);
     paintChartMarker(context, place, shown.turn, chartTurns(state.figures, state.second?.figures));
   }
@@ -109,5 +111,10 @@ export function savePng(state) {
   const name = state.second
     ? `${historyName(state.fileName)}-vs-${historyName(state.second.names[1])}.png`
     : `${historyName(state.fileName)}-${shown.year}-${season}.png`;
-  paintPicture(state, shown).toBlob((blob) => save(blob, name), 'image/png');
+  // The map's credit in the file too, in English, as a tEXt chunk readers show as its copyright.
+  const credit = state.bridge.mapShapes().credit[1];
+  paintPicture(state, shown).toBlob(async (blob) => {
+    const png = withPngText(new Uint8Array(await blob.arrayBuffer()), 'Copyright', credit);
+    save(new Blob([png], { type: 'image/png' }), name);
+  }, 'image/png');
 }

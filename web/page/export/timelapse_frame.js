@@ -11,15 +11,14 @@ import { colourFills, MarkerColour } from '../theme.js';
 import { frameWords } from '../timelapse.js';
 import { printable } from '../wording.js';
 import {
-  paintChart, paintChartMarker, paintLegendRow, paintMap, PictureBackground, pictureFont,
+  paintChart, paintChartMarker, paintLegendRow, PictureBackground, pictureFont, PictureMap,
   PictureMuted, PictureText,
 } from './picture.js';
 import { told } from '../language.js';
 import { text } from '../texts.js';
 
-const TileWidth = 80;
-const TileHeight = 32;
-const NameSize = 16;
+const FrameWidth = 880;
+const NameSize = 15;
 const TitleBand = { top: 0, height: 36 };
 const DateBand = { top: 36, height: 28 };
 const FiguresBand = { top: 64, height: 26 };
@@ -28,10 +27,13 @@ const LegendHeight = 34;
 // The columns a marker covers, from two before where it stands.
 const MarkerColumns = 5;
 
-export function frameSize(facts) {
-  const legendTop = MapTop + facts.mapRows * TileHeight;
-  return { width: facts.mapColumns * TileWidth, height: legendTop + LegendHeight + ChartHeight,
-    legendTop, chartTop: legendTop + LegendHeight };
+const MapPlace = { left: 0, top: MapTop, width: FrameWidth, fontSize: NameSize };
+
+// A frame's size and its bands' tops, with `shapes` (the module's map) drawn across it.
+export function frameSize(shapes) {
+  const legendTop = MapTop + Math.ceil(shapes.height * (FrameWidth / shapes.width));
+  return { width: FrameWidth, height: legendTop + LegendHeight + ChartHeight, legendTop,
+    chartTop: legendTop + LegendHeight };
 }
 
 function paintText(context, text, { x, middle, size, colour, align = 'start', room }) {
@@ -45,39 +47,40 @@ function paintText(context, text, { x, middle, size, colour, align = 'start', ro
 // Paints one timelapse's frames in order on one canvas: the first whole, each after it only
 // where it can differ from the one before, which is what makes a long GIF quick to encode.
 export class FramePainter {
-  // `title` heads every frame (the file's name where none is typed); `figures` and `turning`
+  // `shapes` is the module's map; `title` heads every frame (the file's name where none is
+  // typed); `figures` and `turning`
   // are the whole campaign's, for its charts, which are drawn once; `second`, a campaign laid
   // beside it ({ names, figures, recordedTo }), drawn dotted on them as the page's charts draw
   // it, with their key, and its figures told beside the date.
-  constructor(context, facts, title, figures, turning, second = null) {
+  constructor(context, facts, shapes, title, figures, turning, second = null) {
     this.context = context;
     this.facts = facts;
     this.title = printable(title);
-    this.size = frameSize(facts);
+    this.size = frameSize(shapes);
+    this.map = new PictureMap(facts, shapes, MapPlace);
     this.turns = chartTurns(figures, second?.figures);
     this.fills = colourFills(facts);
     this.chart = document.createElement('canvas');
     this.chart.width = this.size.width;
     this.chart.height = ChartHeight;
-    const shapes = chartShapes(figures, facts.provinceCount, BandFills, facts.firstYear, turning,
+    const charts = chartShapes(figures, facts.provinceCount, BandFills, facts.firstYear, turning,
       this.size.width, [], second?.figures, chartTitles());
     // Opaque, so that it covers a marker when copied over it.
     const chart = this.chart.getContext('2d');
     chart.fillStyle = PictureBackground;
     chart.fillRect(0, 0, this.size.width, ChartHeight);
-    paintChart(chart, shapes, { left: 0, top: 0 });
+    paintChart(chart, charts, { left: 0, top: 0 });
     if (second) {
       paintText(chart, printable(told(...seriesKey(second.names))), { x: this.size.width - 10,
         middle: 10, size: 13, colour: PictureMuted, align: 'end', room: this.size.width / 2 });
     }
     this.second = second;
-    this.tiles = new Map();
     this.previous = null;
   }
 
   // Paints `frame` ({ turn, colours, figure, changed }: its provinces' palette indexes, its
   // figures, a flag a province changed at it) and gives the rectangles painted, [x, y, width,
-  // height] each, and a key where every rectangle with that key is painted alike.
+  // height] each: the map only around the provinces that look otherwise than before.
   paint(frame) {
     const { context, size } = this;
     const previous = this.previous;
@@ -87,44 +90,21 @@ export class FramePainter {
       context.fillStyle = PictureBackground;
       context.fillRect(0, 0, size.width, size.height);
       context.drawImage(this.chart, 0, size.chartTop);
+      this.map.paint(context, frame.colours, this.fills, frame.changed);
     }
     const painted = [this.paintHeader(frame), this.paintLegend(frame.figure)];
-    this.facts.provinces.forEach(({ column, row }, province) => {
-      const colour = frame.colours[province];
-      const outlined = frame.changed[province];
-      if (previous && previous.colours[province] === colour &&
-          previous.changed[province] === outlined) return;
-      const x = column * TileWidth;
-      const y = MapTop + row * TileHeight;
-      context.drawImage(this.tile(province, colour, outlined), x, y);
-      painted.push([x, y, TileWidth, TileHeight, `tile ${province} ${colour} ${outlined}`]);
-    });
-    if (previous) painted.push(this.restoreChart(previous.turn));
+    if (previous) {
+      const around = this.map.boxes.filter((_, province) =>
+        previous.colours[province] !== frame.colours[province] ||
+        previous.changed[province] !== frame.changed[province]);
+      if (around.length > 0) this.map.paint(context, frame.colours, this.fills, frame.changed, around);
+      painted.push(...around);
+      painted.push(this.restoreChart(previous.turn));
+    }
     painted.push(this.markerColumns(frame.turn));
     paintChartMarker(context, { left: 0, top: size.chartTop, width: size.width }, frame.turn,
       this.turns);
     return previous ? painted : [[0, 0, size.width, size.height]];
-  }
-
-  // A province's tile in one colour, outlined or not, painted once for the whole timelapse:
-  // its name is drawn once rather than every turn.
-  tile(province, colour, outlined) {
-    const key = `${province} ${colour} ${outlined}`;
-    let tile = this.tiles.get(key);
-    if (!tile) {
-      tile = document.createElement('canvas');
-      tile.width = TileWidth;
-      tile.height = TileHeight;
-      const context = tile.getContext('2d');
-      context.fillStyle = PictureBackground;
-      context.fillRect(0, 0, TileWidth, TileHeight);
-      const place = this.facts.provinces[province];
-      paintMap(context, [place], [colour], this.fills, { left: -place.column * TileWidth,
-        top: -place.row * TileHeight, width: TileWidth, height: TileHeight, fontSize: NameSize,
-        changed: [outlined] });
-      this.tiles.set(key, tile);
-    }
-    return tile;
   }
 
   paintHeader(frame) {

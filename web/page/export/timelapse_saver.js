@@ -104,12 +104,13 @@ export class TimelapseSaver {
     }
     const generation = this.generation;
     this.makingGeneration = generation;
-    const size = frameSize(state.facts);
+    const shapes = state.bridge.mapShapes();
+    const size = frameSize(shapes);
     const canvas = document.createElement('canvas');
     canvas.width = size.width;
     canvas.height = size.height;
     const context = canvas.getContext('2d', { willReadFrequently: kind === 'gif' });
-    const painter = new FramePainter(context, state.facts, pictureTitle(state.fileName),
+    const painter = new FramePainter(context, state.facts, shapes, pictureTitle(state.fileName),
       state.figures, state.story?.turning, state.second);
     const paint = (i) => painter.paint(plan.frame(i));
     const frames = plan.range.frames;
@@ -119,6 +120,8 @@ export class TimelapseSaver {
         byId('gif-frames').textContent = `${done} / ${frames}`;
       },
       stillWanted: () => generation === this.generation,
+      // In English, which a file's comment is read in wherever it goes.
+      comment: shapes.credit[1],
     };
     this.begin(kind, frames);
     try {
