@@ -490,7 +490,9 @@ function setUpMapStyle() {
 }
 
 function applyMapStyle(style) {
-  parts.map.setStyle(style, style === 'shapes' ? state.bridge.mapShapes() : null);
+  const shapes = style === 'shapes' ? state.bridge.mapShapes() : null;
+  parts.map.setStyle(style, shapes);
+  parts.second.map.setStyle(style, shapes);
   byId('map-style').setAttribute('aria-pressed', String(style === 'shapes'));
 }
 
@@ -653,6 +655,7 @@ function languageChosen(chosen) {
   parts.timeline.retell();
   parts.timelapse.retell();
   parts.map.relabel();
+  parts.second.map.relabel();
   retell();
 }
 

@@ -1,8 +1,8 @@
-// The second campaign's map under the first's: the same tiles in the colours of the second
-// campaign at the season shown, so that two campaigns read side by side. On a phone one map
-// shows at a time, and a switch shows the other.
+// The second campaign's map under the first's: the same shapes or tiles, as the first map is
+// drawn, in the colours of the second campaign at the season shown, so that two campaigns read
+// side by side. On a phone one map shows at a time, and a switch shows the other.
 import { byId, say, svgElement } from './dom.js';
-import { placeTiles } from './map.js';
+import { placeShapes, placeTiles } from './map.js';
 import { colourFills } from './theme.js';
 import { turnName } from './wording.js';
 import { text } from './texts.js';
@@ -15,12 +15,15 @@ export class SecondMap {
     this.facts = facts;
     this.fills = colourFills(facts);
     this.svg = byId('second-map');
-    this.tiles = facts.provinces.map(({ ja, column, row }) => {
-      const rect = svgElement('rect', {});
-      const text = svgElement('text', { lang: 'ja', class: 'any-language' });
-      this.svg.append(rect, text);
-      return { rect, text, name: ja, column, row };
+    this.tiles = facts.provinces.map(({ ja, en, column, row }) => {
+      const rect = svgElement('rect', { class: 'face' });
+      const shape = svgElement('path', { class: 'face' });
+      const text = svgElement('text', { lang: 'ja', class: 'any-language tile-name' });
+      this.svg.append(rect, shape, text);
+      return { rect, shape, text, name: ja, english: en, column, row, tileColumn: column,
+        tileRow: row };
     });
+    this.shapes = null;
     let placedNarrow = narrowLayout();
     this.place(placedNarrow);
     window.addEventListener('resize', () => {
@@ -38,7 +41,26 @@ export class SecondMap {
 
   // Where the first map puts its tiles, on a desktop or a phone.
   place(narrow) {
-    placeTiles(this.svg, this.tiles, this.facts, narrow);
+    this.narrow = narrow;
+    if (!this.shapes) placeTiles(this.svg, this.tiles, this.facts, narrow);
+  }
+
+  // As the first map is drawn: 'shapes', from `shapes` (the module's), or 'tiles'.
+  setStyle(style, shapes) {
+    this.shapes = style === 'shapes' ? shapes : null;
+    this.svg.classList.toggle('shapes', Boolean(this.shapes));
+    this.relabel();
+    if (this.shapes) return;
+    for (const tile of this.tiles) {
+      [tile.column, tile.row] = [tile.tileColumn, tile.tileRow];
+      tile.text.setAttribute('lang', 'ja');
+    }
+    placeTiles(this.svg, this.tiles, this.facts, this.narrow);
+  }
+
+  // The page's language changed: the shapes' names follow it.
+  relabel() {
+    if (this.shapes) placeShapes(this.svg, this.tiles, this.shapes);
   }
 
   // `second` ({ name, colours }, colours every province's palette colour, turn after turn) at
@@ -53,7 +75,9 @@ export class SecondMap {
       text('page.second_map.name', { name: second.name, date: english })[1]);
     const first = (at - 1) * this.facts.provinceCount;
     this.tiles.forEach((tile, province) => {
-      tile.rect.setAttribute('fill', this.fills[second.colours[first + province]]);
+      const fill = this.fills[second.colours[first + province]];
+      tile.rect.setAttribute('fill', fill);
+      tile.shape.setAttribute('fill', fill);
     });
   }
 

@@ -826,9 +826,12 @@ test('two campaigns side by side: --compare\'s table, the second at the slider\'
   const fills = ['#7aa5ff', '#fce94f', '#ffffff'];
   for (const turn of [1, 17, 40, 41, 60]) {
     await goTo(page, turn);
-    assert.deepEqual(await page.$$eval('#second-map rect', (rects) =>
-      rects.map((rect) => rect.getAttribute('fill'))),
-    rows[Math.min(turn, rows.length) - 1].colours.map((colour) => fills[colour]), `map at ${turn}`);
+    // Drawn as the first map is, in the provinces' shapes.
+    const faces = await page.$$eval('#second-map .face', (all) => all
+      .filter((face) => face.checkVisibility())
+      .map((face) => [face.tagName, face.getAttribute('fill')]));
+    assert.deepEqual(faces, rows[Math.min(turn, rows.length) - 1].colours
+      .map((colour) => ['path', fills[colour]]), `map at ${turn}`);
     const said = await page.$eval('#second-position', (line) => line.textContent);
     const row = rows[turn - 1];
     if (row) {
@@ -843,6 +846,12 @@ test('two campaigns side by side: --compare\'s table, the second at the slider\'
     }
   }
   assert.deepEqual(await seriousViolations(page), [], 'two campaigns');
+  // The tiles chosen: both maps are tiles, the second still in its own colours.
+  await clickInView(page, '#map-style');
+  const tiles = await page.$$eval('#second-map .face', (all) => all
+    .filter((face) => face.checkVisibility()).map((face) => [face.tagName, face.getAttribute('fill')]));
+  assert.deepEqual(tiles, rows[rows.length - 1].colours.map((colour) => ['rect', fills[colour]]));
+  await clickInView(page, '#map-style');
   // The link carries both campaigns and two turns compared; whoever opens it sees the same.
   await goTo(page, 9);
   await clickInView(page, '#compare');
