@@ -116,8 +116,12 @@ std::size_t IslandCount() {
     return map_data::IslandCount;
 }
 
+std::vector<Ring> IslandRings(std::size_t island) {
+    return Rings(Islands, island);
+}
+
 std::string IslandPath(std::size_t island) {
-    return PathOf(Rings(Islands, island));
+    return PathOf(IslandRings(island));
 }
 
 std::vector<std::pair<std::uint8_t, std::uint8_t>> ProvinceNeighbours() {

@@ -44,6 +44,7 @@ GridBox ProvinceBox(std::uint8_t province);
 
 // 佐渡, 淡路, 隠岐, 対馬 and 壱岐: land the history does not hold, drawn grey.
 std::size_t IslandCount();
+std::vector<Ring> IslandRings(std::size_t island);
 std::string IslandPath(std::size_t island);
 
 // The provinces whose shapes share a border, each pair once, the lower index first, in order.

@@ -22,12 +22,14 @@ TEST(Options, HelpAndVersionWriteOnlyTheirTextAndSucceed) {
         EXPECT_EQ(result.err, "") << option;
         EXPECT_EQ(
             result.out.rfind(
-                "Usage: turnview [--me COLOUR] [--map] [--at WHEN] [--play[=SECONDS]] [PATH]\n", 0),
+                "Usage: turnview [--me COLOUR] [--map[=STYLE]] [--at WHEN] [--play[=SECONDS]]\n"
+                "                [PATH]\n",
+                0),
             0U)
             << option;
-        for (const char* part :
-             {"Space", "Backspace", "Esc", "Exit status", "man turnview", "--map", "--at WHEN",
-              "--play", "--summary PATH", "--chronicle PATH", "--me COLOUR", "--lang LANG"}) {
+        for (const char* part : {"Space", "Backspace", "Esc", "Exit status", "man turnview",
+                                 "--map[=STYLE]", "--at WHEN", "--play", "--summary PATH",
+                                 "--chronicle PATH", "--me COLOUR", "--lang LANG"}) {
             EXPECT_NE(result.out.find(part), std::string::npos) << part;
         }
         EXPECT_EQ(result.out.find('\x1B'), std::string::npos) << "a colour or a clear";

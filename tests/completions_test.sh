@@ -45,6 +45,9 @@ expect_bash "ja ja+en" turnview --lang j
 expect_bash "blue yellow white" turnview --summary x --me ''
 expect_bash "white" turnview --me = w
 expect_bash "--lang=en" turnview --lang=e
+expect_bash "shapes" turnview --map = s
+expect_bash "--map=shapes" turnview --map=s
+expect_bash "$scratch/TURN.BIN" turnview --map "$scratch/T"
 expect_bash "$scratch/TURN.BIN" turnview "$scratch/T"
 
 for shell in zsh fish; do

@@ -65,7 +65,7 @@ Argument OptionNamed(std::string_view name) {
 
 bool TakesValue(OptionKind kind) {
     return kind == OptionKind::At || kind == OptionKind::Play || kind == OptionKind::Me ||
-           kind == OptionKind::Lang || kind == OptionKind::Pictures;
+           kind == OptionKind::Lang || kind == OptionKind::Pictures || kind == OptionKind::Map;
 }
 
 bool LooksLikeSeconds(std::string_view word) {
@@ -191,8 +191,7 @@ class Parser {
             case OptionKind::Pictures:
                 return TakePictures(split.value);
             case OptionKind::Map:
-                view_.map = true;
-                return std::nullopt;
+                return TakeMapStyle(split.value);
             case OptionKind::At:
                 return TakeAt(split.value);
             case OptionKind::Play:
@@ -298,6 +297,21 @@ class Parser {
 
     // The seconds follow '=', or are the next word where that is a number and a path comes
     // before or after it: a number alone is the path, for a file may be called 2.
+    // --map, --map=tiles: the tile map; --map=shapes: the provinces in their real shapes. The
+    // style is only ever given after '=': "--map TURN.BIN" names the file.
+    std::optional<Command> TakeMapStyle(std::optional<std::string_view> value) {
+        view_.map = true;
+        if (!value || *value == "tiles") {
+            view_.shapes = false;
+            return std::nullopt;
+        }
+        if (*value == "shapes") {
+            view_.shapes = true;
+            return std::nullopt;
+        }
+        return UsageError({"usage.map_invalid", {}, {{"word", ShownWord(*value)}}});
+    }
+
     std::optional<Command> TakePlay(std::optional<std::string_view> value) {
         if (!value && next_ < arguments_.size() && LooksLikeSeconds(arguments_[next_]) &&
             (!operands_.empty() || OperandAfter(next_))) {

@@ -30,8 +30,9 @@ enum class CommandKind {
 
 // How the turns are viewed; the defaults view them as the game itself did.
 struct ViewOptions {
-    bool map = false;  // the map of Japan in place of the grid
-    std::string at;    // the turn to start at, as given; empty: the first
+    bool map = false;     // the map of Japan in place of the grid
+    bool shapes = false;  // with `map`, the provinces in their real shapes rather than tiles
+    std::string at;       // the turn to start at, as given; empty: the first
     std::optional<std::chrono::milliseconds> play;  // a step every so long, from the start
 
     bool Any() const { return map || !at.empty() || play.has_value(); }

@@ -101,6 +101,11 @@ TEST(ParseCommand, ViewOptionsOnEitherSideOfThePathInAnyOrder) {
     } cases[] = {
         {{"TURN.BIN"}, {}},
         {{"--map", "TURN.BIN"}, {.map = true}},
+        // The map's style only after '=': the next word is the path.
+        {{"--map=shapes", "TURN.BIN"}, {.map = true, .shapes = true}},
+        {{"--map=tiles", "TURN.BIN"}, {.map = true}},
+        {{"--map=shapes", "--map", "TURN.BIN"}, {.map = true}},
+        {{"--map", "shapes"}, {.map = true}},
         {{"--at", "1570", "TURN.BIN"}, {.at = "1570"}},
         {{"--at=1570-summer", "TURN.BIN"}, {.at = "1570-summer"}},
         {{"--play", "TURN.BIN"}, {.play = milliseconds(1000)}},
@@ -145,7 +150,9 @@ TEST(ParseCommand, ViewOptionsThatCannotBeUsedAreUsageErrors) {
          "invalid seconds '0.01' for '--play' (a number from 0.05 to 3600)"},
         {{"--play=fast", "TURN.BIN"},
          "invalid seconds 'fast' for '--play' (a number from 0.05 to 3600)"},
-        {{"--map=yes", "TURN.BIN"}, "option '--map' takes no value"},
+        {{"--map=yes", "TURN.BIN"}, "invalid map style 'yes' for '--map' (tiles or shapes)"},
+        {{"--map=", "TURN.BIN"}, "invalid map style '' for '--map' (tiles or shapes)"},
+        {{"--csv=yes", "TURN.BIN"}, "option '--csv' takes no value"},
         {{"--map", "--csv", "TURN.BIN"},
          "option '--csv' cannot be combined with --map, --at or --play"},
         {{"--at", "1570", "--summary", "TURN.BIN"},

@@ -246,7 +246,9 @@ int View(const std::string& path, const ViewOptions& options, std::optional<std:
     std::string clear;
     ClearScreen(clear);
     WriteScreen(clear);
-    const TurnLayout layout = options.map ? TurnLayout::Map : TurnLayout::Grid;
+    const TurnLayout layout = options.shapes ? TurnLayout::Shapes
+                              : options.map  ? TurnLayout::Map
+                                             : TurnLayout::Grid;
     RunViewer(LoadedTurnRecord(), texts, *input,
               {layout, std::get<std::uint16_t>(startTurn), options.play, options.Any() || me, me});
     return 0;

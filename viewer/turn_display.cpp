@@ -9,7 +9,7 @@
 namespace {
 
 // Enough for the largest screen in any encoding, so drawing never allocates.
-constexpr std::size_t ScreenCapacity = 4096;
+constexpr std::size_t ScreenCapacity = 32768;
 
 bool Fits(ScreenSize size, ScreenSize needed) {
     return size.columns >= needed.columns && size.rows >= needed.rows;
@@ -56,8 +56,8 @@ TurnDisplay::TurnDisplay(const TurnRecord& record, const ProgramTexts& texts, Di
       texts_(texts),
       ports_(std::move(ports)),
       blackBackground_(blackBackground),
-      layout_(layout),
-      lastLayout_(layout) {
+      layout_(layout == TurnLayout::Shapes && !ports_.drawShapes ? TurnLayout::Map : layout),
+      lastLayout_(layout_) {
     screen_.reserve(ScreenCapacity);
 }
 
@@ -66,8 +66,15 @@ void TurnDisplay::Show(std::uint16_t year, std::uint8_t season) {
 }
 
 TurnLayout TurnDisplay::LayoutAt(const std::optional<ScreenSize>& size, std::size_t lines) const {
-    if (size && layout_ == TurnLayout::Map && !Fits(*size, TurnScreenSize(layout_, lines)) &&
-        Fits(*size, TurnScreenSize(TurnLayout::Grid, std::max<std::size_t>(lines, 1)))) {
+    if (!size || layout_ == TurnLayout::Grid || Fits(*size, TurnScreenSize(layout_, lines))) {
+        return layout_;
+    }
+    // The shapes that do not fit are the tiles where those do; a map that does not fit, the
+    // grid, with a line for the note of what the map needs.
+    if (layout_ == TurnLayout::Shapes && Fits(*size, TurnScreenSize(TurnLayout::Map, lines))) {
+        return TurnLayout::Map;
+    }
+    if (Fits(*size, TurnScreenSize(TurnLayout::Grid, std::max<std::size_t>(lines, 1)))) {
         return TurnLayout::Grid;
     }
     return layout_;
@@ -135,7 +142,8 @@ void TurnDisplay::Draw(std::uint16_t year, std::uint8_t season, bool afresh) {
         // The other layout's rows lie elsewhere.
         if (afresh || changed || layout != lastLayout_) StartAfresh(screen_, blackBackground_);
         lastLayout_ = layout;
-        DrawTurnScreen(screen_, record_, texts_, year, season, layout, lines, marks_);
+        DrawTurnScreen(screen_, record_, texts_, year, season, layout, lines, marks_,
+                       ports_.drawShapes, blackBackground_);
     }
     ports_.writeScreen(screen_);
 }

@@ -21,6 +21,8 @@ struct DisplayPorts {
     std::function<void(std::string_view screen)> writeScreen;
     // nullopt when the size is not known (output to a pipe): the turn screen is drawn as is.
     std::function<std::optional<ScreenSize>()> screenSize;
+    // The shapes layout's map, where the program offers it; without it, the tiles.
+    ShapesMapDrawer drawShapes = nullptr;
 };
 
 // White, then on a light terminal a black background, then a cleared screen: what every

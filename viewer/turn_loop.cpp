@@ -5,6 +5,7 @@
 #include "command_line.h"
 #include "event_stream.h"
 #include "screen_output.h"
+#include "shapes_map.h"
 #include "system_beep.h"
 #include "turn_navigation.h"
 
@@ -23,8 +24,8 @@ void RunViewer(const TurnRecord& record, const ProgramTexts& texts, ConsoleInput
         autoplay = Autoplay(*setup.play, setup.startTurn, texts);
     }
     CampaignView* view = campaign ? &*campaign : nullptr;
-    TurnDisplay display(record, texts, {WriteScreen, OutputScreenSize}, input.LightBackground(),
-                        setup.layout);
+    TurnDisplay display(record, texts, {WriteScreen, OutputScreenSize, DrawShapesMap},
+                        input.LightBackground(), setup.layout);
     EventStream events(input);
     SetStatusLines(display, state, autoplay, view);
     display.Show(state.Year, state.Season);

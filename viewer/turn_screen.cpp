@@ -3,6 +3,7 @@
 #include "province_colors.h"
 #include "province_map.h"
 #include "screen_control.h"
+#include "shapes_map.h"
 #include "turn_queries.h"
 
 namespace {
@@ -14,8 +15,9 @@ constexpr std::uint8_t GridColumns = ProvincesPerRow * 8;
 constexpr std::uint8_t TileColumns = 7;
 // Counted with the last tile's blank, as eleven whole tiles.
 constexpr std::uint8_t MapScreenColumns = MapColumns * TileColumns;
-// The key line sits on the same row in both layouts.
+// The key line sits on the same row in the grid and the tiles, under the shapes' taller map.
 constexpr std::uint8_t KeyLineRow = 19;
+constexpr std::uint8_t ShapesKeyLineRow = 4 + ShapesMapRows + 2;
 
 void DrawDateRow(std::string& screen, const ProgramTexts& texts, std::uint16_t year,
                  std::uint8_t season) {
@@ -101,8 +103,15 @@ void DrawProvinceMap(std::string& screen, const TurnRecord& record, const Progra
 }  // namespace
 
 ScreenSize TurnScreenSize(TurnLayout layout, std::size_t statusLines) {
-    const int columns = layout == TurnLayout::Map ? MapScreenColumns : GridColumns;
-    return {columns, KeyLineRow + 1 + static_cast<int>(statusLines)};
+    const int lines = static_cast<int>(statusLines);
+    switch (layout) {
+        case TurnLayout::Shapes:
+            return {ShapesScreenColumns, ShapesKeyLineRow + 1 + lines};
+        case TurnLayout::Map:
+            return {MapScreenColumns, KeyLineRow + 1 + lines};
+        default:
+            return {GridColumns, KeyLineRow + 1 + lines};
+    }
 }
 
 void DrawTurnScreen(std::string& screen, const TurnRecord& record, const ProgramTexts& texts,
@@ -118,7 +127,9 @@ void DrawTurnScreen(std::string& screen, const TurnRecord& record, const Program
 
 void DrawTurnScreen(std::string& screen, const TurnRecord& record, const ProgramTexts& texts,
                     std::uint16_t year, std::uint8_t season, TurnLayout layout,
-                    std::span<const std::string> statusLines, const MapMarks& marks) {
+                    std::span<const std::string> statusLines, const MapMarks& marks,
+                    ShapesMapDrawer drawShapes, bool blackBackground) {
+    if (layout == TurnLayout::Shapes && drawShapes == nullptr) layout = TurnLayout::Map;
     MoveCursor(screen, 1, 1);
     DrawDateRow(screen, texts, year, season);
     screen += LineBreak;
@@ -126,7 +137,11 @@ void DrawTurnScreen(std::string& screen, const TurnRecord& record, const Program
     screen += LineBreak;
     // The grid starts on row 6, the map, one row taller, on row 5.
     if (layout == TurnLayout::Grid) screen += LineBreak;
-    if (layout == TurnLayout::Map) {
+    if (layout == TurnLayout::Shapes) {
+        drawShapes(screen, record, texts, year, season, marks, blackBackground);
+        // One empty row above the key line, as in the other layouts.
+        screen += LineBreak;
+    } else if (layout == TurnLayout::Map) {
         DrawProvinceMap(screen, record, texts, year, season, marks);
     } else {
         DrawProvinceGrid(screen, record, texts, year, season);

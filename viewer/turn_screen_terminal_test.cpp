@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 
 #include "history_fixture.h"
+#include "province_colors.h"
 #include "province_map.h"
+#include "province_names.h"
+#include "province_raster.h"
 #include "screen_control.h"
+#include "shapes_map.h"
 #include "turn_display.h"
 #include "turn_queries.h"
 #include "turn_screen.h"
@@ -229,6 +234,292 @@ TEST(TurnDisplay, AMapThatDoesNotFitIsTheGridWithANote) {
     screen.Feed(shown.writes[1]);
     EXPECT_EQ(screen.RowText(20), "keys");
     EXPECT_NE(screen.RowText(4).find("北出羽 北陸奥"), std::string::npos) << screen.RowText(4);
+}
+
+// The shapes: the raster a cell of which is half a row of the screen, from row 5.
+const ProvinceRaster& ShapesRaster() {
+    static const ProvinceRaster raster = RasterizeProvinces(ShapesMapColumns, 2 * ShapesMapRows);
+    return raster;
+}
+
+// Row `row` of `screen` as code points, so that a column is an index (the map has no wide
+// character).
+std::u32string RowCharacters(const VirtualScreen& screen, int row) {
+    std::u32string characters;
+    const std::string text = screen.RowText(row);
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? lead : lead & (0xFF >> (length + 1));
+        for (std::size_t k = 1; k < length; ++k) c = (c << 6) | (text[i + k] & 0x3F);
+        characters += c;
+        i += length;
+    }
+    return characters;
+}
+
+std::string Utf8(std::u32string_view characters) {
+    std::string text;
+    for (const char32_t c : characters) {
+        if (c < 0x80) {
+            text += static_cast<char>(c);
+        } else if (c < 0x800) {
+            text += static_cast<char>(0xC0 | (c >> 6));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            text += static_cast<char>(0xE0 | (c >> 12));
+            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return text;
+}
+
+std::uint8_t ProvinceNamed(std::string_view english) {
+    std::uint8_t p = 0;
+    while (ProvinceEnglishName(p) != english) ++p;
+    return p;
+}
+
+// The palette colour a half of a cell shows: a half block's own half in its foreground, the
+// other half and a blank in its background (-1: the terminal's own, the sea).
+int HalfColor(const VirtualScreen& screen, const std::u32string& row, int screenRow, int column,
+              bool upper) {
+    const char32_t c = static_cast<std::size_t>(column) < row.size() ? row[column] : U' ';
+    const bool inForeground = (c == U'▀' && upper) || (c == U'▄' && !upper);
+    return inForeground ? screen.ForegroundIndex(screenRow, column)
+                        : screen.BackgroundIndex(screenRow, column);
+}
+
+// The palette colour of a province colour as the terminal numbers it; the islands dark grey.
+int PaletteOf(std::uint8_t color) {
+    switch (color) {
+        case Blue:
+            return PaletteBlue;
+        case Yellow:
+            return PaletteBrightYellow;
+        case White:
+            return PaletteBrightWhite;
+        default:
+            return 8;
+    }
+}
+
+std::string DrawnShapes(const HistoryImage& image, std::uint16_t year, std::uint8_t season,
+                        const ProgramTexts& texts, bool afresh = true) {
+    std::string bytes;
+    if (afresh) {
+        SetTextColor(bytes, White);
+        ClearScreen(bytes);
+    }
+    DrawTurnScreen(bytes, image.Decoded(), texts, year, season, TurnLayout::Shapes,
+                   std::span<const std::string>(), {}, DrawShapesMap);
+    return bytes;
+}
+
+// Over random turns, every half cell of the map shows what its part of the raster holds: a
+// province in the colour of its cell in the grid (state 3 and its rule included), an island
+// dark grey, the sea the terminal's own background; a changed province's label point its mark
+// on its colour, and nothing past the screen's 120 columns or its rows.
+TEST(ShapesScreenOnTerminal, EveryHalfCellItsProvincesGridColourOrTheSeaOrAnIsland) {
+    const ProgramTexts texts = MakeProgramTexts(OutputCharset::Utf8, Language::English);
+    const ProvinceRaster& raster = ShapesRaster();
+    std::mt19937 random(48);
+    const ScreenSize size = TurnScreenSize(TurnLayout::Shapes, 3);
+    ASSERT_EQ(size, (ScreenSize{120, 40}));
+    for (int file = 0; file < 12; ++file) {
+        const std::uint16_t year = static_cast<std::uint16_t>(1552 + random() % 70);
+        const std::uint8_t season = static_cast<std::uint8_t>(random() % 4);
+        HistoryImage image = RandomHistory(random, year, season);
+        const std::uint16_t before = TurnOf(year, season) - 1;
+        FillRandomTurn(image, random, YearOfTurn(before), SeasonOfTurn(before));
+        VirtualScreen grid;
+        grid.Feed(Drawn(image, year, season, TurnLayout::Grid));
+        VirtualScreen shapes(size.rows - 3, size.columns);
+        shapes.Feed(DrawnShapes(image, year, season, texts));
+        EXPECT_EQ(shapes.RowText(0), grid.RowText(0));
+        EXPECT_EQ(shapes.RowText(2), grid.RowText(2));
+        const ProvinceColors colors = ShownProvinceColors(image.Decoded(), year, season);
+        const ProvinceColors earlier =
+            ShownProvinceColors(image.Decoded(), YearOfTurn(before), SeasonOfTurn(before));
+        std::vector<bool> labelCell(static_cast<std::size_t>(raster.width * ShapesMapRows));
+        for (std::uint8_t p = 0; p < ProvinceCount; ++p) {
+            const GridPoint cell = raster.CellOf(ProvinceLabelPoint(p));
+            const int row = 4 + cell.y / 2;
+            const std::u32string characters = RowCharacters(shapes, row);
+            const char32_t shown =
+                characters.size() > static_cast<std::size_t>(cell.x) ? characters[cell.x] : U' ';
+            if (colors[p] != earlier[p]) {
+                EXPECT_EQ(shown, U'*') << "file " << file << ", province " << int(p);
+                labelCell[static_cast<std::size_t>(cell.y / 2 * raster.width + cell.x)] = true;
+            }
+            // Its colour as the grid shows it.
+            EXPECT_EQ(PaletteOf(colors[p]), grid.ForegroundIndex(5 + p / 7, 8 * (p % 7) + 4));
+        }
+        // Every other cell shows no mark, but its halves.
+        for (int row = 0; row < ShapesMapRows; ++row) {
+            const std::u32string characters = RowCharacters(shapes, 4 + row);
+            for (int x = 0; x < raster.width; ++x) {
+                if (labelCell[static_cast<std::size_t>(row * raster.width + x)]) continue;
+                if (static_cast<std::size_t>(x) < characters.size()) {
+                    ASSERT_NE(characters[x], U'*') << "file " << file << ", row " << row;
+                }
+                for (const bool upper : {true, false}) {
+                    const std::int8_t cell = raster.At(x, 2 * row + (upper ? 0 : 1));
+                    const int expected = cell == RasterSea ? -1
+                                         : cell == RasterIsland
+                                             ? 8
+                                             : PaletteOf(colors[static_cast<std::size_t>(cell)]);
+                    ASSERT_EQ(HalfColor(shapes, characters, 4 + row, x, upper), expected)
+                        << "file " << file << ", row " << row << ", column " << x;
+                }
+            }
+        }
+        EXPECT_EQ(shapes.RowText(size.rows - 5), "次:SP  前:BS  終:ESC");
+        EXPECT_EQ(shapes.Cursor(), std::make_pair(size.rows - 4, 0));
+    }
+}
+
+// Beside the map: the colours counted, the provinces that changed in their new colours with
+// their marks, and the map data's credit; drawn again in place, nothing of the turn before.
+TEST(ShapesScreenOnTerminal, TheLegendCountsListsWhatChangedAndCreditsTheMap) {
+    const ProgramTexts texts = MakeProgramTexts(OutputCharset::Utf8, Language::English);
+    HistoryImage image;
+    image.RecordTurns(3);
+    for (std::uint8_t p = 0; p < ProvinceCount; ++p) {
+        for (std::uint8_t season = 0; season < 3; ++season) image.SetState(1551, season, p, 2);
+    }
+    // Owari and Mino go yellow in the summer; every province but one blue in the autumn.
+    for (const std::uint8_t p : {ProvinceNamed("Owari"), ProvinceNamed("Mino")}) {
+        image.SetState(1551, 1, p, 1);
+    }
+    for (std::uint8_t p = 1; p < ProvinceCount; ++p) image.SetState(1551, 2, p, 0);
+    // A row of the legend, from its column on.
+    const auto legend = [](const VirtualScreen& screen, int row) {
+        const std::u32string characters = RowCharacters(screen, 4 + row);
+        const auto column = static_cast<std::size_t>(ShapesLegendColumn - 1);
+        return characters.size() <= column ? std::string() : Utf8(characters.substr(column));
+    };
+    VirtualScreen screen(37, 120);
+    screen.Feed(DrawnShapes(image, 1551, 0, texts));
+    EXPECT_EQ(legend(screen, 0), "blue 0  yellow 0  white 67");
+    EXPECT_EQ(legend(screen, 2), "changed this season");
+    EXPECT_EQ(legend(screen, 3), "no change");
+    screen.Feed(DrawnShapes(image, 1551, 1, texts, false));
+    EXPECT_EQ(legend(screen, 0), "blue 0  yellow 2  white 65");
+    // In the record's order, north to south.
+    EXPECT_EQ(legend(screen, 3), "* Owari white→yellow");
+    EXPECT_EQ(legend(screen, 4), "* Mino white→yellow");
+    EXPECT_EQ(screen.ForegroundIndex(4 + 3, ShapesLegendColumn - 1), PaletteBrightYellow);
+    std::string credit;
+    for (int row = 0; row < ShapesMapRows; ++row) {
+        const std::string line = legend(screen, row);
+        if (line.starts_with("Map: ") || (!credit.empty() && !line.empty())) {
+            credit += (credit.empty() ? "" : " ") + line;
+        }
+    }
+    EXPECT_EQ(credit, MapCreditWords().english);
+    // 66 changes: as many as there is room for, then how many more.
+    screen.Feed(DrawnShapes(image, 1551, 2, texts, false));
+    EXPECT_EQ(legend(screen, 0), "blue 66  yellow 0  white 1");
+    EXPECT_EQ(legend(screen, 3), "* Naka-Mutsu white→blue");
+    const int last = ShapesMapRows - 4 - 2;
+    EXPECT_TRUE(legend(screen, last).ends_with(" more")) << legend(screen, last);
+    EXPECT_EQ(legend(screen, last + 1), "");
+    VirtualScreen fresh(37, 120);
+    fresh.Feed(DrawnShapes(image, 1551, 2, texts));
+    for (int row = 0; row < 37; ++row) {
+        EXPECT_EQ(screen.RowText(row), fresh.RowText(row)) << row;
+        for (int column = 0; column < 120; ++column) {
+            ASSERT_EQ(screen.BackgroundIndex(row, column), fresh.BackgroundIndex(row, column))
+                << row << "," << column;
+        }
+    }
+}
+
+// Where the charset has no half blocks, a pair of blanks a cell of a raster half as fine:
+// nothing of UTF-8's blocks in the bytes, and each label point's cell in its colour.
+TEST(ShapesScreenOnTerminal, WithoutHalfBlocksPairsOfBlanksInTheColours) {
+    const ProgramTexts texts = MakeProgramTexts(OutputCharset{"EUC-JP"}, Language::English);
+    std::mt19937 random(3);
+    HistoryImage image = RandomHistory(random, 1560, 0);
+    FillRandomTurn(image, random, 1559, 3);
+    const std::string bytes = DrawnShapes(image, 1560, 0, texts);
+    EXPECT_EQ(bytes.find("▀"), std::string::npos);
+    EXPECT_EQ(bytes.find("▄"), std::string::npos);
+    // The map's columns hold only ASCII; what lies past them is read as anything.
+    std::string shown;
+    for (const char c : bytes) shown += static_cast<unsigned char>(c) < 0x80 ? c : '?';
+    VirtualScreen screen(37, 120);
+    screen.Feed(shown);
+    const ProvinceRaster coarse = RasterizeProvinces(ShapesMapColumns / 2, ShapesMapRows);
+    const ProvinceColors colors = ShownProvinceColors(image.Decoded(), 1560, 0);
+    for (int row = 0; row < ShapesMapRows; ++row) {
+        for (int x = 0; x < coarse.width; ++x) {
+            const std::int8_t cell = coarse.At(x, row);
+            const int expected = cell == RasterSea ? -1
+                                 : cell == RasterIsland
+                                     ? 8
+                                     : PaletteOf(colors[static_cast<std::size_t>(cell)]);
+            for (const int column : {2 * x, 2 * x + 1}) {
+                ASSERT_EQ(screen.BackgroundIndex(4 + row, column), expected) << row << "," << x;
+            }
+        }
+    }
+}
+
+// The shapes where the window holds them, else the tiles where those fit, else the grid, each
+// with a note of the size the shapes need; on a light terminal the sea black, as the rest.
+TEST(ShapesScreenOnTerminal, TheTilesOrTheGridWhereTheyDoNotFitAndTheSeaInTheScreensBackground) {
+    HistoryImage image;
+    image.RecordTurns(4);
+    const TurnRecord record = image.Decoded();
+    const ProgramTexts texts = MakeProgramTexts(OutputCharset::Utf8, Language::English);
+    struct {
+        std::vector<std::string> writes;
+        ScreenSize size{100, 40};
+    } shown;
+    TurnDisplay display(record, texts,
+                        {[&](std::string_view screen) { shown.writes.emplace_back(screen); },
+                         [&] { return std::optional(shown.size); }, DrawShapesMap},
+                        true, TurnLayout::Shapes);
+    display.SetStatusLines({"where", "playing", "keys"});
+    const auto screenOf = [&](const std::string& bytes) {
+        auto screen = std::make_unique<VirtualScreen>(shown.size.rows, shown.size.columns);
+        screen->Feed(bytes);
+        return screen;
+    };
+    display.Show(1551, 0);
+    auto tiles = screenOf(shown.writes.back());
+    EXPECT_NE(tiles->RowText(4).find("北出羽 北陸奥"), std::string::npos) << tiles->RowText(4);
+    EXPECT_EQ(tiles->RowText(21), "the map needs 120x40");
+    shown.size = ScreenSize{60, 24};
+    display.Show(1551, 0);
+    auto grid = screenOf(shown.writes.back());
+    EXPECT_EQ(grid->RowText(5), "北陸奥  中陸奥  南陸奥  北出羽  南出羽    常陸    下総");
+    EXPECT_EQ(grid->RowText(21), "the map needs 120x40");
+    shown.size = ScreenSize{120, 40};
+    display.Show(1551, 0);
+    EXPECT_EQ(shown.writes.back().find("\x1B[49m"), std::string::npos);
+    auto shapes = screenOf(shown.writes.back());
+    EXPECT_EQ(shapes->RowText(38), "keys");
+    EXPECT_EQ(shapes->Cursor(), std::make_pair(39, 0));
+    EXPECT_EQ(shapes->BackgroundIndex(4, 0), PaletteBlack);
+    const ProvinceRaster& raster = ShapesRaster();
+    const GridPoint cell = raster.CellOf(ProvinceLabelPoint(0));
+    EXPECT_EQ(HalfColor(*shapes, RowCharacters(*shapes, 4 + cell.y / 2), 4 + cell.y / 2, cell.x,
+                        cell.y % 2 == 0),
+              PaletteBlue);
+    // A program that offers no shapes (the page) shows the tiles, whatever the window.
+    std::vector<std::string> tilesOnly;
+    TurnDisplay withoutShapes(record, texts,
+                              {[&](std::string_view screen) { tilesOnly.emplace_back(screen); },
+                               [&] { return std::optional(shown.size); }},
+                              false, TurnLayout::Shapes);
+    withoutShapes.Show(1551, 0);
+    auto offered = screenOf(tilesOnly.back());
+    EXPECT_NE(offered->RowText(4).find("北出羽 北陸奥"), std::string::npos) << offered->RowText(4);
+    EXPECT_EQ(offered->RowText(19), "");
 }
 
 }  // namespace

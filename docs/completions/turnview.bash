@@ -1,4 +1,4 @@
-# bash completion for turnview: its options, the values of --me and --lang, folders for
+# bash completion for turnview: its options, the values of --me, --lang and --map, folders for
 # --pictures, and files for the rest (TURN.BIN above all).
 _turnview() {
     local current previous
@@ -7,6 +7,11 @@ _turnview() {
     # "--me=y" comes split at the '=' where COMP_WORDBREAKS holds it, as by default.
     if [[ $previous == = && $COMP_CWORD -ge 2 ]]; then
         previous=${COMP_WORDS[COMP_CWORD - 2]}
+        # The map's style comes only after '=': "--map TURN.BIN" names the file.
+        if [[ $previous == --map ]]; then
+            mapfile -t COMPREPLY < <(compgen -W 'tiles shapes' -- "$current")
+            return
+        fi
     fi
     case $previous in
         --me)
@@ -27,12 +32,13 @@ _turnview() {
             ;;
     esac
     case $current in
-        --me=* | --lang=* | --at=* | --play=*)
+        --me=* | --lang=* | --at=* | --play=* | --map=*)
             local option=${current%%=*} values
             case $option in
                 --me) values='blue yellow white' ;;
                 --lang) values='ja en ja+en' ;;
                 --at) values='first last' ;;
+                --map) values='tiles shapes' ;;
                 *) values='' ;;
             esac
             mapfile -t COMPREPLY < <(compgen -P "$option=" -W "$values" -- "${current#*=}")

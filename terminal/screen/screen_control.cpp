@@ -28,6 +28,12 @@ constexpr std::string_view ColorSequences[16] = {
     "[97m",       // 15 white
 };
 
+// The same colours behind the text (light grey, having no bold, as the 8-colour white).
+constexpr std::string_view BackgroundSequences[16] = {
+    "[40m",  "[44m",  "[42m",  "[46m",  "[41m",  "[45m",  "[48;5;94m", "[47m",
+    "[100m", "[104m", "[102m", "[106m", "[101m", "[105m", "[103m",     "[107m",
+};
+
 }  // namespace
 
 void AppendDecimal(std::string& screen, unsigned value) {
@@ -49,6 +55,24 @@ void MoveCursor(std::string& screen, std::uint8_t column, std::uint8_t row) {
     screen += ';';
     AppendDecimal(screen, column);
     screen += 'H';
+}
+
+void MoveToColumn(std::string& screen, std::uint8_t column) {
+    screen += Esc;
+    screen += '[';
+    AppendDecimal(screen, column);
+    screen += 'G';
+}
+
+void SetBackgroundColor(std::string& screen, std::uint8_t color) {
+    if (color >= std::size(BackgroundSequences)) return;
+    screen += Esc;
+    screen += BackgroundSequences[color];
+}
+
+void SetDefaultBackground(std::string& screen) {
+    screen += Esc;
+    screen += "[49m";
 }
 
 void SetBlackBackground(std::string& screen) {

@@ -16,9 +16,15 @@ inline constexpr std::uint8_t White = 15;
 void SetTextColor(std::string& screen, std::uint8_t color);
 // 1-based; the sequence names the row first.
 void MoveCursor(std::string& screen, std::uint8_t column, std::uint8_t row);
-// A black background, for terminals whose own background is light (no other background is
-// ever set, and the colours above stay as they are).
+// 1-based, on the cursor's row (CHA).
+void MoveToColumn(std::string& screen, std::uint8_t column);
+// A black background, for terminals whose own background is light (the colours above stay
+// as they are).
 void SetBlackBackground(std::string& screen);
+// Colours 0..15 behind the text, for the map's half blocks; any other number appends nothing.
+void SetBackgroundColor(std::string& screen, std::uint8_t color);
+// The terminal's own background again (SGR 49).
+void SetDefaultBackground(std::string& screen);
 // Clears the whole screen and homes the cursor.
 void ClearScreen(std::string& screen);
 void ClearToLineEnd(std::string& screen);

@@ -24,6 +24,25 @@ TEST(SetTextColor, WritesNothingOutsideTheTable) {
     EXPECT_EQ(Color(255), "");
 }
 
+TEST(MapSequences, EachPcColourBehindTheTextTheTerminalsOwnBackgroundAndAColumn) {
+    const char* const expected[16] = {
+        "\x1B[40m",      "\x1B[44m",  "\x1B[42m",  "\x1B[46m",  "\x1B[41m",  "\x1B[45m",
+        "\x1B[48;5;94m", "\x1B[47m",  "\x1B[100m", "\x1B[104m", "\x1B[102m", "\x1B[106m",
+        "\x1B[101m",     "\x1B[105m", "\x1B[103m", "\x1B[107m",
+    };
+    for (unsigned color = 0; color < 17; ++color) {
+        std::string screen;
+        SetBackgroundColor(screen, static_cast<std::uint8_t>(color));
+        EXPECT_EQ(screen, color < 16 ? expected[color] : "") << color;
+    }
+    std::string screen;
+    SetDefaultBackground(screen);
+    EXPECT_EQ(screen, "\x1B[49m");
+    screen.clear();
+    MoveToColumn(screen, 66);
+    EXPECT_EQ(screen, "\x1B[66G");
+}
+
 TEST(MoveCursor, NamesTheRowFirstWithoutPadding) {
     std::string screen;
     MoveCursor(screen, 1, 1);

@@ -1,0 +1,65 @@
+#include "province_raster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Fills, on each row of `raster`, the cells whose centres lie inside `rings` (even-odd), from
+// the crossings of each row's centre line with the rings' edges.
+void Fill(ProvinceRaster& raster, const std::vector<Ring>& rings, std::int8_t value) {
+    const double xScale = double(raster.width) / MapGridWidth;
+    const double yScale = double(raster.height) / MapGridHeight();
+    std::vector<double> crossings;
+    for (int row = 0; row < raster.height; ++row) {
+        const double y = (row + 0.5) / yScale;
+        crossings.clear();
+        for (const Ring& ring : rings) {
+            for (std::size_t i = 0; i < ring.size(); ++i) {
+                const GridPoint a = ring[i];
+                const GridPoint b = ring[(i + 1) % ring.size()];
+                // Half-open, so that a vertex on the line counts once.
+                if ((a.y <= y) == (b.y <= y)) continue;
+                crossings.push_back(a.x + (y - a.y) * (b.x - a.x) / double(b.y - a.y));
+            }
+        }
+        std::sort(crossings.begin(), crossings.end());
+        for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+            const int first = std::max(0, static_cast<int>(std::ceil(crossings[i] * xScale - 0.5)));
+            const int last = std::min(
+                raster.width - 1, static_cast<int>(std::ceil(crossings[i + 1] * xScale - 0.5)) - 1);
+            for (int column = first; column <= last; ++column) {
+                raster.cells[static_cast<std::size_t>(row * raster.width + column)] = value;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+GridPoint ProvinceRaster::CellOf(GridPoint point) const {
+    return {std::clamp(point.x * width / MapGridWidth, 0, width - 1),
+            std::clamp(point.y * height / MapGridHeight(), 0, height - 1)};
+}
+
+ProvinceRaster RasterizeProvinces(int width, int height) {
+    ProvinceRaster raster{
+        width, height,
+        std::vector<std::int8_t>(static_cast<std::size_t>(width * height), RasterSea)};
+    for (std::size_t island = 0; island < IslandCount(); ++island) {
+        Fill(raster, IslandRings(island), RasterIsland);
+    }
+    std::vector<bool> shown(ProvinceCount, false);
+    for (std::uint8_t p = 0; p < ProvinceCount; ++p)
+        Fill(raster, ProvinceRings(p), static_cast<std::int8_t>(p));
+    for (const std::int8_t cell : raster.cells) {
+        if (cell >= 0) shown[static_cast<std::size_t>(cell)] = true;
+    }
+    for (std::uint8_t p = 0; p < ProvinceCount; ++p) {
+        if (shown[p]) continue;
+        const GridPoint cell = raster.CellOf(ProvinceLabelPoint(p));
+        raster.cells[static_cast<std::size_t>(cell.y * width + cell.x)] =
+            static_cast<std::int8_t>(p);
+    }
+    return raster;
+}
