@@ -1,5 +1,7 @@
 #include "campaign_view.h"
 
+#include "frontier.h"
+
 #include <array>
 #include <utility>
 
@@ -155,10 +157,23 @@ std::string CampaignView::PositionLine(const ViewerState& state, std::size_t col
     }
     if (me_ && recorded) AppendYours(line, state.Turn);
     const std::size_t changes = recorded ? Changes(state.Turn) : 0;
-    if (changes == 0) return line + texts_.noChange;
+    // The frontier where it takes no room from the season's changes.
+    std::string frontier;
+    if (me_ && recorded) {
+        const unsigned count = FrontierCount(analysis_.ColorsAt(state.Turn), *me_);
+        frontier = Inline()(Say("view.frontier_count", {{"n", Same(std::to_string(count))}}));
+        frontier += Dot();
+    }
+    if (changes == 0) return line + frontier + texts_.noChange;
     const std::string key = ChangesKey();
-    const std::size_t room = columns - std::min(columns, TextColumns(line + key, texts_.charset));
-    return line + DescribeChanges(analysis_, state.Turn, Inline(), room, me_) + key;
+    const auto described = [&](const std::string& before) {
+        const std::size_t used = TextColumns(before + key, texts_.charset);
+        return DescribeChanges(analysis_, state.Turn, Inline(), columns - std::min(columns, used),
+                               me_);
+    };
+    const std::string all = described(line);
+    if (!frontier.empty() && described(line + frontier) == all) line += frontier;
+    return line + all + key;
 }
 
 // " ・ ", between the parts of the position line.

@@ -13,22 +13,23 @@ export class Header {
     this.legendSaid = null;
   }
 
-  // After each showing; `me` is the colour the player said is theirs, or null.
-  show(fileName, shown, me = null) {
+  // After each showing; `me` is the colour the player said is theirs, or null, and `frontier`
+  // how many of theirs border another colour then (the module's), or null.
+  show(fileName, shown, me = null, frontier = null) {
     const [japanese, english] = shown.position;
     setText(byId('file-name'), printable(fileName));
     setText(byId('position-ja'), japanese);
     setText(byId('position-en'), english);
     byId('position').hidden = false;
     document.title = `${printable(fileName)} · turnview`;
-    this.showLegend(shown, me);
+    this.showLegend(shown, me, frontier);
     say(byId('announcer'), shown.japanese, shown.english);
   }
 
   // The three colours with this turn's counts, and the player's where said: built again only
   // where they changed.
-  showLegend(shown, me) {
-    const said = `${shown.blue} ${shown.yellow} ${shown.white} ${me}`;
+  showLegend(shown, me, frontier) {
+    const said = `${shown.blue} ${shown.yellow} ${shown.white} ${me} ${frontier}`;
     if (this.legendSaid === said) return;
     this.legendSaid = said;
     const legend = byId('legend');
@@ -44,6 +45,13 @@ export class Header {
       const item = document.createElement('span');
       item.className = 'yours';
       const [japanese, english] = text('page.legend.yours', { n: count });
+      item.append(inLanguage('ja', japanese), bothOnly(), inLanguage('en', english));
+      legend.append(item);
+    }
+    if (me !== null && frontier !== null) {
+      const item = document.createElement('span');
+      item.className = 'frontier';
+      const [japanese, english] = text('page.legend.frontier', { n: frontier });
       item.append(inLanguage('ja', japanese), bothOnly(), inLanguage('en', english));
       legend.append(item);
     }

@@ -126,7 +126,7 @@ function shown(turn) {
     parts.history.setHistories(state.story.histories);
     parts.second.show();
   }
-  parts.header.show(state.fileName, turn, state.me);
+  parts.header.show(state.fileName, turn, state.me, frontierAt(turn.turn));
   parts.controls.show(turn);
   parts.map.show(turn, state.changesByTurn.get(turn.turn) ?? []);
   parts.share.follow(turn.turn);
@@ -283,7 +283,7 @@ function retell() {
   parts.map.show(state.shown, state.changesByTurn.get(state.shown.turn) ?? []);
   parts.charts.draw(state.figures, state.story.turning, state.story.review.moments);
   parts.charts.mark(state.shown.turn);
-  parts.header.show(state.fileName, state.shown, state.me);
+  parts.header.show(state.fileName, state.shown, state.me, frontierAt(state.shown.turn));
   parts.second.show();
   compare();
 }
@@ -487,6 +487,11 @@ function setUpMapStyle() {
     }
     applyMapStyle(next);
   });
+}
+
+// The player's frontier at `turn`, from the story of the colour they said; null without one.
+function frontierAt(turn) {
+  return state.me === null ? null : state.story?.frontier?.[turn - 1] ?? null;
 }
 
 function applyMapStyle(style) {

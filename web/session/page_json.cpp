@@ -17,6 +17,7 @@
 #include "chapter_words.h"
 #include "chronicle.h"
 #include "found_color.h"
+#include "frontier.h"
 #include "io_error.h"
 #include "milestone_words.h"
 #include "page_session.h"
@@ -442,6 +443,16 @@ std::string CampaignJson(const CampaignAnalysis& analysis, std::optional<std::ui
     const CampaignReview review = ReviewCampaign(analysis, me);
     std::string json = "{";
     AppendPlayer(json, player);
+    // With the player's colour: its frontier at each recorded turn.
+    if (me) {
+        AppendKey(json, "frontier");
+        json += '[';
+        for (std::uint16_t turn = 1; turn <= analysis.RecordedTurns(); ++turn) {
+            if (turn > 1) json += ',';
+            AppendNumber(json, FrontierCount(analysis.ColorsAt(turn), *me));
+        }
+        json += ']';
+    }
     AppendKey(json, "changes");
     json += '[';
     for (std::uint16_t turn = 2; turn <= analysis.RecordedTurns(); ++turn) {

@@ -359,6 +359,14 @@ test('your colour: the review and the legend speak of the player; kept for the f
   const yellow = rows[0].colours.filter((colour) => colour === 1).length;
   assert.equal(await page.$eval('#legend .yours', (item) => item.textContent),
     `自分の国 ${yellow} / yours: ${yellow} ${yellow === 1 ? 'province' : 'provinces'}`);
+  // The frontier beside it, at the first and the last turn as --summary counts it.
+  const [, first, last] = nativeText(['--lang', 'en', '--me', 'yellow', '--summary', file])
+    .match(/^frontier \(yours bordering another colour\): first (\d+), last (\d+),/m);
+  const frontierShown = () => page.$eval('#legend .frontier', (item) => item.textContent);
+  const frontierWords = (n) => `前線 ${n}国 / frontier: ${n} ${n === '1' ? 'province' : 'provinces'}`;
+  assert.equal(await frontierShown(), frontierWords(first));
+  await goTo(page, rows.length);
+  assert.equal(await frontierShown(), frontierWords(last));
   // At a season that moved yellow provinces, the map outlines gains and losses apart.
   const moved = rows.findIndex((row, t) => t > 0 && row.colours.some((colour, p) =>
     (colour === 1) !== (rows[t - 1].colours[p] === 1)));
