@@ -1,8 +1,8 @@
 // The page's campaign views in headless Chromium, on a history of every one of its 288 turns:
 // a move of the slider to every view drawn again (the terminal rendered, the map, the charts'
 // marker and the live region updated, the page laid out), and the GIF of every turn made,
-// with the longest task the page ran meanwhile; and a burst of 1,000 keys. Prints one JSON
-// object.
+// with the longest task the page ran meanwhile, and of the demo's; and a burst of 1,000 keys.
+// Prints one JSON object.
 //   node bench/page_views.mjs PAGE MOVES
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -89,7 +89,7 @@ const burst = await page.evaluate(async () => {
 
 // The GIF: from the click to the file handed to the browser, and every task over 50 ms (the
 // browser's own threshold for a long task) while it was made.
-const gif = await page.evaluate(async () => {
+const timedGif = () => page.evaluate(async () => {
   const longTasks = [];
   const observer = new PerformanceObserver((list) => {
     for (const entry of list.getEntries()) longTasks.push(entry.duration);
@@ -108,6 +108,13 @@ const gif = await page.evaluate(async () => {
   observer.disconnect();
   return { ms: end - start, longTasks };
 });
+// Every province of the random history changes nearly every season, the most a frame can
+// repaint; the demo's campaign changes a few a season, as a played one does.
+const gif = await timedGif();
+await page.click('#demo');
+await page.waitForFunction(() => turnviewPage.facts && document.getElementById('slider').max === '228');
+await page.evaluate(() => turnviewPage.settled());
+const demoGif = await timedGif();
 await browser.close();
 rmSync(scratch, { recursive: true, force: true });
 
@@ -122,4 +129,5 @@ console.log(JSON.stringify({
   gif_ms: gif.ms.toFixed(0),
   gif_long_tasks: gif.longTasks.length,
   gif_longest_task_ms: gif.longTasks.reduce((a, b) => Math.max(a, b), 0).toFixed(0),
+  demo_gif_ms: demoGif.ms.toFixed(0),
 }));

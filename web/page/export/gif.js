@@ -35,26 +35,58 @@ function framePalette(facts) {
 // 32: five bits.
 const ColourBits = 5;
 
-// What changed in `rectangles` of `context` since `shown` (the palette indexes as shown so far,
-// brought up to date here), written into `frame`: those pixels' indexes, every other pixel
-// `unchanged`.
-function changesIn(context, rectangles, { palette, shown, frame, unchanged }) {
+// The palette index of each pixel value (RGBA as one little-endian number) met so far: a
+// frame holds few colours, each looked up once.
+function indexer(palette) {
+  const known = new Map();
+  return (value) => {
+    let index = known.get(value);
+    if (index === undefined) {
+      index = gifenc.nearestColorIndex(palette, [value & 0xff, (value >>> 8) & 0xff, (value >>> 16) & 0xff]);
+      known.set(value, index);
+    }
+    return index;
+  };
+}
+
+// What changed in `rectangles` of `context` since the frame before, written into `frame`: the
+// pixels whose value differs from the one shown (`shown`, brought up to date here) as their
+// palette indexes, every other pixel `unchanged`. Most of a rectangle is as it was, and costs
+// a comparison; a run of one colour is looked up once.
+function changesIn(context, rectangles, { shown, frame, unchanged, indexOf }) {
   const width = context.canvas.width;
+  const { values, indexes } = shown;
   frame.fill(unchanged);
+  let lastValue = -1;
+  let lastIndex = 0;
   for (const [left, top, columns, rows] of rectangles) {
-    const index = gifenc.applyPalette(context.getImageData(left, top, columns, rows).data, palette,
-      'rgb444');
+    const pixels = new Uint32Array(context.getImageData(left, top, columns, rows).data.buffer);
     for (let row = 0; row < rows; ++row) {
-      for (let column = 0, from = row * columns, to = (top + row) * width + left;
-        column < columns; ++column, ++from, ++to) {
-        if (index[from] !== shown[to]) {
-          frame[to] = index[from];
-          shown[to] = index[from];
+      for (let from = row * columns, to = (top + row) * width + left, end = from + columns;
+        from < end; ++from, ++to) {
+        const value = pixels[from];
+        if (value === values[to]) continue;
+        values[to] = value;
+        if (value !== lastValue) {
+          lastValue = value;
+          lastIndex = indexOf(value);
+        }
+        if (lastIndex !== indexes[to]) {
+          frame[to] = lastIndex;
+          indexes[to] = lastIndex;
         }
       }
     }
   }
   return frame;
+}
+
+// The whole of the first frame, as palette indexes, and what is shown after it.
+function firstFrame(context, shown, indexOf) {
+  const { width, height } = context.canvas;
+  shown.values.set(new Uint32Array(context.getImageData(0, 0, width, height).data.buffer));
+  for (let i = 0; i < shown.values.length; ++i) shown.indexes[i] = indexOf(shown.values[i]);
+  return shown.indexes;
 }
 
 // The GIF's bytes, or null where `stillWanted()` says, between slices, that it no longer is.
@@ -67,8 +99,9 @@ export async function encodeGif(facts, context, paint, delays, { progress, still
   const unchanged = palette.length;
   const table = [...palette, [255, 0, 255]];
   const encoder = gifenc.GIFEncoder();
-  // The indexes shown so far, and the next frame's, made once for every frame.
-  const work = { palette, unchanged, shown: new Uint8Array(width * height),
+  // The pixels and indexes shown so far, and the next frame's, made once for every frame.
+  const work = { unchanged, indexOf: indexer(palette),
+    shown: { values: new Uint32Array(width * height), indexes: new Uint8Array(width * height) },
     frame: new Uint8Array(width * height) };
   let frame = 0;
   // The page shows that the making has begun before the first frame, the longest to make.
@@ -78,10 +111,8 @@ export async function encodeGif(facts, context, paint, delays, { progress, still
     do {
       const first = frame === 0;
       const painted = paint(frame);
-      const index = first
-        ? gifenc.applyPalette(context.getImageData(0, 0, width, height).data, palette, 'rgb444')
+      const index = first ? firstFrame(context, work.shown, work.indexOf)
         : changesIn(context, painted, work);
-      if (first) work.shown.set(index);
       encoder.writeFrame(index, width, height, {
         palette: first ? table : null, colorDepth: ColourBits, delay: delays[frame], repeat: 0,
         transparent: !first, transparentIndex: unchanged, dispose: 1,

@@ -36,6 +36,9 @@ function breakableParts(text) {
   return parts;
 }
 
+const overlap = ([x1, y1, w1, h1], [x2, y2, w2, h2]) =>
+  x1 < x2 + w2 && x2 < x1 + w1 && y1 < y2 + h2 && y2 < y1 + h1;
+
 // The lines `text` makes in `room` px on `context` as its font is: broken after a space or a
 // Japanese comma where it can be, between any two characters of a part longer than a line.
 export function wrappedLines(context, text, room) {
@@ -55,14 +58,17 @@ export function wrappedLines(context, text, room) {
 }
 
 // Japan in its provinces' real shapes (`shapes`, the module's map), drawn `width` px wide from
-// `left`, `top`: the islands the history leaves out grey, each province filled by its colour,
-// a changed one outlined within its shape, its name at its label point where it fits, in
-// English where the page speaks English alone, and the data's credit in the corner, as its
-// licence asks. The paths are made once for every picture painted with it.
+// `left`, `top` on a picture of `ratio` pixels a unit: the islands the history leaves out
+// grey, each province filled by its colour, a changed one outlined within its shape, its name
+// at its label point where it fits, in English where the page speaks English alone, and the
+// data's credit in the corner, as its licence asks. What never changes (the borders, the
+// names, the credit) is painted once on a layer of its own, and each province's outline once,
+// so that a timelapse's frame fills the provinces that changed and copies the rest.
 export class PictureMap {
-  constructor(facts, shapes, { left, top, width, fontSize }) {
+  constructor(facts, shapes, { left, top, width, fontSize, ratio = 1 }) {
     this.scale = width / shapes.width;
-    Object.assign(this, { left, top, width, fontSize, height: Math.ceil(shapes.height * this.scale) });
+    Object.assign(this, { left, top, width, fontSize, ratio,
+      height: Math.ceil(shapes.height * this.scale) });
     this.provinces = shapes.provinces.map(([d]) => new Path2D(d));
     this.islands = shapes.islands.map((d) => new Path2D(d));
     const english = currentLanguage() === 'en';
@@ -73,9 +79,9 @@ export class PictureMap {
       const name = english ? en : ja;
       const width = measure.measureText(name).width / this.scale;
       const middle = shapeNameMiddle(width, box, x, fontSize / this.scale, shapes.width);
-      return middle === null ? null : { name, x: left + middle * this.scale, y: top + y * this.scale };
+      return middle === null ? null : { name, x: middle * this.scale, y: y * this.scale };
     });
-    // Each province's box in pixels, with room for the edges' smoothing.
+    // Each province's box on the picture, with room for the edges' smoothing.
     this.boxes = shapes.provinces.map(([, , [boxLeft, boxTop, right, bottom]]) => {
       const x = Math.max(0, Math.floor(left + boxLeft * this.scale) - 2);
       const y = Math.max(0, Math.floor(top + boxTop * this.scale) - 2);
@@ -83,50 +89,86 @@ export class PictureMap {
         Math.ceil(top + bottom * this.scale) + 2 - y];
     });
     this.credit = told(...shapes.credit);
+    this.layer = null;
+    this.outlines = new Map();
   }
 
   // Paints the map in `colours` (palette indexes, `fills` their colours), `changed` outlined;
-  // with `within`, a list of [x, y, width, height], only there.
+  // with `within`, a list of [x, y, width, height], only there, and only what reaches there.
   paint(context, colours, fills, changed, within = null) {
+    const rects = within ?? [[this.left, this.top, this.width, this.height]];
+    const reaches = (box) => rects.some((rect) => overlap(rect, box));
     context.save();
-    if (within) {
-      context.beginPath();
-      for (const [x, y, width, height] of within) context.rect(x, y, width, height);
-      context.clip();
-    }
+    context.beginPath();
+    for (const rect of rects) context.rect(...rect);
+    context.clip();
     context.fillStyle = PictureBackground;
     context.fillRect(this.left, this.top, this.width, this.height);
     context.save();
     context.translate(this.left, this.top);
     context.scale(this.scale, this.scale);
-    context.lineWidth = 1 / this.scale;
-    context.lineJoin = 'round';
-    context.strokeStyle = BorderColour;
-    for (const island of this.islands) {
-      context.fillStyle = IslandFill;
-      context.fill(island, 'evenodd');
-      context.stroke(island);
-    }
+    context.fillStyle = IslandFill;
+    for (const island of this.islands) context.fill(island, 'evenodd');
     this.provinces.forEach((path, index) => {
+      if (!reaches(this.boxes[index])) return;
       context.fillStyle = fills[colours[index]];
       context.fill(path, 'evenodd');
-      context.stroke(path);
     });
-    this.provinces.forEach((path, index) => {
-      if (!changed[index]) return;
-      // Twice as wide within the shape's clip: the outline stays inside it, clear of a
-      // neighbour's.
-      context.save();
+    context.restore();
+    this.boxes.forEach((box, index) => {
+      if (changed[index] && reaches(box)) context.drawImage(this.outline(index), ...box);
+    });
+    // Once over the whole clip: what it holds half-covers a pixel is never laid on twice.
+    context.drawImage(this.fixedLayer(), this.left, this.top, this.width, this.height);
+    context.restore();
+  }
+
+  // A canvas of `width` by `height` units at the picture's ratio, drawn on in units.
+  canvas(width, height) {
+    const canvas = document.createElement('canvas');
+    canvas.width = Math.ceil(width * this.ratio);
+    canvas.height = Math.ceil(height * this.ratio);
+    const context = canvas.getContext('2d');
+    context.scale(this.ratio, this.ratio);
+    return [canvas, context];
+  }
+
+  // The outline of a change in province `index`, over its box: twice as wide within the
+  // shape's clip, so that it stays inside it, clear of a neighbour's.
+  outline(index) {
+    let outline = this.outlines.get(index);
+    if (!outline) {
+      const [x, y, width, height] = this.boxes[index];
+      const [canvas, context] = this.canvas(width, height);
+      context.translate(this.left - x, this.top - y);
+      context.scale(this.scale, this.scale);
+      const path = this.provinces[index];
       context.clip(path, 'evenodd');
       context.strokeStyle = MarkerColour;
       context.lineWidth = (2 * OutlineWidth) / this.scale;
+      context.lineJoin = 'round';
       context.stroke(path);
-      context.restore();
-    });
+      outline = canvas;
+      this.outlines.set(index, outline);
+    }
+    return outline;
+  }
+
+  // The borders, the names and the credit, over the whole map, made once.
+  fixedLayer() {
+    if (this.layer) return this.layer;
+    const [canvas, context] = this.canvas(this.width, this.height);
+    context.save();
+    context.scale(this.scale, this.scale);
+    context.lineWidth = 1 / this.scale;
+    context.lineJoin = 'round';
+    context.strokeStyle = BorderColour;
+    for (const path of [...this.islands, ...this.provinces]) context.stroke(path);
     context.restore();
     this.paintNames(context);
     this.paintCredit(context);
-    context.restore();
+    this.layer = canvas;
+    return canvas;
   }
 
   // Black with a light edge, as the page's, so that a name reaching over the sea still reads.
@@ -150,11 +192,10 @@ export class PictureMap {
     context.textAlign = 'end';
     context.textBaseline = 'alphabetic';
     context.fillStyle = PictureMuted;
-    const right = this.left + this.width - 4;
     const lines = wrappedLines(context, this.credit, this.width * CreditRoom - 8);
     const lineHeight = CreditSize + 3;
     lines.forEach((line, i) => {
-      context.fillText(line, right, this.top + this.height - 6 - (lines.length - 1 - i) * lineHeight);
+      context.fillText(line, this.width - 4, this.height - 6 - (lines.length - 1 - i) * lineHeight);
     });
   }
 }

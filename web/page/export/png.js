@@ -67,7 +67,7 @@ export function paintPicture(state, shown) {
   // Under three lines of header as ever; under more when two turns are compared.
   const mapTop = HeaderTop + Math.max(3, lines.length) * LineHeight + 10;
   const map = new PictureMap(facts, state.bridge.mapShapes(),
-    { left: MapLeft, top: mapTop, width: MapWidth, fontSize: 14 });
+    { left: MapLeft, top: mapTop, width: MapWidth, fontSize: 14, ratio: PictureScale });
   const legendTop = mapTop + map.height + 24;
   const chartTop = legendTop + 24;
   const hasChart = state.figures.length > 0;

@@ -92,7 +92,7 @@ export class FramePainter {
       context.drawImage(this.chart, 0, size.chartTop);
       this.map.paint(context, frame.colours, this.fills, frame.changed);
     }
-    const painted = [this.paintHeader(frame), this.paintLegend(frame.figure)];
+    const painted = [this.paintHeader(frame, !previous), this.paintLegend(frame.figure)];
     if (previous) {
       const around = this.map.boxes.filter((_, province) =>
         previous.colours[province] !== frame.colours[province] ||
@@ -107,16 +107,20 @@ export class FramePainter {
     return previous ? painted : [[0, 0, size.width, size.height]];
   }
 
-  paintHeader(frame) {
+  // The title once, on the first frame; the date and the figures on every one.
+  paintHeader(frame, first) {
     const { context, size } = this;
     const words = frameWords(this.facts, frame.turn, frame.figure);
+    const top = first ? 0 : DateBand.top;
     context.fillStyle = PictureBackground;
-    context.fillRect(0, 0, size.width, MapTop);
-    const titleMiddle = TitleBand.top + TitleBand.height / 2;
-    paintText(context, this.title,
-      { x: 10, middle: titleMiddle, size: 22, colour: PictureText, room: size.width - 120 });
-    paintText(context, 'turnview', { x: size.width - 10, middle: titleMiddle, size: 14,
-      colour: PictureMuted, align: 'end' });
+    context.fillRect(0, top, size.width, MapTop - top);
+    if (first) {
+      const titleMiddle = TitleBand.top + TitleBand.height / 2;
+      paintText(context, this.title,
+        { x: 10, middle: titleMiddle, size: 22, colour: PictureText, room: size.width - 120 });
+      paintText(context, 'turnview', { x: size.width - 10, middle: titleMiddle, size: 14,
+        colour: PictureMuted, align: 'end' });
+    }
     const dateMiddle = DateBand.top + DateBand.height / 2;
     paintText(context, words.date, { x: 10, middle: dateMiddle, size: 18, colour: PictureText,
       room: this.second ? size.width / 3 : size.width - 20 });
@@ -127,7 +131,7 @@ export class FramePainter {
     }
     paintText(context, words.figures, { x: 10, middle: FiguresBand.top + FiguresBand.height / 2,
       size: 16, colour: PictureText, room: size.width - 20 });
-    return [0, 0, size.width, MapTop];
+    return [0, top, size.width, MapTop - top];
   }
 
   paintLegend(figure) {
