@@ -6,29 +6,38 @@
 namespace {
 
 // Fills, on each row of `raster`, the cells whose centres lie inside `rings` (even-odd), from
-// the crossings of each row's centre line with the rings' edges.
+// the crossings of each row's centre line with the rings' edges: each edge put on the rows it
+// spans, so an edge costs its rows rather than every row.
 void Fill(ProvinceRaster& raster, const std::vector<Ring>& rings, std::int8_t value) {
     const double xScale = double(raster.width) / MapGridWidth;
     const double yScale = double(raster.height) / MapGridHeight();
-    std::vector<double> crossings;
-    for (int row = 0; row < raster.height; ++row) {
-        const double y = (row + 0.5) / yScale;
-        crossings.clear();
-        for (const Ring& ring : rings) {
-            for (std::size_t i = 0; i < ring.size(); ++i) {
-                const GridPoint a = ring[i];
-                const GridPoint b = ring[(i + 1) % ring.size()];
-                // Half-open, so that a vertex on the line counts once.
-                if ((a.y <= y) == (b.y <= y)) continue;
-                crossings.push_back(a.x + (y - a.y) * (b.x - a.x) / double(b.y - a.y));
+    std::vector<std::vector<double>> crossings(static_cast<std::size_t>(raster.height));
+    for (const Ring& ring : rings) {
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            const GridPoint a = ring[i];
+            const GridPoint b = ring[(i + 1) % ring.size()];
+            if (a.y == b.y) continue;
+            // The rows whose centre y lies in [lower, upper): half-open, so that a vertex on a
+            // centre line counts once.
+            const double lower = std::min(a.y, b.y), upper = std::max(a.y, b.y);
+            const int first = std::max(0, static_cast<int>(std::ceil(lower * yScale - 0.5)));
+            const int last =
+                std::min(raster.height - 1, static_cast<int>(std::ceil(upper * yScale - 0.5)) - 1);
+            for (int row = first; row <= last; ++row) {
+                const double y = (row + 0.5) / yScale;
+                crossings[static_cast<std::size_t>(row)].push_back(a.x + (y - a.y) * (b.x - a.x) /
+                                                                             double(b.y - a.y));
             }
         }
-        std::sort(crossings.begin(), crossings.end());
-        for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
-            const int first = std::max(0, static_cast<int>(std::ceil(crossings[i] * xScale - 0.5)));
-            const int last = std::min(
-                raster.width - 1, static_cast<int>(std::ceil(crossings[i + 1] * xScale - 0.5)) - 1);
-            for (int column = first; column <= last; ++column) {
+    }
+    for (int row = 0; row < raster.height; ++row) {
+        std::vector<double>& across = crossings[static_cast<std::size_t>(row)];
+        std::sort(across.begin(), across.end());
+        for (std::size_t i = 0; i + 1 < across.size(); i += 2) {
+            const int from = std::max(0, static_cast<int>(std::ceil(across[i] * xScale - 0.5)));
+            const int to = std::min(raster.width - 1,
+                                    static_cast<int>(std::ceil(across[i + 1] * xScale - 0.5)) - 1);
+            for (int column = from; column <= to; ++column) {
                 raster.cells[static_cast<std::size_t>(row * raster.width + column)] = value;
             }
         }

@@ -35,10 +35,14 @@ Drawing DrawingFor(const OutputCharset& charset) {
     return {false, MapColumns / 2, ShapesMapRows};
 }
 
+// Made once, the first time it is drawn: only the one the charset asks for.
 const ProvinceRaster& RasterFor(const Drawing& drawing) {
-    static const ProvinceRaster fine = RasterizeProvinces(MapColumns, 2 * ShapesMapRows);
+    if (drawing.halfBlocks) {
+        static const ProvinceRaster fine = RasterizeProvinces(MapColumns, 2 * ShapesMapRows);
+        return fine;
+    }
     static const ProvinceRaster coarse = RasterizeProvinces(MapColumns / 2, ShapesMapRows);
-    return drawing.halfBlocks ? fine : coarse;
+    return coarse;
 }
 
 // The colours written so far, so that a sequence goes out only where one changes.
