@@ -3,8 +3,6 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { crc32 } from 'node:zlib';
-import gifenc from 'gifenc';
-import omggif from 'omggif';
 import { withGifComment, withPngText } from '../page/export/picture_metadata.js';
 
 // The chunks of a PNG: [type, data], each one's CRC checked.
@@ -38,25 +36,47 @@ test('a PNG keeps its chunks and gains a tEXt chunk after its header, its CRC ri
   }
 });
 
-// A GIF of one frame, 2 by 1, black and white, as the page's encoder writes it.
-function smallGif() {
-  const encoder = gifenc.GIFEncoder();
-  encoder.writeFrame(Uint8Array.of(0, 1), 2, 1, { palette: [[0, 0, 0], [255, 255, 255]] });
-  encoder.finish();
-  return encoder.bytes();
+// A GIF of one frame, 2 by 1, black and white: its header and colour table, the image (LZW:
+// clear, 0, 1, end, three bits each) and the trailer.
+const smallGif = () => Uint8Array.of(0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 2, 0, 1, 0, 0x80, 0, 0,
+  0, 0, 0, 255, 255, 255,
+  0x2c, 0, 0, 0, 0, 2, 0, 1, 0, 0, 2, 2, 0x44, 0x0a, 0,
+  0x3b);
+
+// A GIF's blocks as a decoder walks them, to its trailer, which must be its last byte: the
+// images counted and the comments' texts.
+function gifBlocks(gif) {
+  const subBlocks = (at) => {
+    const data = [];
+    for (; gif[at] !== 0; at += gif[at] + 1) data.push(...gif.subarray(at + 1, at + 1 + gif[at]));
+    return [data, at + 1];
+  };
+  let at = 13 + (gif[10] & 0x80 ? 3 << ((gif[10] & 7) + 1) : 0);
+  const found = { images: 0, comments: [] };
+  for (;;) {
+    if (gif[at] === 0x3b) {
+      assert.equal(at, gif.length - 1, 'the trailer last');
+      return found;
+    }
+    if (gif[at] === 0x2c) {
+      found.images += 1;
+      [, at] = subBlocks(at + 11);
+    } else {
+      assert.equal(gif[at], 0x21, `a block at ${at}`);
+      const [data, next] = subBlocks(at + 2);
+      if (gif[at + 1] === 0xfe) found.comments.push(Buffer.from(data).toString('latin1'));
+      at = next;
+    }
+  }
 }
 
-test('a GIF gains a comment before its trailer, in sub-blocks, and still decodes', () => {
+test('a GIF gains a comment before its trailer, in sub-blocks, its image as it was', () => {
+  assert.deepEqual(gifBlocks(smallGif()), { images: 1, comments: [] });
   const long = 'CC BY-SA 4.0 '.repeat(30);  // 390 bytes: two sub-blocks
   const gif = withGifComment(smallGif(), long);
-  assert.equal(gif.at(-1), 0x3b);
+  assert.deepEqual(gifBlocks(gif), { images: 1, comments: [long] });
+  assert.deepEqual(gif.subarray(0, smallGif().length - 1), smallGif().subarray(0, -1));
   const at = gif.length - 1 - (2 + 1 + 255 + 1 + 135 + 1);
   assert.deepEqual([...gif.subarray(at, at + 3)], [0x21, 0xfe, 255]);
-  assert.equal(Buffer.from(gif.subarray(at + 3, at + 258)).toString('latin1') +
-    Buffer.from(gif.subarray(at + 259, at + 394)).toString('latin1'), long);
-  const reader = new omggif.GifReader(gif);
-  assert.equal(reader.numFrames(), 1);
-  const pixels = new Uint8Array(2 * 4);
-  reader.decodeAndBlitFrameRGBA(0, pixels);
-  assert.deepEqual([...pixels], [0, 0, 0, 255, 255, 255, 255, 255]);
+  assert.deepEqual(gifBlocks(withGifComment(smallGif(), 'Map: 地図')).comments, ['Map: ??']);
 });
