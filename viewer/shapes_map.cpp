@@ -26,13 +26,10 @@ constexpr std::uint8_t NoColor = 0xFE;   // the sea: the screen's own background
 // high. Without them a cell is two columns by a row, so the raster is half as fine.
 struct Drawing {
     bool halfBlocks;
-    int rasterWidth;
-    int rasterHeight;
 };
 
 Drawing DrawingFor(const OutputCharset& charset) {
-    if (charset == OutputCharset::Utf8) return {true, MapColumns, 2 * ShapesMapRows};
-    return {false, MapColumns / 2, ShapesMapRows};
+    return {charset == OutputCharset::Utf8};
 }
 
 // Made once, the first time it is drawn: only the one the charset asks for.
@@ -75,13 +72,19 @@ class Pen {
     std::uint8_t background_ = NoColor;
 };
 
-// How a changed province's label point is marked: with the player's colour said, gains and
-// losses apart, and nothing for a change between two others.
-char MarkOf(std::uint8_t before, std::uint8_t now, std::optional<std::uint8_t> me) {
-    if (before == now) return 0;
-    if (!me) return '*';
-    if (now == *me) return '+';
-    return before == *me ? '-' : 0;
+// A changed province's label point: "*", or with the player's colour said "+" for a gain
+// and "-" for a loss.
+char MarkCharacter(ProvinceMark mark) {
+    switch (mark) {
+        case ProvinceMark::Changed:
+            return '*';
+        case ProvinceMark::Gained:
+            return '+';
+        case ProvinceMark::Lost:
+            return '-';
+        default:
+            return 0;
+    }
 }
 
 struct Marked {
@@ -91,13 +94,10 @@ struct Marked {
 
 Marked MarksAt(const TurnRecord& record, std::uint16_t year, std::uint8_t season,
                const ProvinceColors& colors, const MapMarks& marks) {
-    const std::uint16_t turn = TurnOf(year, season);
-    const std::uint16_t against = marks.against.value_or(turn > 1 ? turn - 1 : turn);
-    const ProvinceColors before =
-        ShownProvinceColors(record, YearOfTurn(against), SeasonOfTurn(against));
+    const ProvinceColors before = MarkedAgainst(record, year, season, marks);
     Marked marked;
     for (std::uint8_t p = 0; p < ProvinceCount; ++p) {
-        marked.marks[p] = MarkOf(before[p], colors[p], marks.me);
+        marked.marks[p] = MarkCharacter(MarkOf(before[p], colors[p], marks.me));
         if (before[p] != colors[p]) marked.changes.push_back({p, before[p], colors[p]});
     }
     return marked;

@@ -55,23 +55,10 @@ void DrawProvinceGrid(std::string& screen, const TurnRecord& record, const Progr
 // Each map row from the west edge to its last tile, sea as blanks, then a line break: the
 // same way the grid is written, so a console that keeps a kanji in one cell (Wine's) shows it
 // as well. The layout never changes, so what lies beyond a row's last tile was never written.
-// How a tile is marked against the turn it is compared with.
-enum class TileMark : std::uint8_t { None, Underlined, Reversed };
-
-TileMark MarkOf(std::uint8_t before, std::uint8_t now, std::optional<std::uint8_t> me) {
-    if (before == now) return TileMark::None;
-    if (!me) return TileMark::Underlined;
-    if (now == *me) return TileMark::Underlined;
-    return before == *me ? TileMark::Reversed : TileMark::None;
-}
-
 void DrawProvinceMap(std::string& screen, const TurnRecord& record, const ProgramTexts& texts,
                      std::uint16_t year, std::uint8_t season, const MapMarks& marks) {
     const ProvinceColors colors = ShownProvinceColors(record, year, season);
-    const std::uint16_t turn = TurnOf(year, season);
-    const std::uint16_t against = marks.against.value_or(turn > 1 ? turn - 1 : turn);
-    const ProvinceColors before =
-        ShownProvinceColors(record, YearOfTurn(against), SeasonOfTurn(against));
+    const ProvinceColors before = MarkedAgainst(record, year, season, marks);
     std::uint8_t current = White;
     for (std::uint8_t row = 0; row < MapRows; ++row) {
         std::uint8_t end = MapColumns;
@@ -87,12 +74,14 @@ void DrawProvinceMap(std::string& screen, const TurnRecord& record, const Progra
             const std::uint8_t color = colors[p];
             if (color != current) SetTextColor(screen, color);
             current = color;
-            const TileMark mark = MarkOf(before[p], color, marks.me);
-            if (mark == TileMark::Underlined) SetUnderline(screen, true);
-            if (mark == TileMark::Reversed) SetReverse(screen, true);
+            // A gain or a change underlined, a loss in reverse video.
+            const ProvinceMark mark = MarkOf(before[p], color, marks.me);
+            const bool underlined = mark == ProvinceMark::Changed || mark == ProvinceMark::Gained;
+            if (underlined) SetUnderline(screen, true);
+            if (mark == ProvinceMark::Lost) SetReverse(screen, true);
             screen += texts.provinceNames[p];
-            if (mark == TileMark::Underlined) SetUnderline(screen, false);
-            if (mark == TileMark::Reversed) SetReverse(screen, false);
+            if (underlined) SetUnderline(screen, false);
+            if (mark == ProvinceMark::Lost) SetReverse(screen, false);
         }
         screen += LineBreak;
     }
@@ -101,6 +90,20 @@ void DrawProvinceMap(std::string& screen, const TurnRecord& record, const Progra
 }
 
 }  // namespace
+
+ProvinceMark MarkOf(std::uint8_t before, std::uint8_t now, std::optional<std::uint8_t> me) {
+    if (before == now) return ProvinceMark::None;
+    if (!me) return ProvinceMark::Changed;
+    if (now == *me) return ProvinceMark::Gained;
+    return before == *me ? ProvinceMark::Lost : ProvinceMark::None;
+}
+
+ProvinceColors MarkedAgainst(const TurnRecord& record, std::uint16_t year, std::uint8_t season,
+                             const MapMarks& marks) {
+    const std::uint16_t turn = TurnOf(year, season);
+    const std::uint16_t against = marks.against.value_or(turn > 1 ? turn - 1 : turn);
+    return ShownProvinceColors(record, YearOfTurn(against), SeasonOfTurn(against));
+}
 
 ScreenSize TurnScreenSize(TurnLayout layout, std::size_t statusLines) {
     const int lines = static_cast<int>(statusLines);

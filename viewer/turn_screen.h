@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "program_texts.h"
+#include "province_colors.h"
 #include "screen_output.h"
 #include "turn_record.h"
 
@@ -26,6 +27,14 @@ struct MapMarks {
     std::optional<std::uint16_t> against;
     std::optional<std::uint8_t> me;
 };
+
+// How a province shows against the turn the map compares with: changed, or with the player's
+// colour said, gained or lost (and nothing for a change between two others).
+enum class ProvinceMark : std::uint8_t { None, Changed, Gained, Lost };
+ProvinceMark MarkOf(std::uint8_t before, std::uint8_t now, std::optional<std::uint8_t> me);
+// The colours the map compares (year, season) with: the turn kept, or the season before.
+ProvinceColors MarkedAgainst(const TurnRecord& record, std::uint16_t year, std::uint8_t season,
+                             const MapMarks& marks);
 
 // Draws the map of the shapes layout, from the cursor's row on (shapes_map.h). Passed in by the
 // programs that offer it, so that a build without it (the page's) holds none of its code.
