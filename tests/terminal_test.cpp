@@ -216,6 +216,43 @@ TEST(ViewerUnderAShell, BackgroundJobsWaitForTheForeground) {
     EXPECT_EQ(ReadWholeFile(dir.Path() + "/after"), before);
 }
 
+// --map=shapes in a terminal of 120 by 40: the provinces in half blocks beside their legend,
+// the position line with the player's frontier; made smaller, the tiles with a note, and the
+// shapes again once the window holds them.
+TEST_F(ViewerInTerminal, TheShapesWhereTheWindowHoldsThemTheTilesWhereItDoesNot) {
+    HistoryImage image;
+    image.RecordTurns(3);
+    // Owari (17) yellow from the summer, the rest blue: yellow's one province borders blue.
+    for (std::uint8_t season = 0; season < 3; ++season) {
+        for (std::uint8_t p = 0; p < ProvinceCount; ++p) {
+            image.SetState(1551, season, p, p == 17 && season > 0 ? 1 : 0);
+        }
+    }
+    const std::string path = dir_.Write("TURN.BIN", image.bytes);
+    TerminalOptions options;
+    options.rows = 40;
+    options.columns = 120;
+    Launch({Turnview, "--map=shapes", "--me", "yellow", "--at", "2", "--lang", "en", path},
+           options);
+    ASSERT_TRUE(Shows(36, "2/3 | yours 1 | frontier 1 | +Owari (yours: +gained -lost)"))
+        << Screen().RowText(36);
+    EXPECT_EQ(Screen().RowText(0), "1551年  夏");
+    EXPECT_EQ(Screen().RowText(35), KeyLine);
+    EXPECT_NE(Screen().RowText(4).find("blue 66  yellow 1  white 0"), std::string::npos)
+        << Screen().RowText(4);
+    EXPECT_NE(Screen().RowText(7).find("+ Owari blue→yellow (gained)"), std::string::npos)
+        << Screen().RowText(7);
+    session_->Resize(24, 80);
+    ASSERT_TRUE(Shows(21, "the map needs 120x40"));
+    EXPECT_NE(Screen().RowText(4).find("北出羽 北陸奥"), std::string::npos);
+    session_->Resize(40, 120);
+    ASSERT_TRUE(session_->WaitUntil(
+        [&] { return Screen().RowText(4).find("blue 66") != std::string::npos; }));
+    session_->Send("\x1B");
+    ASSERT_TRUE(session_->WaitForExit().has_value());
+    EXPECT_TRUE(SameMode(session_->Mode(), before_));
+}
+
 // The shell's own text after the viewer is in the terminal's colours, not the viewer's.
 TEST(ViewerUnderAShell, ThePromptAfterwardsHasTheTerminalsColours) {
     NEED_TOOLS("tmux");

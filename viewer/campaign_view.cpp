@@ -164,7 +164,10 @@ std::string CampaignView::PositionLine(const ViewerState& state, std::size_t col
         frontier = Inline()(Say("view.frontier_count", {{"n", Same(std::to_string(count))}}));
         frontier += Dot();
     }
-    if (changes == 0) return line + frontier + texts_.noChange;
+    if (changes == 0) {
+        const bool room = TextColumns(line + frontier + texts_.noChange, texts_.charset) <= columns;
+        return line + (room ? frontier : "") + texts_.noChange;
+    }
     const std::string key = ChangesKey();
     const auto described = [&](const std::string& before) {
         const std::size_t used = TextColumns(before + key, texts_.charset);
@@ -172,7 +175,8 @@ std::string CampaignView::PositionLine(const ViewerState& state, std::size_t col
                                me_);
     };
     const std::string all = described(line);
-    if (!frontier.empty() && described(line + frontier) == all) line += frontier;
+    const bool fits = TextColumns(line + frontier + all + key, texts_.charset) <= columns;
+    if (!frontier.empty() && fits && described(line + frontier) == all) line += frontier;
     return line + all + key;
 }
 
