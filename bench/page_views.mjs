@@ -1,7 +1,8 @@
 // The page's campaign views in headless Chromium, on a history of every one of its 288 turns:
 // a move of the slider to every view drawn again (the terminal rendered, the map, the charts'
 // marker and the live region updated, the page laid out), and the GIF of every turn made,
-// with the longest task the page ran meanwhile, and of the demo's; and a burst of 1,000 keys.
+// with the longest task the page ran meanwhile, and of a played campaign's 288 turns; and a
+// burst of 1,000 keys.
 // Prints one JSON object.
 //   node bench/page_views.mjs PAGE MOVES
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -10,7 +11,33 @@ import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 import { launchChromium } from '../web/tests/headless_chromium.mjs';
-import { MaxTurns, makeHistory } from '../web/tests/page_support.mjs';
+import {
+  MaxTurns, makeHistory, ProvinceCount, RankOffset, StateOffset,
+} from '../web/tests/page_support.mjs';
+
+// A history like a played one: all 288 turns, each season a few provinces (one to three)
+// changing colour, the rest as they were; its kokudaka and rank as random as makeHistory's.
+function playedHistory(seed) {
+  const bytes = makeHistory(MaxTurns, seed);
+  let state = seed;
+  const next = (bound) => {
+    state = (Math.imul(state, 1664525) + 1013904223) >>> 0;
+    return (state >>> 8) % bound;
+  };
+  const colours = Array.from({ length: ProvinceCount }, () => next(3));
+  for (let turn = 0; turn < MaxTurns; ++turn) {
+    if (turn > 0) {
+      for (let k = 1 + next(3); k > 0; --k) colours[next(ProvinceCount)] = next(3);
+    }
+    const [year, season] = [Math.floor(turn / 4), turn % 4];
+    colours.forEach((colour, province) => {
+      const at = StateOffset + year * ProvinceCount + province;
+      bytes[at] = (bytes[at] & ~(3 << (2 * season))) | (colour << (2 * season));
+    });
+  }
+  bytes.fill(1, RankOffset, RankOffset + MaxTurns);
+  return bytes;
+}
 
 const pagePath = resolve(process.argv[2]);
 const moves = Number(process.argv[3] ?? 200);
@@ -109,12 +136,14 @@ const timedGif = () => page.evaluate(async () => {
   return { ms: end - start, longTasks };
 });
 // Every province of the random history changes nearly every season, the most a frame can
-// repaint; the demo's campaign changes a few a season, as a played one does.
+// repaint; a played campaign changes a few a season.
 const gif = await timedGif();
-await page.click('#demo');
-await page.waitForFunction(() => turnviewPage.facts && document.getElementById('slider').max === '228');
+const played = join(scratch, 'PLAYED.BIN');
+writeFileSync(played, playedHistory(2025));
+await input.uploadFile(played);
+await page.waitForFunction(() => document.getElementById('file-name').textContent === 'PLAYED.BIN');
 await page.evaluate(() => turnviewPage.settled());
-const demoGif = await timedGif();
+const playedGif = await timedGif();
 await browser.close();
 rmSync(scratch, { recursive: true, force: true });
 
@@ -129,5 +158,5 @@ console.log(JSON.stringify({
   gif_ms: gif.ms.toFixed(0),
   gif_long_tasks: gif.longTasks.length,
   gif_longest_task_ms: gif.longTasks.reduce((a, b) => Math.max(a, b), 0).toFixed(0),
-  demo_gif_ms: demoGif.ms.toFixed(0),
+  played_gif_ms: playedGif.ms.toFixed(0),
 }));

@@ -157,7 +157,7 @@ if [ -f "$page" ] && [ -x /usr/bin/chromium ]; then
     fi
     echo "| 12 | web page: a slider move to terminal, map, charts, timeline and live region drawn, $moves moves | median $(field "$views" move_drawn_median_ms) ms, slowest $(field "$views" move_slowest_ms) ms | the move's own script: $(field "$views" move_handled_median_ms) ms | | median < 16 ms |"
     echo "| 12 | web page: the GIF of 288 turns, 880 px wide on the real map with the charts, every province changing nearly every season | $(field "$views" gif_ms) ms, $tasks | | | < 4 s, no task over 100 ms |"
-    echo "| 12 | web page: the GIF of the demo's 228 turns, a few provinces changing a season | $(field "$views" demo_gif_ms) ms | | | < 3 s |"
+    echo "| 12 | web page: the GIF of 288 turns of a played campaign, one to three provinces changing a season | $(field "$views" played_gif_ms) ms | | | < 3 s |"
     echo "| 16 | web page: the timeline of 288 turns ($(field "$views" timeline_entries) seasons with changes) built and laid out | median $(field "$views" timeline_ms) ms | | | < 50 ms |"
     echo "| 13 | web page: a burst of 1,000 keys in one task | $(field "$views" burst_screens) screens, drawn in $(field "$views" burst_ms) ms | 1 screen a key before batching: 1,000 | | a few screens |"
 else

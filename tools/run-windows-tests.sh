@@ -76,7 +76,7 @@ options() {
     for help in --help -h '/?'; do
         status=0
         wine "$exe" "$help" > "$work/out" 2> "$work/err" || status=$?
-        [ "$status" -eq 0 ] && grep -q '^Usage: turnview \[--me COLOUR\] \[--map\] \[--at WHEN\]' "$work/out" &&
+        [ "$status" -eq 0 ] && grep -q '^Usage: turnview \[--me COLOUR\] \[--map\[=STYLE\]\] \[--at WHEN\]' "$work/out" &&
             [ ! -s "$work/err" ] || return 1
     done
     local version
