@@ -35,15 +35,18 @@ function framePalette(facts) {
 // 32: five bits.
 const ColourBits = 5;
 
-// The palette index of each pixel value (RGBA as one little-endian number) met so far: a
-// frame holds few colours, each looked up once.
+// The palette index of each pixel value (RGBA as one little-endian number, its alpha always
+// whole), each colour looked up once and kept in a table of every RGB: a frame's edges hold
+// thousands of blends, met millions of times over a timelapse.
+const Unknown = 0xff;
 function indexer(palette) {
-  const known = new Map();
+  const known = new Uint8Array(1 << 24).fill(Unknown);
   return (value) => {
-    let index = known.get(value);
-    if (index === undefined) {
-      index = gifenc.nearestColorIndex(palette, [value & 0xff, (value >>> 8) & 0xff, (value >>> 16) & 0xff]);
-      known.set(value, index);
+    const rgb = value & 0xffffff;
+    let index = known[rgb];
+    if (index === Unknown) {
+      index = gifenc.nearestColorIndex(palette, [rgb & 0xff, (rgb >>> 8) & 0xff, rgb >>> 16]);
+      known[rgb] = index;
     }
     return index;
   };

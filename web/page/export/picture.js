@@ -62,8 +62,8 @@ export function wrappedLines(context, text, room) {
 // grey, each province filled by its colour, a changed one outlined within its shape, its name
 // at its label point where it fits, in English where the page speaks English alone, and the
 // data's credit in the corner, as its licence asks. What never changes (the borders, the
-// names, the credit) is painted once on a layer of its own, and each province's outline once,
-// so that a timelapse's frame fills the provinces that changed and copies the rest.
+// names, the credit) is painted once on a layer of its own, and each province in each colour
+// and its outline once, so that a timelapse's frame copies what it shows.
 export class PictureMap {
   constructor(facts, shapes, { left, top, width, fontSize, ratio = 1 }) {
     this.scale = width / shapes.width;
@@ -90,7 +90,7 @@ export class PictureMap {
     });
     this.credit = told(...shapes.credit);
     this.layer = null;
-    this.outlines = new Map();
+    this.sprites = new Map();
   }
 
   // Paints the map in `colours` (palette indexes, `fills` their colours), `changed` outlined;
@@ -109,14 +109,11 @@ export class PictureMap {
     context.scale(this.scale, this.scale);
     context.fillStyle = IslandFill;
     for (const island of this.islands) context.fill(island, 'evenodd');
-    this.provinces.forEach((path, index) => {
-      if (!reaches(this.boxes[index])) return;
-      context.fillStyle = fills[colours[index]];
-      context.fill(path, 'evenodd');
-    });
     context.restore();
     this.boxes.forEach((box, index) => {
-      if (changed[index] && reaches(box)) context.drawImage(this.outline(index), ...box);
+      if (!reaches(box)) return;
+      context.drawImage(this.filled(index, fills[colours[index]]), ...box);
+      if (changed[index]) context.drawImage(this.outline(index), ...box);
     });
     // Once over the whole clip: what it holds half-covers a pixel is never laid on twice.
     context.drawImage(this.fixedLayer(), this.left, this.top, this.width, this.height);
@@ -133,25 +130,40 @@ export class PictureMap {
     return [canvas, context];
   }
 
-  // The outline of a change in province `index`, over its box: twice as wide within the
-  // shape's clip, so that it stays inside it, clear of a neighbour's.
-  outline(index) {
-    let outline = this.outlines.get(index);
-    if (!outline) {
+  // Province `index` drawn over its box by `draw(context, path)`, the context in the map's
+  // units: made once for each key, and copied after, which costs less than filling a shape.
+  sprite(key, index, draw) {
+    let sprite = this.sprites.get(key);
+    if (!sprite) {
       const [x, y, width, height] = this.boxes[index];
       const [canvas, context] = this.canvas(width, height);
       context.translate(this.left - x, this.top - y);
       context.scale(this.scale, this.scale);
-      const path = this.provinces[index];
+      draw(context, this.provinces[index]);
+      sprite = canvas;
+      this.sprites.set(key, sprite);
+    }
+    return sprite;
+  }
+
+  // The province filled with `fill`.
+  filled(index, fill) {
+    return this.sprite(`${index} ${fill}`, index, (context, path) => {
+      context.fillStyle = fill;
+      context.fill(path, 'evenodd');
+    });
+  }
+
+  // The outline of a change: twice as wide within the shape's clip, so that it stays inside
+  // it, clear of a neighbour's.
+  outline(index) {
+    return this.sprite(`${index} outline`, index, (context, path) => {
       context.clip(path, 'evenodd');
       context.strokeStyle = MarkerColour;
       context.lineWidth = (2 * OutlineWidth) / this.scale;
       context.lineJoin = 'round';
       context.stroke(path);
-      outline = canvas;
-      this.outlines.set(index, outline);
-    }
-    return outline;
+    });
   }
 
   // The borders, the names and the credit, over the whole map, made once.

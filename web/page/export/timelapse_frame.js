@@ -14,6 +14,7 @@ import {
   paintChart, paintChartMarker, paintLegendRow, PictureBackground, pictureFont, PictureMap,
   PictureMuted, PictureText,
 } from './picture.js';
+import { mergedRects } from './dirty_rects.js';
 import { told } from '../language.js';
 import { text } from '../texts.js';
 
@@ -94,9 +95,10 @@ export class FramePainter {
     }
     const painted = [this.paintHeader(frame, !previous), this.paintLegend(frame.figure)];
     if (previous) {
-      const around = this.map.boxes.filter((_, province) =>
+      // Provinces' boxes overlap: their pixels are repainted and read once.
+      const around = mergedRects(this.map.boxes.filter((_, province) =>
         previous.colours[province] !== frame.colours[province] ||
-        previous.changed[province] !== frame.changed[province]);
+        previous.changed[province] !== frame.changed[province]), size.width, size.height);
       if (around.length > 0) this.map.paint(context, frame.colours, this.fills, frame.changed, around);
       painted.push(...around);
       painted.push(this.restoreChart(previous.turn));
