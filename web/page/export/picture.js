@@ -1,6 +1,7 @@
 // What the PNG and the GIF paint on a canvas: the map in the provinces' shapes, as the page's,
-// and the charts from the same shapes as the page's. The page admits no image from any URL, not even data: or
-// blob:, so the SVG is never drawn as an image: everything is painted directly.
+// and the charts from the same shapes as the page's. The page admits no image from any URL,
+// not even data: or blob:, so the SVG is never drawn as an image: everything is painted
+// directly.
 import { chartX, MarkerSpans } from '../chart_shapes.js';
 import { legendEntries } from '../changes.js';
 import { colourFills, MarkerColour, Theme } from '../theme.js';
