@@ -242,39 +242,6 @@ const ProvinceRaster& ShapesRaster() {
     return raster;
 }
 
-// Row `row` of `screen` as code points, so that a column is an index (the map has no wide
-// character).
-std::u32string RowCharacters(const VirtualScreen& screen, int row) {
-    std::u32string characters;
-    const std::string text = screen.RowText(row);
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t c = length == 1 ? lead : lead & (0xFF >> (length + 1));
-        for (std::size_t k = 1; k < length; ++k) c = (c << 6) | (text[i + k] & 0x3F);
-        characters += c;
-        i += length;
-    }
-    return characters;
-}
-
-std::string Utf8(std::u32string_view characters) {
-    std::string text;
-    for (const char32_t c : characters) {
-        if (c < 0x80) {
-            text += static_cast<char>(c);
-        } else if (c < 0x800) {
-            text += static_cast<char>(0xC0 | (c >> 6));
-            text += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            text += static_cast<char>(0xE0 | (c >> 12));
-            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            text += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return text;
-}
-
 std::uint8_t ProvinceNamed(std::string_view english) {
     std::uint8_t p = 0;
     while (ProvinceEnglishName(p) != english) ++p;
@@ -283,9 +250,8 @@ std::uint8_t ProvinceNamed(std::string_view english) {
 
 // The palette colour a half of a cell shows: a half block's own half in its foreground, the
 // other half and a blank in its background (-1: the terminal's own, the sea).
-int HalfColor(const VirtualScreen& screen, const std::u32string& row, int screenRow, int column,
-              bool upper) {
-    const char32_t c = static_cast<std::size_t>(column) < row.size() ? row[column] : U' ';
+int HalfColor(const VirtualScreen& screen, int screenRow, int column, bool upper) {
+    const char32_t c = screen.Character(screenRow, column);
     const bool inForeground = (c == U'▀' && upper) || (c == U'▄' && !upper);
     return inForeground ? screen.ForegroundIndex(screenRow, column)
                         : screen.BackgroundIndex(screenRow, column);
@@ -345,10 +311,7 @@ TEST(ShapesScreenOnTerminal, EveryHalfCellItsProvincesGridColourOrTheSeaOrAnIsla
         std::vector<bool> labelCell(static_cast<std::size_t>(raster.width * ShapesMapRows));
         for (std::uint8_t p = 0; p < ProvinceCount; ++p) {
             const GridPoint cell = raster.CellOf(ProvinceLabelPoint(p));
-            const int row = 4 + cell.y / 2;
-            const std::u32string characters = RowCharacters(shapes, row);
-            const char32_t shown =
-                characters.size() > static_cast<std::size_t>(cell.x) ? characters[cell.x] : U' ';
+            const char32_t shown = shapes.Character(4 + cell.y / 2, cell.x);
             if (colors[p] != earlier[p]) {
                 EXPECT_EQ(shown, U'*') << "file " << file << ", province " << int(p);
                 labelCell[static_cast<std::size_t>(cell.y / 2 * raster.width + cell.x)] = true;
@@ -358,19 +321,16 @@ TEST(ShapesScreenOnTerminal, EveryHalfCellItsProvincesGridColourOrTheSeaOrAnIsla
         }
         // Every other cell shows no mark, but its halves.
         for (int row = 0; row < ShapesMapRows; ++row) {
-            const std::u32string characters = RowCharacters(shapes, 4 + row);
             for (int x = 0; x < raster.width; ++x) {
                 if (labelCell[static_cast<std::size_t>(row * raster.width + x)]) continue;
-                if (static_cast<std::size_t>(x) < characters.size()) {
-                    ASSERT_NE(characters[x], U'*') << "file " << file << ", row " << row;
-                }
+                ASSERT_NE(shapes.Character(4 + row, x), U'*') << "file " << file << ", row " << row;
                 for (const bool upper : {true, false}) {
                     const std::int8_t cell = raster.At(x, 2 * row + (upper ? 0 : 1));
                     const int expected = cell == RasterSea ? -1
                                          : cell == RasterIsland
                                              ? 8
                                              : PaletteOf(colors[static_cast<std::size_t>(cell)]);
-                    ASSERT_EQ(HalfColor(shapes, characters, 4 + row, x, upper), expected)
+                    ASSERT_EQ(HalfColor(shapes, 4 + row, x, upper), expected)
                         << "file " << file << ", row " << row << ", column " << x;
                 }
             }
@@ -396,9 +356,7 @@ TEST(ShapesScreenOnTerminal, TheLegendCountsListsWhatChangedAndCreditsTheMap) {
     for (std::uint8_t p = 1; p < ProvinceCount; ++p) image.SetState(1551, 2, p, 0);
     // A row of the legend, from its column on.
     const auto legend = [](const VirtualScreen& screen, int row) {
-        const std::u32string characters = RowCharacters(screen, 4 + row);
-        const auto column = static_cast<std::size_t>(ShapesLegendColumn - 1);
-        return characters.size() <= column ? std::string() : Utf8(characters.substr(column));
+        return screen.RowText(4 + row, ShapesLegendColumn - 1);
     };
     VirtualScreen screen(37, 120);
     screen.Feed(DrawnShapes(image, 1551, 0, texts));
@@ -507,9 +465,7 @@ TEST(ShapesScreenOnTerminal, TheTilesOrTheGridWhereTheyDoNotFitAndTheSeaInTheScr
     EXPECT_EQ(shapes->BackgroundIndex(4, 0), PaletteBlack);
     const ProvinceRaster& raster = ShapesRaster();
     const GridPoint cell = raster.CellOf(ProvinceLabelPoint(0));
-    EXPECT_EQ(HalfColor(*shapes, RowCharacters(*shapes, 4 + cell.y / 2), 4 + cell.y / 2, cell.x,
-                        cell.y % 2 == 0),
-              PaletteBlue);
+    EXPECT_EQ(HalfColor(*shapes, 4 + cell.y / 2, cell.x, cell.y % 2 == 0), PaletteBlue);
     // A program that offers no shapes (the page) shows the tiles, whatever the window.
     std::vector<std::string> tilesOnly;
     TurnDisplay withoutShapes(record, texts,

@@ -57,9 +57,9 @@ void VirtualScreen::Resize(int rows, int columns) {
     vterm_set_size(vterm_, rows, columns);
 }
 
-std::string VirtualScreen::RowText(int row) const {
+std::string VirtualScreen::RowText(int row, int from) const {
     std::string text;
-    for (int column = 0; column < columns_; ++column) {
+    for (int column = from; column < columns_; ++column) {
         const VTermScreenCell cell = CellAt(vterm_, row, column);
         if (cell.chars[0] == 0) {
             text += ' ';
@@ -72,6 +72,11 @@ std::string VirtualScreen::RowText(int row) const {
     }
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
+}
+
+char32_t VirtualScreen::Character(int row, int column) const {
+    const VTermScreenCell cell = CellAt(vterm_, row, column);
+    return cell.chars[0] == 0 ? U' ' : static_cast<char32_t>(cell.chars[0]);
 }
 
 int VirtualScreen::ForegroundIndex(int row, int column) const {

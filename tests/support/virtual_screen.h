@@ -22,8 +22,10 @@ class VirtualScreen {
     void Resize(int rows, int columns);
     int RowCount() const { return rows_; }
 
-    // Row `row` (0-based) as UTF-8, trailing blanks removed.
-    std::string RowText(int row) const;
+    // Row `row` (0-based) as UTF-8 from column `from` on, trailing blanks removed.
+    std::string RowText(int row, int from = 0) const;
+    // The character in a cell (its first code point); a blank for an empty cell.
+    char32_t Character(int row, int column) const;
     // The palette index of the cell's foreground colour; -1 for the default colour.
     int ForegroundIndex(int row, int column) const;
     // The same for the background; -1 for the terminal's own.
