@@ -517,10 +517,11 @@ test('a machine without Japanese fonts shows the terminal and the map as one wit
       const take = async () => Promise.all(compared.map(async (selector) =>
         Buffer.from(await (await page.$(selector)).screenshot()).toString('base64')));
       let taken = await take();
-      // A busy machine may still be drawing the terminal's last frame in its new font: the
-      // second browser's pictures are taken again, a few frames apart, before they count as
-      // different (a font that differs stays different).
-      for (let again = 0; pictures.length === 1 && again < 5 &&
+      // A busy machine may still be drawing the terminal's last frame, or the map's names, in
+      // the new font: the second browser's pictures are taken again, a few frames apart, for
+      // up to five seconds, before they count as different (a font that differs stays
+      // different).
+      for (let again = 0; pictures.length === 1 && again < 20 &&
         taken.some((picture, i) => picture !== pictures[0][i]); ++again) {
         await page.evaluate(() => new Promise((resolve) => setTimeout(() =>
           requestAnimationFrame(() => requestAnimationFrame(resolve)), 250)));
