@@ -512,7 +512,14 @@ test('a machine without Japanese fonts shows the terminal and the map as one wit
       });
       // Chromium is asked which font drew each name rather than shown the map's pictures:
       // those differed between two Chromiums now and then on a busy machine, for a cause not
-      // found (the terminal's never did).
+      // found (the terminal's never did). Firefox's pictures of the map hold its names alone:
+      // the shapes' smoothed edges, too, differed between two of them on a busy machine, every
+      // edge by a shade, with the names alike.
+      if (firefox) {
+        await page.addStyleTag({ content: '#map .face, #map .island { visibility: hidden; }' });
+        await page.evaluate(() => new Promise((resolve) =>
+          requestAnimationFrame(() => requestAnimationFrame(resolve))));
+      }
       const compared = firefox ? ['#terminal', '#map'] : ['#terminal'];
       const take = async () => Promise.all(compared.map(async (selector) =>
         Buffer.from(await (await page.$(selector)).screenshot()).toString('base64')));
