@@ -55,19 +55,11 @@ export class JapanMap {
   // 'shapes', drawn from `shapes` (the module's, read when first needed), or 'tiles'.
   setStyle(style, shapes = null) {
     this.style = style;
-    if (style === 'tiles') for (const tile of this.tiles) tile.text.setAttribute('lang', 'ja');
-    this.svg.classList.toggle('shapes', style === 'shapes');
     byId('map-credit').hidden = style !== 'shapes';
-    if (style === 'shapes') {
-      this.shapes ??= shapes;
-      placeShapes(this.svg, this.tiles, this.shapes);
-    } else {
-      for (const tile of this.tiles) {
-        [tile.column, tile.row] = [tile.tileColumn, tile.tileRow];
-        tile.group.append(tile.text);
-      }
-      placeTiles(this.svg, this.tiles, this.facts, this.narrow);
-    }
+    if (style === 'shapes') this.shapes ??= shapes;
+    else for (const tile of this.tiles) tile.group.append(tile.text);
+    placeMap(this.svg, this.tiles, this.facts, style === 'shapes' ? this.shapes : null,
+      this.narrow);
   }
 
   buildTile({ ja, en, column, row }, index) {
@@ -194,6 +186,21 @@ export class JapanMap {
   hide() {
     byId('map-panel').hidden = true;
   }
+}
+
+// Lays `tiles` out on `svg` in the provinces' `shapes` (the module's), or where none are given
+// as tiles, each back in its place on the grid with the game's name.
+export function placeMap(svg, tiles, facts, shapes, narrow) {
+  svg.classList.toggle('shapes', Boolean(shapes));
+  if (shapes) {
+    placeShapes(svg, tiles, shapes);
+    return;
+  }
+  for (const tile of tiles) {
+    [tile.column, tile.row] = [tile.tileColumn, tile.tileRow];
+    tile.text.setAttribute('lang', 'ja');
+  }
+  placeTiles(svg, tiles, facts, narrow);
 }
 
 // The names on the shapes: this many grid units high, drawn where the shape's box holds the

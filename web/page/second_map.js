@@ -2,7 +2,7 @@
 // drawn, in the colours of the second campaign at the season shown, so that two campaigns read
 // side by side. On a phone one map shows at a time, and a switch shows the other.
 import { byId, say, svgElement } from './dom.js';
-import { placeShapes, placeTiles } from './map.js';
+import { placeMap, placeShapes, placeTiles } from './map.js';
 import { colourFills } from './theme.js';
 import { turnName } from './wording.js';
 import { text } from './texts.js';
@@ -48,14 +48,7 @@ export class SecondMap {
   // As the first map is drawn: 'shapes', from `shapes` (the module's), or 'tiles'.
   setStyle(style, shapes) {
     this.shapes = style === 'shapes' ? shapes : null;
-    this.svg.classList.toggle('shapes', Boolean(this.shapes));
-    this.relabel();
-    if (this.shapes) return;
-    for (const tile of this.tiles) {
-      [tile.column, tile.row] = [tile.tileColumn, tile.tileRow];
-      tile.text.setAttribute('lang', 'ja');
-    }
-    placeTiles(this.svg, this.tiles, this.facts, this.narrow);
+    placeMap(this.svg, this.tiles, this.facts, this.shapes, this.narrow);
   }
 
   // The page's language changed: the shapes' names follow it.

@@ -13,9 +13,9 @@ const SliceMilliseconds = 30;
 const hex = (colour) => [1, 3, 5].map((i) => parseInt(colour.slice(i, i + 2), 16));
 
 // The colours the frames hold: the background, black, the texts and two greys for their
-// edges, the outline of changes, the charts' grid, the islands, the three province colours and the rank's
-// line, each of those four at three shades towards black for the edges of glyphs and lines,
-// and a second campaign's two dotted lines at one shade.
+// edges, the outline of changes, the charts' grid, the islands, the three province colours
+// and the rank's line, each of those four at three shades towards black for the edges of
+// glyphs and lines, and a second campaign's two dotted lines at one shade.
 function framePalette(facts) {
   const palette = [hex(PictureBackground), [0, 0, 0], hex(PictureText), hex(PictureMuted),
     [128, 128, 128], [64, 64, 64], hex(MarkerColour), hex(GridColour), hex(IslandFill)];

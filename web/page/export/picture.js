@@ -58,6 +58,9 @@ export function wrappedLines(context, text, room) {
   return lines.map((line) => line.trim()).filter(Boolean);
 }
 
+// How tall the map of `shapes` is drawn `width` px wide.
+export const pictureMapHeight = (shapes, width) => Math.ceil((shapes.height * width) / shapes.width);
+
 // Japan in its provinces' real shapes (`shapes`, the module's map), drawn `width` px wide from
 // `left`, `top` on a picture of `ratio` pixels a unit: the islands the history leaves out
 // grey, each province filled by its colour, a changed one outlined within its shape, its name
@@ -69,7 +72,7 @@ export class PictureMap {
   constructor(facts, shapes, { left, top, width, fontSize, ratio = 1 }) {
     this.scale = width / shapes.width;
     Object.assign(this, { left, top, width, fontSize, ratio,
-      height: Math.ceil(shapes.height * this.scale) });
+      height: pictureMapHeight(shapes, width) });
     this.provinces = shapes.provinces.map(([d]) => new Path2D(d));
     this.islands = shapes.islands.map((d) => new Path2D(d));
     const english = currentLanguage() === 'en';
@@ -116,7 +119,7 @@ export class PictureMap {
       context.drawImage(this.filled(index, fills[colours[index]]), ...box);
       if (changed[index]) context.drawImage(this.outline(index), ...box);
     });
-    // Once over the whole clip: what it holds half-covers a pixel is never laid on twice.
+    // Once, under the clip: a pixel its borders or names half cover is never laid on twice.
     context.drawImage(this.fixedLayer(), this.left, this.top, this.width, this.height);
     context.restore();
   }

@@ -12,7 +12,7 @@ import { frameWords } from '../timelapse.js';
 import { printable } from '../wording.js';
 import {
   paintChart, paintChartMarker, paintLegendRow, PictureBackground, pictureFont, PictureMap,
-  PictureMuted, PictureText,
+  pictureMapHeight, PictureMuted, PictureText,
 } from './picture.js';
 import { mergedRects } from './dirty_rects.js';
 import { told } from '../language.js';
@@ -32,7 +32,7 @@ const MapPlace = { left: 0, top: MapTop, width: FrameWidth, fontSize: NameSize }
 
 // A frame's size and its bands' tops, with `shapes` (the module's map) drawn across it.
 export function frameSize(shapes) {
-  const legendTop = MapTop + Math.ceil(shapes.height * (FrameWidth / shapes.width));
+  const legendTop = MapTop + pictureMapHeight(shapes, FrameWidth);
   return { width: FrameWidth, height: legendTop + LegendHeight + ChartHeight, legendTop,
     chartTop: legendTop + LegendHeight };
 }
@@ -49,10 +49,9 @@ function paintText(context, text, { x, middle, size, colour, align = 'start', ro
 // where it can differ from the one before, which is what makes a long GIF quick to encode.
 export class FramePainter {
   // `shapes` is the module's map; `title` heads every frame (the file's name where none is
-  // typed); `figures` and `turning`
-  // are the whole campaign's, for its charts, which are drawn once; `second`, a campaign laid
-  // beside it ({ names, figures, recordedTo }), drawn dotted on them as the page's charts draw
-  // it, with their key, and its figures told beside the date.
+  // typed); `figures` and `turning` are the whole campaign's, for its charts, which are drawn
+  // once; `second`, a campaign laid beside it ({ names, figures, recordedTo }), drawn dotted on
+  // them as the page's charts draw it, with their key, and its figures told beside the date.
   constructor(context, facts, shapes, title, figures, turning, second = null) {
     this.context = context;
     this.facts = facts;
