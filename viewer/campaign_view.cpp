@@ -1,13 +1,12 @@
 #include "campaign_view.h"
 
-#include "frontier.h"
-
 #include <array>
 #include <utility>
 
 #include "campaign_timeline.h"
 #include "catalogue.h"
 #include "found_color.h"
+#include "frontier.h"
 #include "player_color.h"
 #include "review_words.h"
 #include "screen_control.h"
@@ -157,27 +156,19 @@ std::string CampaignView::PositionLine(const ViewerState& state, std::size_t col
     }
     if (me_ && recorded) AppendYours(line, state.Turn);
     const std::size_t changes = recorded ? Changes(state.Turn) : 0;
-    // The frontier where it takes no room from the season's changes.
-    std::string frontier;
+    std::string rest = texts_.noChange;
+    if (changes > 0) {
+        const std::string key = ChangesKey();
+        const std::size_t room =
+            columns - std::min(columns, TextColumns(line + key, texts_.charset));
+        rest = DescribeChanges(analysis_, state.Turn, Inline(), room, me_) + key;
+    }
+    // The frontier where the line still holds the season's changes as they are.
     if (me_ && recorded) {
-        const unsigned count = FrontierCount(analysis_.ColorsAt(state.Turn), *me_);
-        frontier = Inline()(Say("view.frontier_count", {{"n", Same(std::to_string(count))}}));
-        frontier += Dot();
+        const std::string frontier = FrontierPart(state.Turn);
+        if (TextColumns(line + frontier + rest, texts_.charset) <= columns) line += frontier;
     }
-    if (changes == 0) {
-        const bool room = TextColumns(line + frontier + texts_.noChange, texts_.charset) <= columns;
-        return line + (room ? frontier : "") + texts_.noChange;
-    }
-    const std::string key = ChangesKey();
-    const auto described = [&](const std::string& before) {
-        const std::size_t used = TextColumns(before + key, texts_.charset);
-        return DescribeChanges(analysis_, state.Turn, Inline(), columns - std::min(columns, used),
-                               me_);
-    };
-    const std::string all = described(line);
-    const bool fits = TextColumns(line + frontier + all + key, texts_.charset) <= columns;
-    if (!frontier.empty() && fits && described(line + frontier) == all) line += frontier;
-    return line + all + key;
+    return line + rest;
 }
 
 // " ・ ", between the parts of the position line.
@@ -244,6 +235,12 @@ void CampaignView::AppendYours(std::string& line, std::uint16_t turn) const {
     const int mine = counts.Of(*me_);
     line += Inline()(Say("view.yours_count", {{"n", Same(std::to_string(mine))}}));
     line += Dot();
+}
+
+// "前線 11 ・ " / "frontier 11 | ": how many of the player's provinces border another colour.
+std::string CampaignView::FrontierPart(std::uint16_t turn) const {
+    const unsigned count = FrontierCount(analysis_.ColorsAt(turn), *me_);
+    return Inline()(Say("view.frontier_count", {{"n", Same(std::to_string(count))}})) + Dot();
 }
 
 // As many of the extra keys as the width holds, two blanks apart.

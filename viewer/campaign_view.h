@@ -56,6 +56,7 @@ class CampaignView {
     std::string Dot() const;
     std::string ChangesKey() const;
     void AppendYours(std::string& line, std::uint16_t turn) const;
+    std::string FrontierPart(std::uint16_t turn) const;
 
     const ProgramTexts& texts_;
     CampaignAnalysis analysis_;
