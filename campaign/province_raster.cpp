@@ -5,6 +5,17 @@
 
 namespace {
 
+// The cells, of `count` along a line at `scale` cells a grid unit, whose centres lie in
+// [lower, upper): half-open, so that a centre on an edge's end counts once.
+struct CellSpan {
+    int first;
+    int last;  // inclusive; below `first` where there is none
+};
+CellSpan CentresWithin(double lower, double upper, double scale, int count) {
+    return {std::max(0, static_cast<int>(std::ceil(lower * scale - 0.5))),
+            std::min(count - 1, static_cast<int>(std::ceil(upper * scale - 0.5)) - 1)};
+}
+
 // Fills, on each row of `raster`, the cells whose centres lie inside `rings` (even-odd), from
 // the crossings of each row's centre line with the rings' edges: each edge put on the rows it
 // spans, so an edge costs its rows rather than every row.
@@ -17,13 +28,9 @@ void Fill(ProvinceRaster& raster, const std::vector<Ring>& rings, std::int8_t va
             const GridPoint a = ring[i];
             const GridPoint b = ring[(i + 1) % ring.size()];
             if (a.y == b.y) continue;
-            // The rows whose centre y lies in [lower, upper): half-open, so that a vertex on a
-            // centre line counts once.
-            const double lower = std::min(a.y, b.y), upper = std::max(a.y, b.y);
-            const int first = std::max(0, static_cast<int>(std::ceil(lower * yScale - 0.5)));
-            const int last =
-                std::min(raster.height - 1, static_cast<int>(std::ceil(upper * yScale - 0.5)) - 1);
-            for (int row = first; row <= last; ++row) {
+            const CellSpan rows =
+                CentresWithin(std::min(a.y, b.y), std::max(a.y, b.y), yScale, raster.height);
+            for (int row = rows.first; row <= rows.last; ++row) {
                 const double y = (row + 0.5) / yScale;
                 crossings[static_cast<std::size_t>(row)].push_back(a.x + (y - a.y) * (b.x - a.x) /
                                                                              double(b.y - a.y));
@@ -34,10 +41,8 @@ void Fill(ProvinceRaster& raster, const std::vector<Ring>& rings, std::int8_t va
         std::vector<double>& across = crossings[static_cast<std::size_t>(row)];
         std::sort(across.begin(), across.end());
         for (std::size_t i = 0; i + 1 < across.size(); i += 2) {
-            const int from = std::max(0, static_cast<int>(std::ceil(across[i] * xScale - 0.5)));
-            const int to = std::min(raster.width - 1,
-                                    static_cast<int>(std::ceil(across[i + 1] * xScale - 0.5)) - 1);
-            for (int column = from; column <= to; ++column) {
+            const CellSpan columns = CentresWithin(across[i], across[i + 1], xScale, raster.width);
+            for (int column = columns.first; column <= columns.last; ++column) {
                 raster.cells[static_cast<std::size_t>(row * raster.width + column)] = value;
             }
         }
@@ -59,8 +64,9 @@ ProvinceRaster RasterizeProvinces(int width, int height) {
         Fill(raster, IslandRings(island), RasterIsland);
     }
     std::vector<bool> shown(ProvinceCount, false);
-    for (std::uint8_t p = 0; p < ProvinceCount; ++p)
+    for (std::uint8_t p = 0; p < ProvinceCount; ++p) {
         Fill(raster, ProvinceRings(p), static_cast<std::int8_t>(p));
+    }
     for (const std::int8_t cell : raster.cells) {
         if (cell >= 0) shown[static_cast<std::size_t>(cell)] = true;
     }
