@@ -512,21 +512,21 @@ test('a machine without Japanese fonts shows the terminal and the map as one wit
       });
       // Chromium is asked which font drew each name rather than shown the map's pictures:
       // those differed between two Chromiums now and then on a busy machine, for a cause not
-      // found (the terminal's never did). Firefox's pictures of the map hold its names alone:
-      // the shapes' smoothed edges, too, differed between two of them on a busy machine, every
-      // edge by a shade, with the names alike.
-      if (firefox) {
-        await page.addStyleTag({ content: '#map .face, #map .island { visibility: hidden; }' });
-        await page.evaluate(() => new Promise((resolve) =>
-          requestAnimationFrame(() => requestAnimationFrame(resolve))));
-      }
-      const compared = firefox ? ['#terminal', '#map'] : ['#terminal'];
-      const take = async () => Promise.all(compared.map(async (selector) =>
-        Buffer.from(await (await page.$(selector)).screenshot()).toString('base64')));
+      // found (the terminal's never did). Firefox is asked each name's measure, which a face
+      // other than the page's would change: its pictures of the map, names alone included,
+      // differed between two of them on a busy machine by a shade along every edge.
+      const terminalPicture = async () =>
+        Buffer.from(await (await page.$('#terminal')).screenshot()).toString('base64');
+      const nameMeasures = () => page.$$eval('#map text', (texts) => texts.map((text) => {
+        const box = text.getBBox();
+        return `${box.width.toFixed(2)}x${box.height.toFixed(2)}`;
+      }).join(' '));
+      const take = async () => (firefox ? Promise.all([terminalPicture(), nameMeasures()])
+        : Promise.all([terminalPicture()]));
       let taken = await take();
-      // A busy machine may still be drawing the terminal's last frame, or the map's names, in
-      // the new font: the second browser's pictures are taken again, a few frames apart, for
-      // up to five seconds, before they count as different (a font that differs stays
+      // A busy machine may still be drawing the terminal's last frame, or laying the map's
+      // names out, in the new font: the second browser's are taken again, a few frames apart,
+      // for up to five seconds, before they count as different (a font that differs stays
       // different).
       for (let again = 0; pictures.length === 1 && again < 20 &&
         taken.some((picture, i) => picture !== pictures[0][i]); ++again) {
